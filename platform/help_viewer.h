@@ -1,0 +1,17 @@
+// The help viewer: a window of its own showing a help file of headings and paragraphs.
+#pragma once
+
+#include "platform/graphics.h"
+
+#include <filesystem>
+#include <string_view>
+
+namespace platform {
+
+// Opens (or brings forward) the viewer at the file's index. Does not block; a file that
+// cannot be read is reported inside the viewer ("cannot open" with its name).
+void OpenHelp(std::string_view fileName, WindowHandle owner);
+// Where help files named without a directory are looked for.
+void SetHelpDirectory(const std::filesystem::path& directory);
+
+} // namespace platform

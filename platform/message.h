@@ -1,0 +1,99 @@
+// The message queue: what the windows of the program are told, one message at a time.
+#pragma once
+
+#include "platform/geometry.h"
+#include "platform/graphics.h"
+
+#include <cstdint>
+#include <string>
+
+namespace platform {
+
+enum class MessageKind : std::uint8_t {
+    None,
+    Paint,        // the window must be drawn again
+    CloseRequest, // the user asked to close a top-level window; nothing is destroyed
+    Command,      // a menu item was chosen or a control reported; see CommandId, Source
+    PointerMove,
+    ButtonDown,
+    ButtonUp,
+    DoubleClick, // the second press of a double click, instead of ButtonDown
+    Wheel,
+    KeyDown,
+    KeyUp,
+    Character, // made from KeyDown by TranslateMessage
+    Resize,    // minimised, restored or resized
+    Scroll,
+    FocusGained,
+    FocusLost,
+    Destroy, // sent to a window's procedure just before it goes
+};
+
+enum class Key : std::uint16_t {
+    None,
+    Tab, Enter, Escape, Space, Backspace, Delete, Insert,
+    Left, Right, Up, Down, Home, End, PageUp, PageDown,
+    Shift, Control, Alt, F1, F4, F10,
+    // Letters and digits use their upper-case character codes.
+    Letter = 0x100, // Key(Letter + 'A') ... Key(Letter + 'Z'), Key(Letter + '0') ... Key(Letter + '9')
+};
+inline constexpr Key LetterKey(char c) { return static_cast<Key>(static_cast<int>(Key::Letter) + c); }
+
+namespace Modifier {
+inline constexpr std::uint8_t Shift = 1;
+inline constexpr std::uint8_t Control = 2;
+inline constexpr std::uint8_t Alt = 4;
+} // namespace Modifier
+
+namespace Button {
+inline constexpr std::uint32_t Left = 1;
+inline constexpr std::uint32_t Right = 2;
+inline constexpr std::uint32_t Middle = 4;
+} // namespace Button
+
+struct Message {
+    WindowHandle Window = 0;
+    MessageKind Kind = MessageKind::None;
+
+    // Pointer messages: position in the window's client pixels (negative or beyond the client
+    // size over the frame), the button that changed, and the buttons held after the change.
+    Point Position;
+    std::uint32_t ChangedButton = 0;
+    std::uint32_t Buttons = 0;
+    bool NonClient = false; // over the frame, caption or menu bar
+    int WheelDelta = 0;     // Wheel: positive away from the user
+
+    // Keys.
+    Key KeyCode = Key::None;
+    std::uint8_t Modifiers = 0;
+    std::string Text; // Character: one character, UTF-8
+
+    // Command: the item or control identifier, and the control that sent it (0 from a menu).
+    int CommandId = 0;
+    WindowHandle Source = 0;
+    int NotifyCode = 0;
+};
+
+// Takes one pending message without waiting (the backend may look for input for a few
+// milliseconds when nothing is pending). False when there was none.
+bool TakeMessage(Message& message);
+void PostMessage(const Message& message);
+// Calls the window's procedure at once.
+void SendMessage(const Message& message);
+// Queues a Character message for a KeyDown that makes one.
+void TranslateMessage(const Message& message);
+// Calls the procedure of message.Window.
+void DispatchMessage(const Message& message);
+// What a window does with a message its procedure does not want: caption drag, the system
+// menu, the minimise box, the menu bar, painting the frame.
+void DefaultWindowProcedure(const Message& message);
+
+// The live pointer buttons wherever the pointer is: Button::Left | Right | Middle.
+std::uint32_t LiveButtons();
+// The pointer now, in the client pixels of the window.
+Point PointerPosition(WindowHandle window);
+
+enum class PointerShape { Arrow, Hourglass };
+void SetPointerShape(PointerShape shape);
+
+} // namespace platform
