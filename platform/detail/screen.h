@@ -1,0 +1,37 @@
+// Inside the platform layer: the virtual screen's pixels, and how window surfaces learn
+// where their window is and which parts of it are visible.
+#pragma once
+
+#include "platform/geometry.h"
+#include "platform/graphics.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace platform::detail {
+
+// ScreenWidth x ScreenHeight pixels, 0x00RRGGBB, row after row.
+std::span<std::uint32_t> ScreenPixels();
+void MarkScreenChanged();
+bool TakeScreenChanged(); // true once after any change
+
+// Where a window surface draws: its client origin on the screen, and the screen rectangles
+// it may touch (the visible part of its client area, minus every window above it).
+struct DrawArea {
+    Point Origin;
+    std::vector<Rect> Visible;
+};
+using DrawAreaProvider = DrawArea (*)(WindowHandle window);
+// Installed by the window manager; window surfaces ask it before every drawing operation.
+void SetDrawAreaProvider(DrawAreaProvider provider);
+
+// A surface that draws straight onto the screen where its owner says; the window manager
+// paints frames, captions and menus through one.
+SurfaceHandle CreateScreenSurface();
+void SetScreenSurfaceArea(SurfaceHandle surface, const DrawArea& area);
+
+// Forgets every bitmap, surface and object (between tests).
+void ResetGraphics();
+
+} // namespace platform::detail
