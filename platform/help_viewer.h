@@ -1,4 +1,8 @@
 // The help viewer: a window of its own showing a help file of headings and paragraphs.
+//
+// A help file is UTF-8 text. A line "# Title" starts a topic; the topics' titles make the
+// index shown at the top. Other lines are paragraphs, separated by blank lines; a line that
+// starts with "- " is a list item of its own.
 #pragma once
 
 #include "platform/graphics.h"
