@@ -1,0 +1,61 @@
+// The table record and the operations on the whole ledger.
+#include "rules/table_state.h"
+
+#include "rules/bet_catalogue.h"
+#include "rules/money.h"
+#include "rules/table_services.h"
+
+namespace rules {
+
+TableRecord TableState;
+std::uint32_t GeneratorState = 0;
+
+namespace {
+
+std::int64_t SumOfSlots() {
+    std::int64_t sum = 0;
+    for (const BetEntry& bet : BetCatalogue) {
+        sum += TableState.Bets.*bet.Slot;
+    }
+    return sum;
+}
+
+void ClearAllSlots() {
+    TableState.Bets = BetLedger{};
+}
+
+} // namespace
+
+void NewGame() {
+    TableState.RollHistogram.fill(0);
+    TableState.PointsMade = 0;
+    TableState.PointsLost = 0;
+    TableState.Cash = TableState.StartingCash;
+    TableState.ChipAmount = 0;
+    // The bets that stood are not given back: their money went with the old game.
+    ClearAllSlots();
+    TableState.Point = 0;
+    RelabelMenuItem(DontBetItem, DontPassLabel);
+    for (const BetEntry& bet : BetCatalogue) {
+        if (bet.Family == RuleFamily::Odds) {
+            UpdateOddsItem(TableState.Bets.*bet.Base, bet.MenuItem);
+        }
+    }
+    RepaintTable();
+    DrawStatusLine();
+}
+
+void ComputeTotalOnTable() {
+    TableState.TotalOnTable = SaturateMoney(SumOfSlots());
+}
+
+void ReturnAllBets() {
+    ComputeTotalOnTable();
+    // Added from the exact sum, so a clamped total cannot swallow money.
+    TableState.Cash = AddMoney(TableState.Cash, SumOfSlots());
+    ClearAllSlots();
+    RepaintTable();
+    DrawStatusLine();
+}
+
+} // namespace rules

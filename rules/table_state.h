@@ -1,0 +1,122 @@
+// The one global table record: settings, money, the 50 bet slots, the last roll and the placement
+// in progress.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace rules {
+
+// One signed 32-bit slot per bet that can stand on the layout; 0 means no bet, never negative.
+// Declared in the order of the region table.
+struct BetLedger {
+    std::int32_t PassLine = 0;
+    std::int32_t Field = 0;
+    std::int32_t DontPass = 0;
+    std::int32_t DontCome = 0;
+    std::int32_t Come = 0;
+    std::int32_t Four = 0;
+    std::int32_t Five = 0;
+    std::int32_t Six = 0;
+    std::int32_t Eight = 0;
+    std::int32_t Nine = 0;
+    std::int32_t Ten = 0;
+    std::int32_t Seven = 0;
+    std::int32_t Eleven = 0;
+    std::int32_t Twelve = 0;
+    std::int32_t Three = 0;
+    std::int32_t Two = 0;
+    std::int32_t Horn = 0;
+    std::int32_t AnyCraps = 0;
+    std::int32_t HardFour = 0;
+    std::int32_t HardSix = 0;
+    std::int32_t HardEight = 0;
+    std::int32_t HardTen = 0;
+    std::int32_t BigEight = 0;
+    std::int32_t BigSix = 0;
+    std::int32_t CAndE = 0;
+    // Don't pass and don't come bets that have moved to their number.
+    std::int32_t DontFour = 0;
+    std::int32_t DontFive = 0;
+    std::int32_t DontSix = 0;
+    std::int32_t DontEight = 0;
+    std::int32_t DontNine = 0;
+    std::int32_t DontTen = 0;
+    std::int32_t PassLineOdds = 0;
+    // Come bets that have moved to their number.
+    std::int32_t ComeFour = 0;
+    std::int32_t ComeFive = 0;
+    std::int32_t ComeSix = 0;
+    std::int32_t ComeEight = 0;
+    std::int32_t ComeNine = 0;
+    std::int32_t ComeTen = 0;
+    std::int32_t DontFourOdds = 0;
+    std::int32_t DontFiveOdds = 0;
+    std::int32_t DontSixOdds = 0;
+    std::int32_t DontEightOdds = 0;
+    std::int32_t DontNineOdds = 0;
+    std::int32_t DontTenOdds = 0;
+    std::int32_t ComeFourOdds = 0;
+    std::int32_t ComeFiveOdds = 0;
+    std::int32_t ComeSixOdds = 0;
+    std::int32_t ComeEightOdds = 0;
+    std::int32_t ComeNineOdds = 0;
+    std::int32_t ComeTenOdds = 0;
+};
+
+constexpr int BetSlotCount = 50;
+constexpr int RegionIdNone = 60;
+
+struct TableRecord {
+    // Settings, kept in the settings file.
+    std::int32_t StartingCash = 1000;
+    std::int32_t MinimumBet = 1;
+    std::uint8_t OddsMultiple = 2;
+    std::uint8_t SoundEnabled = 1;
+    std::uint8_t BetsWorkOnCome = 0;
+
+    // Game state.
+    std::int32_t Cash = 1000;
+    std::uint8_t Point = 0; // 0 on the come-out roll, else 4, 5, 6, 8, 9 or 10
+    std::uint8_t AllBetsOff = 0;
+    BetLedger Bets;
+    std::uint8_t DieFace1 = 0; // 0 shows one pip, 5 shows six
+    std::uint8_t DieFace2 = 5;
+    std::int32_t DiceTotal = 0;                   // 2..12 once rolled
+    std::array<std::int32_t, 11> RollHistogram{}; // element k counts the totals k + 2
+    std::int32_t PointsMade = 0;
+    std::int32_t PointsLost = 0;
+
+    // The placement in progress.
+    std::int32_t ChipAmount = 0; // 0: a click takes the bet back
+    std::int32_t BetAmount = 0;
+    std::uint8_t TakeBack = 0;
+    std::uint8_t BetRefused = 0;
+    std::int32_t RegionId = 0;
+    std::string RegionName;
+    std::int32_t RegionLeft = 0;
+    std::int32_t RegionRight = 0;
+    std::int32_t RegionTop = 0;
+    std::int32_t RegionBottom = 0;
+    std::int32_t MouseX = 0;
+    std::int32_t MouseY = 0;
+    std::int32_t MenuBetId = 0;
+    std::int32_t TotalOnTable = 0;
+    std::uint8_t RegionCount = RegionIdNone;
+};
+
+// The table; every part of the program reads and writes it directly.
+extern TableRecord TableState;
+
+// State of the dice generator, seeded once at start-up and never reset.
+extern std::uint32_t GeneratorState;
+
+// Starts the table over: statistics, cash, chip amount, slots and point; the settings stay.
+void NewGame();
+// TotalOnTable = the sum of the 50 slots.
+void ComputeTotalOnTable();
+// Every bet goes back into Cash; the point stays.
+void ReturnAllBets();
+
+} // namespace rules
