@@ -1,0 +1,23 @@
+// The state every dialog shares: the saved table picture and the two repaint flags.
+#pragma once
+
+#include "platform/graphics.h"
+
+#include <cstdint>
+
+namespace dialogs {
+
+// The table picture captured when the last dialog or alert opened (0: none yet). It stays until the
+// next one replaces it and is released at shutdown.
+extern platform::BitmapHandle SavedScreen;
+// 1 while a dialog waits: a repaint of the table then puts SavedScreen back instead of drawing
+// from the game state.
+extern std::uint8_t DialogOpen;
+// 1 after a dialog has put SavedScreen back, so the repaint the platform sends when the dialog
+// disappears is ignored once.
+extern std::uint8_t SkipNextRepaint;
+
+// Deletes SavedScreen (handles below 32 are no bitmap) and sets it to 0.
+void ReleaseSavedScreen();
+
+} // namespace dialogs
