@@ -19,6 +19,7 @@ void WriteSettingText(std::string_view section, std::string_view key, std::strin
 bool SettingsFileExists(std::string_view fileName); // names compared without regard to case
 
 std::filesystem::path SettingsDirectory();
-void SetSettingsDirectory(const std::filesystem::path& directory); // for tests and tools
+// For tests and tools; an empty path goes back to the usual place.
+void SetSettingsDirectory(const std::filesystem::path& directory);
 
 } // namespace platform

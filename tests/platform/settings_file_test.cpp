@@ -1,0 +1,199 @@
+// Settings files round-tripped from literal text: reading integers, rewriting, names and failures.
+#include "platform/detail/settings_text.h"
+#include "platform/settings_file.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <random>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::ReadSettingInt;
+using platform::SettingsFileExists;
+using platform::WriteSettingText;
+
+class SettingsFile : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "ruxo-settings-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        root = pattern;
+        directory = root / "ruxo";
+        platform::SetSettingsDirectory(directory);
+    }
+    void TearDown() override {
+        platform::SetSettingsDirectory({});
+        std::error_code error;
+        fs::permissions(root, fs::perms::owner_all, error);
+        fs::remove_all(root, error);
+    }
+
+    void Put(const std::string& name, const std::string& content) {
+        fs::create_directories(directory);
+        std::ofstream(directory / name, std::ios::binary) << content;
+    }
+    std::string Get(const std::string& name) {
+        std::ifstream file(directory / name, std::ios::binary);
+        std::ostringstream content;
+        content << file.rdbuf();
+        return content.str();
+    }
+    int FileCount() {
+        int count = 0;
+        for ([[maybe_unused]] const auto& entry : fs::directory_iterator(directory)) {
+            ++count;
+        }
+        return count;
+    }
+
+    fs::path root;
+    fs::path directory;
+};
+
+struct ReadCase {
+    std::string Content;
+    const char* Key;
+    int Expected;
+};
+
+TEST_F(SettingsFile, ReadsIntegersAsTheOldServiceDid) {
+    const ReadCase cases[] = {
+        {"[Ruxo!]\nCash=500\n", "Cash", 500},
+        {"[Ruxo!]\nOdds=3\n", "Cash", -1},                  // missing key
+        {"[Other]\nCash=9\n", "Cash", -1},                  // missing section
+        {"Cash=9\n[Ruxo!]\n", "Cash", -1},                  // before any section
+        {"[Other]\nCash=9\n[Ruxo!]\nOdds=1\n", "Cash", -1}, // in another section
+        {"[Ruxo!]\n;Cash=9\n", "Cash", -1},                 // a comment
+        {"[Ruxo!]\nCash=\n", "Cash", 0},                    // blank value
+        {"[Ruxo!]\nCash=   42abc\n", "Cash", 42},           // blanks, then junk after digits
+        {"[Ruxo!]\nCash=-5\n", "Cash", 0},                  // a minus sign is no digit
+        {"[Ruxo!]\nCash=ten\n", "Cash", 0},
+        {"[Ruxo!]\nCash=65535\n", "Cash", 65535},
+        {"[Ruxo!]\nCash=65536\n", "Cash", 65535},
+        {"[Ruxo!]\nCash=99999999999999999999999\n", "Cash", 65535},
+        {"[ruxo!]\ncash=3\n", "Cash", 3},            // case of section and key
+        {"  [ Ruxo! ]  \n  Cash = 7 \n", "Cash", 7}, // blanks around everything
+        {"[Ruxo!]\r\nCash=12\r\n", "Cash", 12},      // CRLF lines
+        {"[Ruxo!]\nCash=1\nCash=2\n", "Cash", 1},    // the first key counts
+        {"[Ruxo!]\n[Ruxo!]\nCash=2\n", "Cash", -1},  // only the first section
+        {"[Ruxo!]\nMinimum=5", "Minimum", 5},        // no final line break
+        {std::string("[Ruxo!]\nCash=8\0junk\n", 20), "Cash", 8},
+    };
+    for (const ReadCase& c : cases) {
+        Put("Ruxo!.ini", c.Content);
+        EXPECT_EQ(ReadSettingInt("Ruxo!", c.Key, -1, "Ruxo!.ini"), c.Expected) << c.Content;
+    }
+}
+
+TEST_F(SettingsFile, MissingFileGivesDefaultsAndCreatesNothing) {
+    EXPECT_FALSE(SettingsFileExists("Ruxo!.ini"));
+    EXPECT_EQ(ReadSettingInt("Ruxo!", "Cash", 100, "Ruxo!.ini"), 100);
+    EXPECT_FALSE(fs::exists(directory));
+}
+
+TEST_F(SettingsFile, FirstWritesCreateTheDirectoryAndTheFile) {
+    for (auto [key, value] :
+         {std::pair{"Cash", "1000"}, {"Odds", "2"}, {"Minimum", "1"}, {"Working", "0"}, {"Sound", "1"}}) {
+        WriteSettingText("Ruxo!", key, value, "Ruxo!.ini");
+    }
+    EXPECT_TRUE(SettingsFileExists("Ruxo!.ini"));
+    EXPECT_EQ(Get("Ruxo!.ini"), "[Ruxo!]\nCash=1000\nOdds=2\nMinimum=1\nWorking=0\nSound=1\n");
+    EXPECT_EQ(FileCount(), 1); // no temporary file left behind
+}
+
+TEST_F(SettingsFile, RewriteKeepsEveryOtherLineInItsOrder) {
+    Put("Ruxo!.ini",
+        "; my settings\n[Other]\nCash=9\n\n[ruxo!]\nOdds=3\n  cash = 5\njunk line\n\n[Last]\nx=1");
+    WriteSettingText("Ruxo!", "Cash", "500", "Ruxo!.ini");
+    WriteSettingText("Ruxo!", "Sound", "0", "Ruxo!.ini");
+    WriteSettingText("New", "Key", "v", "Ruxo!.ini");
+    EXPECT_EQ(Get("Ruxo!.ini"), "; my settings\n[Other]\nCash=9\n\n[ruxo!]\nOdds=3\nCash=500\njunk line\n"
+                                "Sound=0\n\n[Last]\nx=1\n\n[New]\nKey=v\n");
+}
+
+TEST_F(SettingsFile, KeepsCrlfLineEndings) {
+    Put("Ruxo!.ini", "[Ruxo!]\r\nCash=5\r\n");
+    WriteSettingText("Ruxo!", "Odds", "1", "Ruxo!.ini");
+    WriteSettingText("Ruxo!", "Cash", "7", "Ruxo!.ini");
+    EXPECT_EQ(Get("Ruxo!.ini"), "[Ruxo!]\r\nCash=7\r\nOdds=1\r\n");
+}
+
+TEST_F(SettingsFile, FileNamesIgnoreCase) {
+    Put("ruxo!.INI", "[Ruxo!]\nCash=5\n");
+    EXPECT_TRUE(SettingsFileExists("Ruxo!.ini"));
+    EXPECT_EQ(ReadSettingInt("Ruxo!", "Cash", 0, "RUXO!.ini"), 5);
+    WriteSettingText("Ruxo!", "Cash", "6", "Ruxo!.ini");
+    EXPECT_EQ(Get("ruxo!.INI"), "[Ruxo!]\nCash=6\n");
+    EXPECT_EQ(FileCount(), 1);
+}
+
+TEST_F(SettingsFile, FailedWritesLeaveEverythingAsItWas) {
+    Put("Ruxo!.ini", "[Ruxo!]\nCash=5\n");
+    fs::permissions(directory / "Ruxo!.ini", fs::perms::owner_read | fs::perms::group_read);
+    WriteSettingText("Ruxo!", "Cash", "6", "Ruxo!.ini");
+    EXPECT_EQ(Get("Ruxo!.ini"), "[Ruxo!]\nCash=5\n");
+
+    // A directory that cannot be made: its parent is a file.
+    std::ofstream(root / "plain") << "x";
+    platform::SetSettingsDirectory(root / "plain" / "ruxo");
+    WriteSettingText("Ruxo!", "Cash", "6", "Ruxo!.ini");
+    EXPECT_FALSE(SettingsFileExists("Ruxo!.ini"));
+    EXPECT_EQ(ReadSettingInt("Ruxo!", "Cash", 100, "Ruxo!.ini"), 100);
+}
+
+TEST_F(SettingsFile, NamesAndTextsCannotEscapeTheirPlace) {
+    Put("Ruxo!.ini", "[Ruxo!]\nCash=5\n");
+    for (const char* name : {"../escaped.ini", "sub/x.ini", "/tmp/ruxo-escaped.ini", "", ".", "..", "a\\b"}) {
+        WriteSettingText("Ruxo!", "Cash", "6", name);
+        EXPECT_FALSE(SettingsFileExists(name)) << name;
+    }
+    EXPECT_FALSE(fs::exists(root / "escaped.ini"));
+    WriteSettingText("Ruxo!", "Cash", "6\n[Evil]", "Ruxo!.ini");
+    WriteSettingText("Ruxo!", "Cash=1\nOdds", "6", "Ruxo!.ini");
+    WriteSettingText("Ruxo!]\n[Evil", "Cash", "6", "Ruxo!.ini");
+    WriteSettingText("Ruxo!", "", "6", "Ruxo!.ini");
+    EXPECT_EQ(Get("Ruxo!.ini"), "[Ruxo!]\nCash=5\n");
+    EXPECT_EQ(FileCount(), 1);
+}
+
+TEST(SettingsDirectory, FollowsXdgConfigHome) {
+    const char* savedXdg = std::getenv("XDG_CONFIG_HOME");
+    std::string saved = savedXdg ? savedXdg : "";
+    setenv("XDG_CONFIG_HOME", "/somewhere/config", 1);
+    EXPECT_EQ(platform::SettingsDirectory(), fs::path("/somewhere/config/ruxo"));
+    setenv("HOME", "/home/player", 0);
+    fs::path home = std::getenv("HOME");
+    setenv("XDG_CONFIG_HOME", "relative/config", 1); // relative: ignored
+    EXPECT_EQ(platform::SettingsDirectory(), home / ".config" / "ruxo");
+    unsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(platform::SettingsDirectory(), home / ".config" / "ruxo");
+    if (savedXdg) {
+        setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+    }
+}
+
+// Whatever a file holds, a written value reads back.
+TEST(SettingsText, WrittenValuesReadBackFromAnyContent) {
+    std::mt19937 random(1234);
+    const std::string alphabet("[]=;\r\n \tCashRuxo!05x\0", 21);
+    for (int round = 0; round < 2000; ++round) {
+        std::string content;
+        int length = static_cast<int>(random() % 60);
+        for (int i = 0; i < length; ++i) {
+            content += alphabet[random() % alphabet.size()];
+        }
+        std::string value = std::to_string(random() % 70000);
+        auto updated = platform::detail::SetSettingValue(content, "Ruxo!", "Cash", value);
+        ASSERT_TRUE(updated.has_value());
+        auto read = platform::detail::FindSettingValue(*updated, "Ruxo!", "Cash");
+        ASSERT_TRUE(read.has_value()) << testing::PrintToString(content);
+        EXPECT_EQ(platform::detail::ParseSettingInt(*read), std::min(std::stoi(value), 65535));
+    }
+}
+
+} // namespace
