@@ -1,0 +1,48 @@
+// Inside the platform layer: a help file read into topics, and laid out into lines to show.
+#pragma once
+
+#include "platform/detail/text_layout.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform::detail {
+
+struct HelpBlock {
+    enum class Type { Paragraph, ListItem };
+    Type Kind = Type::Paragraph;
+    std::string Text; // the lines of a paragraph joined with single blanks
+};
+
+struct HelpTopic {
+    std::string Title; // empty only for text that comes before the first heading
+    std::vector<HelpBlock> Blocks;
+};
+
+struct HelpDocument {
+    std::vector<HelpTopic> Topics;
+};
+
+HelpDocument ParseHelpText(std::string_view text);
+
+struct HelpLine {
+    enum class Type { Blank, IndexHeading, IndexEntry, Heading, Text, ListItemStart, ListItemMore };
+    Type Kind = Type::Blank;
+    std::string Text;
+    int Indent = 0; // pixels from the left margin
+    int Topic = -1; // the topic an index entry jumps to, or the topic the line belongs to
+};
+
+struct HelpLayout {
+    std::vector<HelpLine> Lines;
+    std::vector<int> TopicLine; // for each topic, the line of its heading (or first line)
+};
+
+inline constexpr std::string_view HelpIndexHeading = "Contents";
+inline constexpr int HelpIndexIndent = 16;
+
+// The index of titled topics first, then every topic with its heading and wrapped blocks.
+HelpLayout LayoutHelp(const HelpDocument& document, int width, TextMeasure measure);
+
+} // namespace platform::detail

@@ -1,0 +1,34 @@
+// Inside the platform layer: control texts with '&' mnemonics, UTF-8 stepping and word wrapping.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform::detail {
+
+// Width in pixels of a piece of text; TextWidth in the program, a fixed pitch in tests.
+using TextMeasure = int (*)(std::string_view text);
+
+struct MnemonicText {
+    std::string Plain;                      // the text as shown: marks removed, "&&" read as "&"
+    std::size_t MarkAt = std::string::npos; // byte offset in Plain of the underlined character
+    char Letter = 0;                        // that character in upper case, 0 when there is none
+};
+MnemonicText ParseMnemonic(std::string_view text);
+
+// Byte offset of the character after (before) the one at offset at; stays inside the text.
+std::size_t NextCharacter(std::string_view text, std::size_t at);
+std::size_t PreviousCharacter(std::string_view text, std::size_t at);
+
+// One line of wrapped text: a piece of the source text, blanks at the break left out.
+struct TextLine {
+    std::size_t Start = 0;
+    std::size_t Length = 0;
+};
+// Breaks at line ends and, where a line would be wider than width, at blanks; a word wider
+// than the whole width is cut between characters so that nothing is lost off the edge.
+std::vector<TextLine> WrapText(std::string_view text, int width, TextMeasure measure);
+
+} // namespace platform::detail

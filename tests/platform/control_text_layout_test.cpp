@@ -1,0 +1,86 @@
+// Mnemonic marks and word wrapping of control texts, measured at a fixed pitch.
+#include "platform/detail/text_layout.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace platform::detail {
+namespace {
+
+// Ten pixels a character, counting UTF-8 sequences as one.
+int FixedPitch(std::string_view text) {
+    int count = 0;
+    for (char c : text) {
+        count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }
+    return count * 10;
+}
+
+std::vector<std::string> Wrapped(std::string_view text, int width) {
+    std::vector<std::string> lines;
+    for (const TextLine& line : WrapText(text, width, FixedPitch)) {
+        lines.emplace_back(text.substr(line.Start, line.Length));
+    }
+    return lines;
+}
+
+TEST(ControlTextLayout, MnemonicMarks) {
+    struct Case {
+        std::string_view Text;
+        std::string_view Plain;
+        std::size_t MarkAt;
+        char Letter;
+    };
+    const Case cases[] = {
+        {"&Roll", "Roll", 0, 'R'},
+        {"About &ruxo", "About ruxo", 6, 'R'},
+        {"Fish && Chips", "Fish & Chips", std::string::npos, 0},
+        {"&&&Go", "&Go", 1, 'G'},
+        {"A&b&c", "Abc", 1, 'B'}, // only the first mark counts
+        {"Trailing&", "Trailing&", std::string::npos, 0},
+        {"Plain", "Plain", std::string::npos, 0},
+    };
+    for (const Case& c : cases) {
+        const MnemonicText parsed = ParseMnemonic(c.Text);
+        EXPECT_EQ(parsed.Plain, c.Plain) << c.Text;
+        EXPECT_EQ(parsed.MarkAt, c.MarkAt) << c.Text;
+        EXPECT_EQ(parsed.Letter, c.Letter) << c.Text;
+    }
+}
+
+TEST(ControlTextLayout, WrapsAtBlanksAndLineEnds) {
+    struct Case {
+        std::string_view Text;
+        int Width;
+        std::vector<std::string> Lines;
+    };
+    const Case cases[] = {
+        {"A Full Featured Ruxo Game", 185, {"A Full Featured", "Ruxo Game"}},
+        {"fits exactly", 120, {"fits exactly"}},
+        {"one  two", 40, {"one", "two"}}, // the blanks at the break are dropped
+        {"first\nsecond", 200, {"first", "second"}},
+        {"dos\r\nline\n\nend", 200, {"dos", "line", "", "end"}},
+        {"  indented start", 200, {"  indented start"}},
+        {"", 100, {""}},
+        {"abcdefghij", 40, {"abcd", "efgh", "ij"}}, // a word wider than the line is cut
+        {"\xC3\xA4\xC3\xB6\xC3\xBC", 20, {"\xC3\xA4\xC3\xB6", "\xC3\xBC"}}, // never inside a character
+        {"x", 3, {"x"}}, // a line holds at least one character
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Wrapped(c.Text, c.Width), c.Lines) << c.Text;
+    }
+}
+
+TEST(ControlTextLayout, StepsOverWholeCharacters) {
+    const std::string_view text = "a\xE2\x82\xAC"
+                                  "b"; // a, euro sign, b
+    EXPECT_EQ(NextCharacter(text, 0), 1u);
+    EXPECT_EQ(NextCharacter(text, 1), 4u);
+    EXPECT_EQ(NextCharacter(text, 5), 5u);
+    EXPECT_EQ(PreviousCharacter(text, 4), 1u);
+    EXPECT_EQ(PreviousCharacter(text, 0), 0u);
+}
+
+} // namespace
+} // namespace platform::detail
