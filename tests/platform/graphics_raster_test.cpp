@@ -1,0 +1,167 @@
+// Block transfers: the three raster operations bit for bit, clipping on both sides, window
+// surfaces under a window above, capture and pixel reads.
+#include "graphics_fixture.h"
+#include "platform/detail/graphics_store.h"
+
+namespace platform {
+namespace {
+
+using testing::DrawingTest;
+using Rows = std::vector<std::string>;
+
+constexpr Colour Black{0, 0, 0};
+constexpr Colour White{255, 255, 255};
+
+TEST_F(DrawingTest, RasterOperationTruthTable) {
+    struct Case {
+        RasterOp Op;
+        Colour Destination, Source, Expected;
+    };
+    // Per bit: 0 op 0, 0 op 1, 1 op 0, 1 op 1 all appear in each pair of values below.
+    const Colour a{0xF0, 0x0F, 0xCC};
+    const Colour b{0xAA, 0x3C, 0x55};
+    const Case cases[] = {
+        {RasterOp::Copy, a, b, b},
+        {RasterOp::Paint, a, b, {0xFA, 0x3F, 0xDD}},
+        {RasterOp::And, a, b, {0xA0, 0x0C, 0x44}},
+        // The chip drawing: a white mask by OR, then the picture by AND, shows the picture
+        // inside the disc; a black mask and a white surround leave the layout as it was.
+        {RasterOp::Paint, a, White, White},
+        {RasterOp::And, White, b, b},
+        {RasterOp::Paint, a, Black, a},
+        {RasterOp::And, a, White, a},
+    };
+    for (const Case& c : cases) {
+        const SurfaceHandle destination = SurfaceOf(Size{2, 1}, c.Destination);
+        const SurfaceHandle source = SurfaceOf(Size{1, 1}, c.Source);
+        BlockTransfer(destination, 0, 0, 1, 1, source, 0, 0, c.Op);
+        EXPECT_EQ(GetPixel(destination, Point{0, 0}), c.Expected) << static_cast<int>(c.Op);
+        EXPECT_EQ(GetPixel(destination, Point{1, 0}), c.Destination) << "outside the block";
+    }
+}
+
+TEST_F(DrawingTest, TransferIsClippedToBothSurfaces) {
+    // Source 3 x 3 "abc/def/ghi" onto a 4 x 4 destination of dots.
+    const std::map<char, Colour> legend = {
+        {'.', Black},     {'a', {1, 0, 0}}, {'b', {2, 0, 0}}, {'c', {3, 0, 0}}, {'d', {4, 0, 0}},
+        {'e', {5, 0, 0}}, {'f', {6, 0, 0}}, {'g', {7, 0, 0}}, {'h', {8, 0, 0}}, {'i', {9, 0, 0}},
+    };
+    struct Case {
+        int X, Y, W, H, Sx, Sy;
+        Rows Expected;
+    };
+    const Case cases[] = {
+        {0, 0, 3, 3, 0, 0, {"abc.", "def.", "ghi.", "...."}},
+        {2, 2, 3, 3, 0, 0, {"....", "....", "..ab", "..de"}},   // off the destination's corner
+        {-1, -1, 3, 3, 0, 0, {"ef..", "hi..", "....", "...."}}, // before its origin
+        {0, 0, 4, 4, 1, 1, {"ef..", "hi..", "....", "...."}},   // beyond the source: unchanged
+        {1, 0, 2, 2, -1, 0, {"..a.", "..d.", "....", "...."}},  // before the source's origin
+        {0, 0, 0, 3, 0, 0, {"....", "....", "....", "...."}},   // empty block
+        {0, 0, -3, 3, 0, 0, {"....", "....", "....", "...."}},  // negative width
+        {0, 0, 1 << 30, 1 << 30, 2, 2, {"i...", "....", "....", "...."}},
+    };
+    const SurfaceHandle source = SurfaceOf(Size{3, 3}, Black);
+    for (int i = 0; i < 9; ++i) {
+        FillRect(source, Rect{i % 3, i / 3, i % 3 + 1, i / 3 + 1},
+                 Colour{static_cast<std::uint8_t>(i + 1), 0, 0});
+    }
+    for (const Case& c : cases) {
+        const SurfaceHandle destination = SurfaceOf(Size{4, 4}, Black);
+        BlockTransfer(destination, c.X, c.Y, c.W, c.H, source, c.Sx, c.Sy, RasterOp::Copy);
+        EXPECT_EQ(Picture(destination, Size{4, 4}, legend), c.Expected)
+            << c.X << "," << c.Y << " " << c.W << "x" << c.H << " from " << c.Sx << "," << c.Sy;
+    }
+}
+
+TEST_F(DrawingTest, OverlappingTransferWithinOneSurfaceMovesTheBlockIntact) {
+    const std::map<char, Colour> legend = {
+        {'.', Black}, {'a', {1, 0, 0}}, {'b', {2, 0, 0}}, {'c', {3, 0, 0}}};
+    const SurfaceHandle surface = SurfaceOf(Size{5, 1}, Black);
+    FillRect(surface, Rect{0, 0, 1, 1}, legend.at('a'));
+    FillRect(surface, Rect{1, 0, 2, 1}, legend.at('b'));
+    FillRect(surface, Rect{2, 0, 3, 1}, legend.at('c'));
+    BlockTransfer(surface, 1, 0, 3, 1, surface, 0, 0, RasterOp::Copy);
+    EXPECT_EQ(Picture(surface, Size{5, 1}, legend), Rows{"aabc."});
+}
+
+TEST_F(DrawingTest, DrawBitmapDrawsTheWholeBitmapAndNothingForAnUnknownOne) {
+    const SurfaceHandle destination = SurfaceOf(Size{4, 4}, Black);
+    const BitmapHandle bitmap = CreateBitmap(Size{2, 3});
+    const SurfaceHandle painter = CreateMemorySurface();
+    const BitmapHandle own = SelectBitmap(painter, bitmap);
+    FillRect(painter, Rect{0, 0, 2, 3}, White);
+    SelectBitmap(painter, own);
+    DrawBitmap(destination, 1, 1, bitmap, RasterOp::Copy);
+    DrawBitmap(destination, 0, 0, 12345, RasterOp::Copy);
+    EXPECT_EQ(Picture(destination, Size{4, 4}, {{'.', Black}, {'#', White}}),
+              (Rows{"....", ".##.", ".##.", ".##."}));
+}
+
+TEST_F(DrawingTest, WindowSurfaceDrawsOnlyWhereItsWindowIsVisible) {
+    // Client area at (10, 20), 8 x 4 pixels; a window above covers its right half.
+    Areas()[7] = detail::DrawArea{Point{10, 20}, {Rect{10, 20, 14, 24}}};
+    const SurfaceHandle surface = WindowSurface(7);
+    EXPECT_EQ(WindowSurface(7), surface) << "one surface for the window's life";
+    FillRect(surface, Rect{-5, -5, 100, 100}, White);
+    const SurfaceHandle chip = SurfaceOf(Size{8, 4}, White);
+    BlockTransfer(surface, 0, 0, 8, 4, chip, 0, 0, RasterOp::Paint);
+    for (int y = 15; y < 30; ++y) {
+        for (int x = 5; x < 25; ++x) {
+            const bool visible = x >= 10 && x < 14 && y >= 20 && y < 24;
+            EXPECT_EQ(ScreenAt(x, y), visible ? 0xFFFFFFu : 0u) << x << "," << y;
+        }
+    }
+    EXPECT_EQ(GetPixel(surface, Point{0, 0}), White);
+    EXPECT_EQ(GetPixel(surface, Point{5, 0}), Black) << "hidden pixels read as black";
+}
+
+TEST_F(DrawingTest, SurfaceOfAWindowWithoutAreaDrawsNothing) {
+    const SurfaceHandle surface = WindowSurface(3);
+    FillRect(surface, Rect{0, 0, ScreenWidth, ScreenHeight}, White);
+    EXPECT_EQ(std::ranges::count(detail::ScreenPixels(), 0u), ScreenWidth * ScreenHeight);
+    EXPECT_EQ(WindowSurface(0), 0u);
+}
+
+TEST_F(DrawingTest, DrawingOnTheScreenMarksItChanged) {
+    Areas()[1] = detail::DrawArea{Point{0, 0}, {Rect{0, 0, 10, 10}}};
+    detail::TakeScreenChanged();
+    FillRect(SurfaceOf(Size{2, 2}, White), Rect{0, 0, 2, 2}, Black);
+    EXPECT_FALSE(detail::TakeScreenChanged()) << "memory surfaces are not the screen";
+    FillRect(WindowSurface(1), Rect{20, 20, 30, 30}, White);
+    EXPECT_FALSE(detail::TakeScreenChanged()) << "nothing visible was drawn";
+    FillRect(WindowSurface(1), Rect{0, 0, 1, 1}, White);
+    EXPECT_TRUE(detail::TakeScreenChanged());
+    EXPECT_FALSE(detail::TakeScreenChanged());
+}
+
+TEST_F(DrawingTest, CaptureTakesWhatTheScreenShowsInTheClientArea) {
+    for (int y = 0; y < ScreenHeight; ++y) {
+        for (int x = 0; x < ScreenWidth; ++x) {
+            ScreenAt(x, y) = static_cast<std::uint32_t>(y << 10 | x);
+        }
+    }
+    // Covered parts are captured too: the capture is of the screen, not of the window.
+    Areas()[2] = detail::DrawArea{Point{630, 100}, {}};
+    const BitmapHandle bitmap = CaptureWindow(2, Rect{5, 3, 15, 5});
+    ASSERT_NE(bitmap, 0u);
+    EXPECT_EQ(BitmapSize(bitmap), (Size{10, 2}));
+    const SurfaceHandle surface = CreateMemorySurface();
+    SelectBitmap(surface, bitmap);
+    EXPECT_EQ(detail::PackColour(GetPixel(surface, Point{0, 0})), 103u << 10 | 635u);
+    EXPECT_EQ(detail::PackColour(GetPixel(surface, Point{4, 1})), 104u << 10 | 639u);
+    EXPECT_EQ(GetPixel(surface, Point{5, 1}), Black) << "beyond the screen's edge";
+    EXPECT_EQ(CaptureWindow(2, Rect{5, 5, 5, 9}), 0u);
+    EXPECT_EQ(CaptureWindow(0, Rect{0, 0, 4, 4}), 0u);
+}
+
+TEST_F(DrawingTest, CopyFromAWindowReadsTheScreen) {
+    ScreenAt(15, 70) = 0x808000;
+    Areas()[1] = detail::DrawArea{Point{10, 20}, {Rect{10, 20, 630, 470}}};
+    const SurfaceHandle copy = SurfaceOf(Size{8, 60}, White);
+    BlockTransfer(copy, 0, 0, 8, 60, WindowSurface(1), 0, 0, RasterOp::Copy);
+    EXPECT_EQ(GetPixel(copy, Point{5, 50}), (Colour{128, 128, 0}));
+    EXPECT_EQ(GetPixel(copy, Point{4, 50}), Black);
+}
+
+} // namespace
+} // namespace platform
