@@ -17,8 +17,6 @@ enum class RuleFamily : std::uint8_t {
     Odds,  // capped at OddsMultiple times the base bet
 };
 
-using BetSlot = std::int32_t BetLedger::*;
-
 struct BetEntry {
     BetSlot Slot;
     std::string_view BetName;   // as the region table spells it

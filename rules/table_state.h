@@ -65,6 +65,9 @@ struct BetLedger {
     std::int32_t ComeTenOdds = 0;
 };
 
+// Names one slot of the ledger, for tables of bets.
+using BetSlot = std::int32_t BetLedger::*;
+
 constexpr int BetSlotCount = 50;
 constexpr int RegionIdNone = 60;
 

@@ -1,0 +1,234 @@
+// Settlement of the pass line, come and don't bets, on their boxes and on the numbers.
+#include "rules/line_bets.h"
+
+#include "rules/money.h"
+#include "rules/settlement.h"
+#include "rules/table_services.h"
+#include "rules/table_state.h"
+#include "rules/winner_payment.h"
+
+namespace rules {
+
+namespace {
+
+constexpr int PassLineRegion = 1;
+constexpr int DontPassRegion = 3;
+constexpr int DontComeRegion = 4;
+constexpr int ComeRegion = 5;
+constexpr int PassLineOddsRegion = 41;
+
+std::int32_t Total() {
+    return TableState.DiceTotal;
+}
+
+bool IsNatural(std::int32_t total) {
+    return total == 7 || total == 11;
+}
+
+bool IsCraps(std::int32_t total) {
+    return total == 2 || total == 3 || total == 12;
+}
+
+void PayToCash(std::int64_t amount) {
+    TableState.Cash = AddMoney(TableState.Cash, amount);
+}
+
+// A bet moving onto its number joins what already stands there, so that a number whose bets
+// were off on the come-out roll cannot swallow the earlier bet.
+void MoveOnto(std::int32_t& number, std::int32_t& box) {
+    number = AddMoney(number, box);
+    box = 0;
+}
+
+// The don't pass and don't come boxes settle alike.
+void SettleDontBox(BetSlot box, std::string_view betName, int region) {
+    std::int32_t& slot = TableState.Bets.*box;
+    if (slot < 1) {
+        return;
+    }
+    const std::int32_t total = Total();
+    const NumberBets* number = FindNumber(total);
+    if (total == 2) {
+        // The house pushes a don't bet on 2 (it wins on 3 and 12): the bet simply stays.
+    } else if (total == 3 || total == 12) {
+        PayThroughWinner(slot, betName, slot);
+    } else if (IsNatural(total)) {
+        slot = 0;
+    } else if (number != nullptr) {
+        MoveOnto(TableState.Bets.*number->Dont, slot);
+        RedrawRegionChips(number->DontRegion);
+    }
+    RedrawRegionChips(region);
+}
+
+} // namespace
+
+constinit const std::array<NumberBets, 6> NumberTable = {{
+    {4, &BetLedger::ComeFour, &BetLedger::ComeFourOdds, &BetLedger::DontFour, &BetLedger::DontFourOdds, 42,
+     54, 29},
+    {5, &BetLedger::ComeFive, &BetLedger::ComeFiveOdds, &BetLedger::DontFive, &BetLedger::DontFiveOdds, 43,
+     55, 30},
+    {6, &BetLedger::ComeSix, &BetLedger::ComeSixOdds, &BetLedger::DontSix, &BetLedger::DontSixOdds, 44, 56,
+     31},
+    {8, &BetLedger::ComeEight, &BetLedger::ComeEightOdds, &BetLedger::DontEight, &BetLedger::DontEightOdds,
+     45, 57, 32},
+    {9, &BetLedger::ComeNine, &BetLedger::ComeNineOdds, &BetLedger::DontNine, &BetLedger::DontNineOdds, 46,
+     58, 33},
+    {10, &BetLedger::ComeTen, &BetLedger::ComeTenOdds, &BetLedger::DontTen, &BetLedger::DontTenOdds, 47, 59,
+     34},
+}};
+
+const NumberBets* FindNumber(std::int32_t total) {
+    for (const NumberBets& number : NumberTable) {
+        if (number.Number == total) {
+            return &number;
+        }
+    }
+    return nullptr;
+}
+
+void PayOdds(std::int32_t amount, int number) {
+    const std::int64_t a = amount;
+    switch (number) {
+    case 4:
+    case 10:
+        PayToCash(a + 2 * a);
+        return;
+    case 5:
+    case 9:
+        PayToCash(a + 3 * a / 2);
+        return;
+    case 6:
+    case 8:
+        PayToCash(a + 6 * a / 5);
+        return;
+    default:
+        return;
+    }
+}
+
+void PayLayOdds(std::int32_t amount, int number) {
+    const std::int64_t a = amount;
+    switch (number) {
+    case 4:
+    case 10:
+        PayToCash(a + a / 2);
+        return;
+    case 5:
+    case 9:
+        PayToCash(a + 2 * a / 3);
+        return;
+    case 6:
+    case 8:
+        PayToCash(a + 5 * a / 6);
+        return;
+    default:
+        return;
+    }
+}
+
+void SettlePassLine() {
+    BetLedger& bets = TableState.Bets;
+    if (bets.PassLine < 1) {
+        return;
+    }
+    const std::int32_t total = Total();
+    if (TableState.Point == 0) {
+        if (IsNatural(total)) {
+            PayThroughWinner(bets.PassLine, "Pass Line", bets.PassLine);
+            RedrawRegionChips(PassLineRegion);
+        } else if (IsCraps(total)) {
+            bets.PassLine = 0;
+            RedrawRegionChips(PassLineRegion);
+        }
+    } else if (total == TableState.Point) {
+        PayThroughWinner(bets.PassLine, "Pass Line", bets.PassLine);
+        if (bets.PassLineOdds != 0) {
+            PayOdds(bets.PassLineOdds, total);
+            bets.PassLineOdds = 0;
+            RedrawRegionChips(PassLineOddsRegion);
+        }
+        RedrawRegionChips(PassLineRegion);
+    }
+}
+
+void SettleComeNumbers() {
+    const NumberBets* number = FindNumber(Total());
+    if (!NumberBetsWork() || number == nullptr) {
+        return;
+    }
+    std::int32_t& come = TableState.Bets.*number->Come;
+    std::int32_t& odds = TableState.Bets.*number->ComeOdds;
+    if (come < 1) {
+        return;
+    }
+    // Even money straight into the cash; the odds are paid by the come bet's own number.
+    PayToCash(2 * static_cast<std::int64_t>(come));
+    if (odds != 0) {
+        PayOdds(odds, number->Number);
+    }
+    come = 0;
+    odds = 0;
+    RestoreRegionById(number->ComeOddsRegion);
+}
+
+void SettleComeBox() {
+    std::int32_t& come = TableState.Bets.Come;
+    if (come < 1) {
+        return;
+    }
+    const std::int32_t total = Total();
+    const NumberBets* number = FindNumber(total);
+    if (IsNatural(total)) {
+        PayThroughWinner(come, "Come", come);
+    } else if (IsCraps(total)) {
+        come = 0;
+    } else if (number != nullptr) {
+        MoveOnto(TableState.Bets.*number->Come, come);
+        RedrawRegionChips(number->ComeRegion);
+    }
+    RedrawRegionChips(ComeRegion);
+}
+
+void SettleDontNumbers() {
+    if (!NumberBetsWork()) {
+        return;
+    }
+    BetLedger& bets = TableState.Bets;
+    const std::int32_t total = Total();
+    if (const NumberBets* number = FindNumber(total)) {
+        if (bets.*number->Dont >= 1) {
+            bets.*number->Dont = 0;
+            bets.*number->DontOdds = 0;
+            RestoreRegionById(number->DontRegion);
+        }
+        return;
+    }
+    if (total != 7) {
+        return;
+    }
+    for (const NumberBets& number : NumberTable) {
+        if (bets.*number.Dont >= 1) {
+            PayToCash(2 * static_cast<std::int64_t>(bets.*number.Dont));
+        }
+        if (bets.*number.DontOdds >= 1) {
+            PayLayOdds(bets.*number.DontOdds, number.Number);
+        }
+    }
+    // No redraw: the sweep of the same seven repaints the table.
+    for (const NumberBets& number : NumberTable) {
+        bets.*number.Dont = 0;
+        bets.*number.DontOdds = 0;
+    }
+}
+
+void SettleDontComeBox() {
+    SettleDontBox(&BetLedger::DontCome, "Don't Come", DontComeRegion);
+}
+
+void SettleDontPassBox() {
+    // The don't pass box settles on every roll exactly like the don't come box.
+    SettleDontBox(&BetLedger::DontPass, "Don't Pass", DontPassRegion);
+}
+
+} // namespace rules

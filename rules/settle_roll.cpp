@@ -1,0 +1,121 @@
+// The order of settlement after a roll, the sweep on a seven and the point.
+#include "rules/bet_catalogue.h"
+#include "rules/line_bets.h"
+#include "rules/settlement.h"
+#include "rules/table_services.h"
+#include "rules/table_state.h"
+#include "rules/winner_payment.h"
+
+#include <array>
+#include <utility>
+
+namespace rules {
+
+namespace {
+
+constexpr int PassLineRegion = 1;
+
+// The odds items of the menu with the bet each one backs, in menu order.
+constexpr std::array<std::pair<int, BetSlot>, 13> OddsItems = {{
+    {47, &BetLedger::PassLine},
+    {48, &BetLedger::ComeFour},
+    {49, &BetLedger::ComeFive},
+    {50, &BetLedger::ComeSix},
+    {51, &BetLedger::ComeEight},
+    {52, &BetLedger::ComeNine},
+    {53, &BetLedger::ComeTen},
+    {54, &BetLedger::DontFour},
+    {55, &BetLedger::DontFive},
+    {56, &BetLedger::DontSix},
+    {57, &BetLedger::DontEight},
+    {58, &BetLedger::DontNine},
+    {59, &BetLedger::DontTen},
+}};
+
+void CountPointStatistics() {
+    if (TableState.Point == 0) {
+        return;
+    }
+    if (TableState.DiceTotal == 7) {
+        ++TableState.PointsLost;
+    }
+    if (TableState.DiceTotal == TableState.Point) {
+        ++TableState.PointsMade;
+    }
+}
+
+void SetPointOff() {
+    TableState.Point = 0;
+    RelabelMenuItem(DontBetItem, DontPassLabel);
+}
+
+} // namespace
+
+void SettleRoll() {
+    CountPointStatistics();
+    if (TableState.AllBetsOff == 0) {
+        // The order matters: a number is paid before a new bet moves onto it, and whatever wins
+        // on a seven is settled before the sweep clears the table.
+        SettlePassLine();
+        SettleField();
+        SettlePlaceBets();
+        SettleComeNumbers();
+        SettleComeBox();
+        SettleDontNumbers();
+        SettleDontComeBox();
+        SettleDontPassBox();
+        SettleBigSixEight();
+        SettleOneRollBets();
+        SettleHardways();
+        SweepOnSeven();
+    }
+    UpdatePoint();
+    DrawStatusLine();
+    for (const auto& [item, base] : OddsItems) {
+        UpdateOddsItem(TableState.Bets.*base, item);
+    }
+}
+
+void SweepOnSeven() {
+    if (TableState.DiceTotal != 7 || !NumberBetsWork()) {
+        return;
+    }
+    BetLedger& bets = TableState.Bets;
+    for (BetSlot slot :
+         {&BetLedger::PassLineOdds, &BetLedger::Four, &BetLedger::Five, &BetLedger::Six, &BetLedger::Eight,
+          &BetLedger::Nine, &BetLedger::Ten, &BetLedger::HardFour, &BetLedger::HardSix, &BetLedger::HardEight,
+          &BetLedger::HardTen, &BetLedger::BigSix, &BetLedger::BigEight, &BetLedger::CAndE}) {
+        bets.*slot = 0;
+    }
+    for (const NumberBets& number : NumberTable) {
+        bets.*number.Come = 0;
+        bets.*number.ComeOdds = 0;
+    }
+    // On a come-out seven the pass line has just won and keeps what the winner dialog left on it.
+    if (TableState.Point != 0) {
+        bets.PassLine = 0;
+    }
+    SetPointOff();
+    RepaintAfterSeven();
+    if (bets.PassLine >= 1) {
+        RedrawRegionChips(PassLineRegion);
+    }
+    DrawStatusLine();
+}
+
+void UpdatePoint() {
+    const std::int32_t total = TableState.DiceTotal;
+    if (TableState.Point == 0) {
+        if (FindNumber(total) != nullptr) {
+            ErasePuckStrip();
+            TableState.Point = static_cast<std::uint8_t>(total);
+            RelabelMenuItem(DontBetItem, DontComeLabel);
+            DrawPuck(TableState.Point);
+        }
+    } else if (total == 7 || total == TableState.Point) {
+        SetPointOff();
+        DrawPuck(0);
+    }
+}
+
+} // namespace rules
