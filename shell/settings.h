@@ -1,0 +1,21 @@
+// The settings file: the five table settings that outlive the program.
+#pragma once
+
+#include <string_view>
+
+namespace shell {
+
+inline constexpr std::string_view SettingsFileName = "Ruxo!.ini";
+inline constexpr std::string_view SettingsSection = "Ruxo!";
+
+// Loads StartingCash, OddsMultiple, MinimumBet, BetsWorkOnCome and SoundEnabled from the file;
+// a missing key gives its default. The values are used as read, without any check.
+void ReadSettings();
+// Writes the five settings as decimal text, keeping every other line of the file.
+void WriteSettings();
+// True when the settings file exists where ReadSettings and WriteSettings find it.
+bool SettingsFileFound();
+// Start-up: reads the file, or on a first start sets the defaults and creates the file with them.
+void ReadOrCreateSettings();
+
+} // namespace shell

@@ -1,0 +1,109 @@
+// The settings file: first start, defaults of missing keys, odd values, and keeping foreign lines.
+#include "platform/settings_file.h"
+#include "rules/table_state.h"
+#include "shell/settings.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class SettingsFile : public testing::Test {
+protected:
+    void SetUp() override {
+        directory_ =
+            fs::temp_directory_path() /
+            ("ruxo-settings-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(directory_);
+        fs::create_directories(directory_);
+        platform::SetSettingsDirectory(directory_);
+        rules::TableState = rules::TableRecord{};
+    }
+    void TearDown() override {
+        fs::permissions(directory_, fs::perms::owner_all, fs::perm_options::add);
+        fs::remove_all(directory_);
+    }
+
+    fs::path FilePath() const { return directory_ / "Ruxo!.ini"; }
+    void WriteFile(const std::string& text) const { std::ofstream(FilePath()) << text; }
+    std::string ReadFile() const {
+        std::ifstream in(FilePath());
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    fs::path directory_;
+};
+
+TEST_F(SettingsFile, FirstStartCreatesTheFileWithTheDefaults) {
+    rules::TableState.StartingCash = 7;
+    rules::TableState.SoundEnabled = 0;
+    shell::ReadOrCreateSettings();
+    EXPECT_EQ(ReadFile(), "[Ruxo!]\nCash=1000\nOdds=2\nMinimum=1\nWorking=0\nSound=1\n");
+    EXPECT_EQ(rules::TableState.StartingCash, 1000);
+    EXPECT_EQ(rules::TableState.SoundEnabled, 1);
+}
+
+TEST_F(SettingsFile, MissingKeysTakeTheirDefaults) {
+    WriteFile("[Ruxo!]\nMinimum=5\n");
+    shell::ReadOrCreateSettings();
+    const rules::TableRecord& table = rules::TableState;
+    EXPECT_EQ(table.StartingCash, 100);
+    EXPECT_EQ(table.OddsMultiple, 2);
+    EXPECT_EQ(table.MinimumBet, 5);
+    EXPECT_EQ(table.BetsWorkOnCome, 0);
+    EXPECT_EQ(table.SoundEnabled, 1);
+    EXPECT_EQ(ReadFile(), "[Ruxo!]\nMinimum=5\n") << "reading must not write";
+}
+
+TEST_F(SettingsFile, OddValuesAreTakenAsTheFileServiceReadsThem) {
+    // One-byte settings keep the low eight bits of the 16-bit value.
+    WriteFile("[Ruxo!]\nCash=junk\nOdds=258\nMinimum=-5\nWorking=257\nSound=99999\n");
+    shell::ReadSettings();
+    const rules::TableRecord& table = rules::TableState;
+    EXPECT_EQ(table.StartingCash, 0);
+    EXPECT_EQ(table.OddsMultiple, 2);
+    EXPECT_EQ(table.MinimumBet, 0);
+    EXPECT_EQ(table.BetsWorkOnCome, 1);
+    EXPECT_EQ(table.SoundEnabled, 65535 & 0xFF);
+}
+
+TEST_F(SettingsFile, SavingKeepsEveryOtherLine) {
+    WriteFile("; kept\n[Other]\nCash=3\n\n[Ruxo!]\nColour=blue\nCash=100\n");
+    rules::TableState.StartingCash = 500;
+    rules::TableState.OddsMultiple = 3;
+    rules::TableState.MinimumBet = 10;
+    rules::TableState.BetsWorkOnCome = 1;
+    rules::TableState.SoundEnabled = 0;
+    shell::WriteSettings();
+    const std::string text = ReadFile();
+    for (const char* line : {"; kept\n", "[Other]\nCash=3\n", "Colour=blue\n", "Cash=500\n", "Odds=3\n",
+                             "Minimum=10\n", "Working=1\n", "Sound=0\n"}) {
+        EXPECT_NE(text.find(line), std::string::npos) << line << " missing from\n" << text;
+    }
+    rules::TableState = rules::TableRecord{};
+    shell::ReadSettings();
+    EXPECT_EQ(rules::TableState.StartingCash, 500);
+    EXPECT_EQ(rules::TableState.MinimumBet, 10);
+    EXPECT_EQ(rules::TableState.BetsWorkOnCome, 1);
+}
+
+TEST_F(SettingsFile, AnUnwritableDirectoryLosesNothing) {
+    WriteFile("[Ruxo!]\nCash=500\n");
+    fs::permissions(directory_, fs::perms::owner_read | fs::perms::owner_exec);
+    if (std::ofstream(directory_ / "probe")) {
+        GTEST_SKIP() << "running with rights that ignore permissions";
+    }
+    rules::TableState.StartingCash = 100;
+    shell::WriteSettings();
+    EXPECT_EQ(rules::TableState.StartingCash, 100);
+    EXPECT_EQ(ReadFile(), "[Ruxo!]\nCash=500\n");
+}
+
+} // namespace
