@@ -18,15 +18,6 @@ std::string PrintableOnly(std::string_view text) {
     return kept;
 }
 
-// The nearest character boundary at or before offset.
-std::size_t OnBoundary(std::string_view text, std::size_t offset) {
-    offset = std::min(offset, text.size());
-    while (offset > 0 && offset < text.size() && (static_cast<unsigned char>(text[offset]) & 0xC0) == 0x80) {
-        --offset;
-    }
-    return offset;
-}
-
 } // namespace
 
 std::string EditLine::SelectedText() const {
@@ -37,7 +28,6 @@ void EditLine::SetText(std::string_view text) {
     text_ = PrintableOnly(text);
     caret_ = anchor_ = text_.size();
     scrollStart_ = std::min(scrollStart_, text_.size());
-    scrollStart_ = OnBoundary(text_, scrollStart_);
 }
 
 void EditLine::Insert(std::string_view text) {
@@ -57,20 +47,20 @@ void EditLine::DeleteSelection() {
 
 void EditLine::Backspace() {
     if (!HasSelection()) {
-        anchor_ = PreviousCharacter(text_, caret_);
+        anchor_ = caret_ > 0 ? caret_ - 1 : 0;
     }
     DeleteSelection();
 }
 
 void EditLine::Delete() {
     if (!HasSelection()) {
-        anchor_ = NextCharacter(text_, caret_);
+        anchor_ = std::min(caret_ + 1, text_.size());
     }
     DeleteSelection();
 }
 
 void EditLine::MoveTo(std::size_t offset, bool extend) {
-    caret_ = OnBoundary(text_, offset);
+    caret_ = std::min(offset, text_.size());
     if (!extend) {
         anchor_ = caret_;
     }
@@ -80,7 +70,7 @@ void EditLine::MoveLeft(bool extend) {
     if (HasSelection() && !extend) {
         MoveTo(SelectionStart(), false);
     } else {
-        MoveTo(PreviousCharacter(text_, caret_), extend);
+        MoveTo(caret_ > 0 ? caret_ - 1 : 0, extend);
     }
 }
 
@@ -88,7 +78,7 @@ void EditLine::MoveRight(bool extend) {
     if (HasSelection() && !extend) {
         MoveTo(SelectionEnd(), false);
     } else {
-        MoveTo(NextCharacter(text_, caret_), extend);
+        MoveTo(caret_ + 1, extend);
     }
 }
 
@@ -101,18 +91,18 @@ void EditLine::KeepCaretVisible(int width, TextMeasure measure) {
     if (caret_ < scrollStart_) {
         scrollStart_ = caret_;
     }
-    std::string_view text = text_;
+    const std::string_view text = text_;
     while (scrollStart_ < caret_ && measure(text.substr(scrollStart_, caret_ - scrollStart_)) >= width) {
-        scrollStart_ = NextCharacter(text, scrollStart_);
+        ++scrollStart_;
     }
 }
 
 std::size_t EditLine::OffsetAtX(int x, TextMeasure measure) const {
-    std::string_view text = text_;
+    const std::string_view text = text_;
     std::size_t offset = scrollStart_;
     int left = 0;
     while (offset < text.size()) {
-        const std::size_t next = NextCharacter(text, offset);
+        const std::size_t next = offset + 1;
         const int right = measure(text.substr(scrollStart_, next - scrollStart_));
         if (x < (left + right + 1) / 2) {
             break;

@@ -31,10 +31,12 @@ void AppendWrapped(std::string_view text, int indent, int width, int topic, Help
 
 } // namespace
 
-HelpDocument ParseHelpText(std::string_view text) {
-    if (text.starts_with("\xEF\xBB\xBF")) {
-        text.remove_prefix(3);
+HelpDocument ParseHelpText(std::string_view utf8) {
+    if (utf8.starts_with("\xEF\xBB\xBF")) {
+        utf8.remove_prefix(3);
     }
+    const std::string latin1 = Latin1FromUtf8(utf8);
+    const std::string_view text = latin1;
     HelpDocument document;
     bool inParagraph = false; // the next plain line continues the last paragraph
     auto currentTopic = [&document]() -> HelpTopic& {

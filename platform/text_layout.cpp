@@ -1,16 +1,11 @@
-// Mnemonic marks, UTF-8 stepping and word wrapping for control and help texts.
+// Mnemonic marks, Latin-1 conversion and word wrapping for control and help texts.
 #include "platform/detail/text_layout.h"
 
-#include <algorithm>
 #include <cctype>
 
 namespace platform::detail {
 
 namespace {
-
-bool IsContinuationByte(char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t';
@@ -39,13 +34,9 @@ void WrapParagraph(std::string_view text, std::size_t begin, std::size_t end, in
         }
         if (fitEnd == start && start < end) {
             // Not even the first word fits: cut it, keeping at least one character.
-            fitEnd = NextCharacter(text, start);
-            for (std::size_t next = NextCharacter(text, fitEnd); fitEnd < end;
-                 next = NextCharacter(text, fitEnd)) {
-                if (next > end || measure(text.substr(start, next - start)) > width) {
-                    break;
-                }
-                fitEnd = next;
+            fitEnd = start + 1;
+            while (fitEnd < end && measure(text.substr(start, fitEnd + 1 - start)) <= width) {
+                ++fitEnd;
             }
         }
         std::size_t lineEnd = fitEnd;
@@ -77,26 +68,44 @@ MnemonicText ParseMnemonic(std::string_view text) {
     return result;
 }
 
-std::size_t NextCharacter(std::string_view text, std::size_t at) {
-    if (at >= text.size()) {
-        return text.size();
+std::string Latin1FromUtf8(std::string_view text) {
+    std::string result;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const auto follow = [&](std::size_t at) {
+            return at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80;
+        };
+        if (lead < 0x80) {
+            result += static_cast<char>(lead);
+            ++i;
+        } else if ((lead == 0xC2 || lead == 0xC3) && follow(i + 1)) {
+            result +=
+                static_cast<char>(((lead & 0x03) << 6) | (static_cast<unsigned char>(text[i + 1]) & 0x3F));
+            i += 2;
+        } else {
+            // Anything the font cannot show: skip the whole sequence, leave one mark.
+            result += '?';
+            ++i;
+            while (follow(i)) {
+                ++i;
+            }
+        }
     }
-    ++at;
-    while (at < text.size() && IsContinuationByte(text[at])) {
-        ++at;
-    }
-    return at;
+    return result;
 }
 
-std::size_t PreviousCharacter(std::string_view text, std::size_t at) {
-    if (at == 0) {
-        return 0;
+std::string Utf8FromLatin1(std::string_view text) {
+    std::string result;
+    for (const char c : text) {
+        const auto code = static_cast<unsigned char>(c);
+        if (code < 0x80) {
+            result += c;
+        } else {
+            result += static_cast<char>(0xC0 | (code >> 6));
+            result += static_cast<char>(0x80 | (code & 0x3F));
+        }
     }
-    at = std::min(at, text.size()) - 1;
-    while (at > 0 && IsContinuationByte(text[at])) {
-        --at;
-    }
-    return at;
+    return result;
 }
 
 std::vector<TextLine> WrapText(std::string_view text, int width, TextMeasure measure) {

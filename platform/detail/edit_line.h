@@ -9,8 +9,8 @@
 
 namespace platform::detail {
 
-// Offsets are byte offsets into the UTF-8 text and always sit on character boundaries. The
-// selection runs between the anchor and the caret; it is empty when they meet.
+// Offsets count characters of the Latin-1 text. The selection runs between the anchor and the
+// caret; it is empty when they meet.
 class EditLine {
 public:
     const std::string& Text() const { return text_; }

@@ -24,7 +24,8 @@ struct HelpDocument {
     std::vector<HelpTopic> Topics;
 };
 
-HelpDocument ParseHelpText(std::string_view text);
+// From the file's UTF-8 into the layer's Latin-1.
+HelpDocument ParseHelpText(std::string_view utf8);
 
 struct HelpLine {
     enum class Type { Blank, IndexHeading, IndexEntry, Heading, Text, ListItemStart, ListItemMore };

@@ -1,4 +1,7 @@
-// Inside the platform layer: control texts with '&' mnemonics, UTF-8 stepping and word wrapping.
+// Inside the platform layer: control texts with '&' mnemonics, their encoding and word wrapping.
+//
+// Texts inside the layer are Latin-1, one byte a character, as the system font draws them;
+// UTF-8 from outside (typed text, the clipboard, help files) is converted where it comes in.
 #pragma once
 
 #include <cstddef>
@@ -18,9 +21,9 @@ struct MnemonicText {
 };
 MnemonicText ParseMnemonic(std::string_view text);
 
-// Byte offset of the character after (before) the one at offset at; stays inside the text.
-std::size_t NextCharacter(std::string_view text, std::size_t at);
-std::size_t PreviousCharacter(std::string_view text, std::size_t at);
+// Characters beyond Latin-1 and broken sequences become '?'.
+std::string Latin1FromUtf8(std::string_view text);
+std::string Utf8FromLatin1(std::string_view text);
 
 // One line of wrapped text: a piece of the source text, blanks at the break left out.
 struct TextLine {
@@ -28,7 +31,7 @@ struct TextLine {
     std::size_t Length = 0;
 };
 // Breaks at line ends and, where a line would be wider than width, at blanks; a word wider
-// than the whole width is cut between characters so that nothing is lost off the edge.
+// than the whole width is cut between characters, so that nothing is lost off the edge.
 std::vector<TextLine> WrapText(std::string_view text, int width, TextMeasure measure);
 
 } // namespace platform::detail

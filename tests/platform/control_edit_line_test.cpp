@@ -73,19 +73,6 @@ TEST(ControlEditLine, ShiftSelectsAndTypingReplaces) {
     EXPECT_EQ(Show(line), "|");
 }
 
-TEST(ControlEditLine, KeepsToCharacterBoundaries) {
-    EditLine line;
-    line.SetText("a\xC3\xA9z"); // a, e acute, z
-    line.MoveLeft(false);
-    line.MoveLeft(false);
-    EXPECT_EQ(line.Caret(), 1u);
-    line.Delete();
-    EXPECT_EQ(line.Text(), "az");
-    line.SetText("\xC3\xA9");
-    line.MoveTo(1, false); // inside the sequence: back to its start
-    EXPECT_EQ(line.Caret(), 0u);
-}
-
 TEST(ControlEditLine, ScrollsToKeepTheCaretInView) {
     EditLine line;
     line.SetText("0123456789");

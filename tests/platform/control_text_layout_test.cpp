@@ -8,13 +8,8 @@
 namespace platform::detail {
 namespace {
 
-// Ten pixels a character, counting UTF-8 sequences as one.
 int FixedPitch(std::string_view text) {
-    int count = 0;
-    for (char c : text) {
-        count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }
-    return count * 10;
+    return static_cast<int>(text.size()) * 10;
 }
 
 std::vector<std::string> Wrapped(std::string_view text, int width) {
@@ -64,22 +59,28 @@ TEST(ControlTextLayout, WrapsAtBlanksAndLineEnds) {
         {"  indented start", 200, {"  indented start"}},
         {"", 100, {""}},
         {"abcdefghij", 40, {"abcd", "efgh", "ij"}}, // a word wider than the line is cut
-        {"\xC3\xA4\xC3\xB6\xC3\xBC", 20, {"\xC3\xA4\xC3\xB6", "\xC3\xBC"}}, // never inside a character
-        {"x", 3, {"x"}}, // a line holds at least one character
+        {"x", 3, {"x"}},                            // a line holds at least one character
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Wrapped(c.Text, c.Width), c.Lines) << c.Text;
     }
 }
 
-TEST(ControlTextLayout, StepsOverWholeCharacters) {
-    const std::string_view text = "a\xE2\x82\xAC"
-                                  "b"; // a, euro sign, b
-    EXPECT_EQ(NextCharacter(text, 0), 1u);
-    EXPECT_EQ(NextCharacter(text, 1), 4u);
-    EXPECT_EQ(NextCharacter(text, 5), 5u);
-    EXPECT_EQ(PreviousCharacter(text, 4), 1u);
-    EXPECT_EQ(PreviousCharacter(text, 0), 0u);
+TEST(ControlTextLayout, ConvertsBetweenUtf8AndLatin1) {
+    struct Case {
+        std::string_view Utf8;
+        std::string_view Latin1;
+    };
+    const Case cases[] = {
+        {"plain", "plain"},          {"For MS Windows\xC2\xAE 3.X", "For MS Windows\xAE 3.X"},
+        {"caf\xC3\xA9", "caf\xE9"},  {"5 \xE2\x82\xAC", "5 ?"}, // the euro sign is not in the font
+        {"\xF0\x9F\x8E\xB2!", "?!"},                            // nor is a die
+        {"bad \xC3", "bad ?"},                                  // a sequence cut short
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Latin1FromUtf8(c.Utf8), c.Latin1) << c.Utf8;
+    }
+    EXPECT_EQ(Utf8FromLatin1("caf\xE9 \xAE"), "caf\xC3\xA9 \xC2\xAE");
 }
 
 } // namespace

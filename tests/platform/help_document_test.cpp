@@ -13,7 +13,7 @@ int FixedPitch(std::string_view text) {
 TEST(HelpDocument, ReadsTopicsParagraphsAndListItems) {
     const HelpDocument document = ParseHelpText("\xEF\xBB\xBF"
                                                 "Before any heading.\r\n"
-                                                "# Rolling  \r\n"
+                                                "# Rolling \xC3\xA0 deux  \r\n"
                                                 "Press the right\n"
                                                 "  mouse button.\n"
                                                 "\n"
@@ -29,7 +29,7 @@ TEST(HelpDocument, ReadsTopicsParagraphsAndListItems) {
     EXPECT_EQ(document.Topics[0].Blocks[0].Text, "Before any heading.");
 
     const HelpTopic& rolling = document.Topics[1];
-    EXPECT_EQ(rolling.Title, "Rolling");
+    EXPECT_EQ(rolling.Title, "Rolling \xE0 deux");
     using Type = HelpBlock::Type;
     const std::vector<std::pair<Type, std::string>> expected = {
         {Type::Paragraph, "Press the right mouse button."},
