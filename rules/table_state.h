@@ -63,6 +63,8 @@ struct BetLedger {
     std::int32_t ComeEightOdds = 0;
     std::int32_t ComeNineOdds = 0;
     std::int32_t ComeTenOdds = 0;
+
+    bool operator==(const BetLedger&) const = default;
 };
 
 // Names one slot of the ledger, for tables of bets.
