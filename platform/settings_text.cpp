@@ -76,6 +76,10 @@ bool IsWritableName(std::string_view section, std::string_view key, std::string_
     if (HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value)) {
         return false;
     }
+    // Blanks around a value are dropped when it is read, so they could not come back.
+    if (Trim(value) != value) {
+        return false;
+    }
     if (section.find(']') != std::string_view::npos || Trim(section) != section) {
         return false;
     }

@@ -15,3 +15,6 @@ cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DRUXO_SANITIZE=ON >/dev/null
 cmake --build build/asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build/asan --output-on-failure -j"$jobs"
+
+# A short run of every fuzz target; scripts/fuzz.sh documents the long runs.
+scripts/fuzz.sh 15

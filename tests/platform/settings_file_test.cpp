@@ -196,4 +196,12 @@ TEST(SettingsText, WrittenValuesReadBackFromAnyContent) {
     }
 }
 
+// Found by fuzzing: a value with blanks around it would read back trimmed, so it is refused.
+TEST(SettingsText, ValueWithSurroundingBlanksIsRefused) {
+    for (const char* value : {" w", "w ", "\tw"}) {
+        EXPECT_FALSE(platform::detail::SetSettingValue("", "Ruxo!", "Cash", value).has_value()) << value;
+    }
+    EXPECT_TRUE(platform::detail::SetSettingValue("", "Ruxo!", "Cash", "w w").has_value());
+}
+
 } // namespace
