@@ -76,9 +76,12 @@ BitmapHandle LoadBitmapFromDib(std::span<const std::uint8_t> bytes) {
         const std::uint8_t* row =
             bytes.data() + pixelsAt + rowBytes * static_cast<std::size_t>(height - 1 - y);
         std::uint32_t* out = image.Pixels.data() + static_cast<std::ptrdiff_t>(y) * width;
-        for (int x = 0; x < width; ++x) {
-            const std::uint8_t pair = row[x / 2];
-            out[x] = colours[x % 2 == 0 ? pair >> 4 : pair & 0x0F];
+        for (int x = 0; x + 1 < width; x += 2) {
+            out[x] = colours[row[x / 2] >> 4];
+            out[x + 1] = colours[row[x / 2] & 0x0F];
+        }
+        if (width % 2 != 0) {
+            out[width - 1] = colours[row[width / 2] >> 4];
         }
     }
     return detail::AddBitmap(std::move(image));
