@@ -6,31 +6,11 @@
 #include "rules/table_state.h"
 #include "rules/winner_payment.h"
 
-#include <array>
-#include <utility>
-
 namespace rules {
 
 namespace {
 
 constexpr int PassLineRegion = 1;
-
-// The odds items of the menu with the bet each one backs, in menu order.
-constexpr std::array<std::pair<int, BetSlot>, 13> OddsItems = {{
-    {47, &BetLedger::PassLine},
-    {48, &BetLedger::ComeFour},
-    {49, &BetLedger::ComeFive},
-    {50, &BetLedger::ComeSix},
-    {51, &BetLedger::ComeEight},
-    {52, &BetLedger::ComeNine},
-    {53, &BetLedger::ComeTen},
-    {54, &BetLedger::DontFour},
-    {55, &BetLedger::DontFive},
-    {56, &BetLedger::DontSix},
-    {57, &BetLedger::DontEight},
-    {58, &BetLedger::DontNine},
-    {59, &BetLedger::DontTen},
-}};
 
 void CountPointStatistics() {
     if (TableState.Point == 0) {
@@ -71,8 +51,10 @@ void SettleRoll() {
     }
     UpdatePoint();
     DrawStatusLine();
-    for (const auto& [item, base] : OddsItems) {
-        UpdateOddsItem(TableState.Bets.*base, item);
+    for (const BetEntry& bet : BetCatalogue) {
+        if (bet.Family == RuleFamily::Odds) {
+            UpdateOddsItem(TableState.Bets.*bet.Base, bet.MenuItem);
+        }
     }
 }
 
