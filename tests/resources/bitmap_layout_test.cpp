@@ -1,0 +1,196 @@
+// The table picture puts every bet area, the rails, the rack and the dice squares where
+// the hit test, the click flow and the status line expect them.
+#include "tests/resources/bitmap_reader.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using bitmap_test::DecodedBitmap;
+
+constexpr platform::Colour Felt{0, 128, 0};
+constexpr platform::Colour Rail{128, 128, 0};
+constexpr platform::Colour Line{255, 255, 255};
+constexpr platform::Colour Black{0, 0, 0};
+
+const DecodedBitmap& Table() {
+    static const DecodedBitmap table = bitmap_test::DecodeResource("RUXOTAB");
+    return table;
+}
+
+struct Region {
+    int Id, Left, Right, Top, Bottom;
+};
+
+// The bet regions of the hit test, by id.
+const Region Regions[] = {
+    {1, 44, 408, 342, 378},   {2, 130, 408, 276, 330},  {3, 66, 408, 240, 272},   {4, 66, 408, 240, 272},
+    {5, 216, 408, 173, 236},  {6, 94, 148, 136, 161},   {7, 150, 207, 136, 161},  {8, 209, 266, 136, 161},
+    {9, 268, 323, 136, 161},  {10, 325, 381, 136, 161}, {11, 383, 438, 136, 161}, {12, 450, 627, 96, 129},
+    {13, 540, 627, 300, 344}, {14, 540, 627, 300, 344}, {15, 450, 537, 300, 344}, {16, 450, 537, 300, 344},
+    {17, 540, 627, 256, 297}, {18, 540, 627, 256, 297}, {19, 450, 537, 256, 297}, {20, 450, 627, 348, 378},
+    {21, 450, 627, 132, 165}, {22, 540, 627, 213, 253}, {23, 450, 537, 168, 209}, {24, 450, 537, 213, 253},
+    {25, 540, 627, 168, 209}, {26, 66, 128, 276, 338},  {27, 66, 128, 276, 338},  {28, 411, 446, 173, 378},
+    {29, 94, 148, 47, 86},    {30, 150, 207, 47, 86},   {31, 209, 266, 47, 86},   {32, 268, 323, 47, 86},
+    {33, 325, 381, 47, 86},   {34, 383, 438, 47, 86},   {35, 95, 148, 164, 170},  {36, 383, 439, 164, 170},
+    {37, 150, 381, 164, 170}, {38, 95, 148, 89, 95},    {39, 383, 439, 89, 95},   {40, 150, 381, 89, 95},
+    {41, 44, 408, 382, 418},  {42, 94, 148, 98, 140},   {43, 150, 207, 98, 140},  {44, 209, 266, 98, 140},
+    {45, 268, 323, 98, 140},  {46, 325, 381, 98, 140},  {47, 383, 438, 98, 135},  {48, 94, 148, 47, 86},
+    {49, 150, 207, 47, 86},   {50, 209, 266, 47, 86},   {51, 268, 323, 47, 86},   {52, 325, 381, 47, 86},
+    {53, 383, 438, 47, 86},   {54, 94, 148, 98, 135},   {55, 150, 207, 98, 135},  {56, 209, 266, 98, 135},
+    {57, 268, 323, 98, 135},  {58, 325, 381, 98, 135},  {59, 383, 438, 98, 135},
+};
+
+bool IsBand(const Region& r) {
+    return r.Id >= 35 && r.Id <= 40;
+}
+// The lower come rows reach into the place box below them, where the place bet wins the click.
+bool ReachesIntoPlaceBox(const Region& r) {
+    return r.Id >= 42 && r.Id <= 46;
+}
+// The odds strip runs into the bottom rail; its box ends at the rail.
+int VisibleBottom(const Region& r) {
+    return r.Id == 41 ? 410 : r.Bottom;
+}
+
+TEST(BitmapLayout, EveryBetAreaIsFramedOnItsRegionAndNoLineCrossesIt) {
+    const DecodedBitmap& table = Table();
+    for (const Region& r : Regions) {
+        if (IsBand(r)) {
+            continue;
+        }
+        SCOPED_TRACE("region " + std::to_string(r.Id));
+        const int bottom = VisibleBottom(r);
+        const int midX = (r.Left + r.Right) / 2;
+        const int midY = (r.Top + bottom) / 2;
+        EXPECT_EQ(table.ColourAt(r.Left, midY), Line);
+        EXPECT_EQ(table.ColourAt(r.Right, midY), Line);
+        EXPECT_EQ(table.ColourAt(midX, r.Top), Line);
+        if (!ReachesIntoPlaceBox(r)) {
+            EXPECT_EQ(table.ColourAt(midX, bottom), Line);
+        }
+        for (const auto& [x, y] : {std::pair{r.Left + 1, r.Top + 1},
+                                   {r.Right - 1, r.Top + 1},
+                                   {r.Left + 1, bottom - 1},
+                                   {r.Right - 1, bottom - 1}}) {
+            EXPECT_EQ(table.ColourAt(x, y), Felt) << "inside corner " << x << "," << y;
+        }
+        for (int y = r.Top + 1; y < bottom && !ReachesIntoPlaceBox(r); ++y) {
+            bool crossed = true;
+            for (int x = r.Left + 1; x < r.Right; ++x) {
+                crossed = crossed && table.ColourAt(x, y) == Line;
+            }
+            EXPECT_FALSE(crossed) << "a line crosses at y " << y;
+        }
+        for (int x = r.Left + 1; x < r.Right; ++x) {
+            bool crossed = true;
+            for (int y = r.Top + 1; y < bottom; ++y) {
+                crossed = crossed && table.ColourAt(x, y) == Line;
+            }
+            EXPECT_FALSE(crossed) << "a line crosses at x " << x;
+        }
+    }
+}
+
+TEST(BitmapLayout, NumberStripsArePlainBands) {
+    const DecodedBitmap& table = Table();
+    for (const Region& r : Regions) {
+        if (!IsBand(r)) {
+            continue;
+        }
+        SCOPED_TRACE("region " + std::to_string(r.Id));
+        const platform::Colour band = table.ColourAt(r.Left + 1, r.Top + 1);
+        EXPECT_NE(band, Felt);
+        for (int y = r.Top + 1; y < r.Bottom; ++y) {
+            for (int x = r.Left + 1; x < r.Right; ++x) {
+                ASSERT_EQ(table.ColourAt(x, y), band) << x << "," << y;
+            }
+        }
+    }
+}
+
+TEST(BitmapLayout, BigSixAndEightSplitOnTheDiagonalOfTheHitTest) {
+    const DecodedBitmap& table = Table();
+    // x + y below 401 is the six: the line lies on the last six and the first eight pixels.
+    const auto inside = [](int x) { return x > 66 && x < 128; };
+    for (int y = 277; y < 338; ++y) {
+        SCOPED_TRACE("row " + std::to_string(y));
+        for (const int x : {400 - y, 401 - y}) {
+            if (inside(x)) {
+                EXPECT_EQ(table.ColourAt(x, y), Line) << x;
+            }
+        }
+        for (const int x : {399 - y, 402 - y}) {
+            if (inside(x)) {
+                EXPECT_NE(table.ColourAt(x, y), Line) << x;
+            }
+        }
+    }
+}
+
+TEST(BitmapLayout, RailsAndTheirBlackLines) {
+    const DecodedBitmap& table = Table();
+    EXPECT_EQ(table.ColourAt(5, 50), Rail);
+    for (int x = 0; x < 640; ++x) {
+        ASSERT_EQ(table.ColourAt(x, 411), Black) << x;
+        ASSERT_EQ(table.ColourAt(x, 440), Black) << x;
+    }
+    for (int y = 0; y < 411; ++y) {
+        ASSERT_EQ(table.ColourAt(5, y), Rail) << y;
+    }
+    for (int y = 412; y < 440; ++y) {
+        ASSERT_EQ(table.ColourAt(5, y), Rail) << y;
+    }
+    EXPECT_EQ(table.ColourAt(300, 460), Felt);
+}
+
+TEST(BitmapLayout, DiceSquaresAreWhite) {
+    const DecodedBitmap& table = Table();
+    for (const int left : {101, 157}) {
+        for (int y = 180; y < 230; ++y) {
+            for (int x = left; x < left + 50; ++x) {
+                ASSERT_EQ(table.ColourAt(x, y), Line) << x << "," << y;
+            }
+        }
+    }
+}
+
+TEST(BitmapLayout, RackZonesShowTheirButtonsApartOnTheRail) {
+    const DecodedBitmap& table = Table();
+    struct Zone {
+        int From, Below;
+    };
+    const Zone zones[] = {{41, 90}, {92, 116}, {118, 142}, {144, 167}, {169, 193}};
+    for (const Zone& zone : zones) {
+        SCOPED_TRACE("zone from " + std::to_string(zone.From));
+        EXPECT_NE(table.ColourAt((zone.From + zone.Below) / 2, 425), Rail);
+        EXPECT_EQ(table.ColourAt(zone.Below, 425), Rail);
+    }
+}
+
+// The status line writes black numbers on the rail colour at y 418: the rail must be clear
+// where its blank fields go, and the captions must end just before the numbers.
+TEST(BitmapLayout, StatusLineFieldsLieOnPlainRailBehindTheirCaptions) {
+    const DecodedBitmap& table = Table();
+    struct Field {
+        int Left, Right;
+    };
+    for (const Field& field : {Field{200, 265}, Field{315, 395}, Field{465, 545}}) {
+        for (int y = 418; y < 434; ++y) {
+            for (int x = field.Left; x < field.Right; ++x) {
+                ASSERT_EQ(table.ColourAt(x, y), Rail) << x << "," << y;
+            }
+        }
+    }
+    for (const int end : {315, 465}) {
+        bool caption = false;
+        for (int y = 418; y < 434; ++y) {
+            for (int x = end - 6; x < end; ++x) {
+                caption = caption || table.ColourAt(x, y) == Black;
+            }
+        }
+        EXPECT_TRUE(caption) << "no caption ends just before " << end;
+    }
+}
+
+} // namespace
