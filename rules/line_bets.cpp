@@ -2,10 +2,10 @@
 #include "rules/line_bets.h"
 
 #include "rules/money.h"
+#include "rules/resolver_helpers.h"
 #include "rules/settlement.h"
 #include "rules/table_services.h"
 #include "rules/table_state.h"
-#include "rules/winner_payment.h"
 
 namespace rules {
 

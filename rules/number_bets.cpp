@@ -1,9 +1,9 @@
 // Settlement of the place bets, the big six and eight, and the hardways.
 #include "rules/money.h"
+#include "rules/resolver_helpers.h"
 #include "rules/settlement.h"
 #include "rules/table_services.h"
 #include "rules/table_state.h"
-#include "rules/winner_payment.h"
 
 #include <array>
 #include <string_view>

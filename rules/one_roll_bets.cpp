@@ -1,8 +1,8 @@
 // Settlement of the field and the proposition bets, decided by the very next roll.
+#include "rules/resolver_helpers.h"
 #include "rules/settlement.h"
 #include "rules/table_services.h"
 #include "rules/table_state.h"
-#include "rules/winner_payment.h"
 
 #include <array>
 #include <cstdint>

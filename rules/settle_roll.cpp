@@ -1,10 +1,10 @@
 // The order of settlement after a roll, the sweep on a seven and the point.
 #include "rules/bet_catalogue.h"
 #include "rules/line_bets.h"
+#include "rules/resolver_helpers.h"
 #include "rules/settlement.h"
 #include "rules/table_services.h"
 #include "rules/table_state.h"
-#include "rules/winner_payment.h"
 
 namespace rules {
 

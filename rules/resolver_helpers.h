@@ -1,4 +1,4 @@
-// Paying a bet through the winner dialog, shared by the resolvers.
+// Helpers shared by the resolvers: paying through the winner dialog, and whether number bets work.
 #pragma once
 
 #include "rules/money.h"
