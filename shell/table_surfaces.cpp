@@ -1,0 +1,23 @@
+// The table window's handles and surfaces, and the choice of the drawing target.
+#include "platform/window.h"
+#include "shell/table_window.h"
+
+namespace shell {
+
+platform::WindowHandle TableWindow = 0;
+platform::SurfaceHandle TableSurface = 0;
+platform::MenuHandle TableMenuBar = 0;
+platform::SurfaceHandle LayoutCopy = 0;
+platform::Colour RailColour;
+platform::SurfaceHandle DrawingTarget = 0;
+int ClientWidth = 0;
+int ClientHeight = 0;
+
+void SelectTableTarget() {
+    DrawingTarget = TableSurface;
+    const platform::Size size = platform::ClientSize(TableWindow);
+    ClientWidth = size.Width;
+    ClientHeight = size.Height;
+}
+
+} // namespace shell
