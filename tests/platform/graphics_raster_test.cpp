@@ -115,6 +115,18 @@ TEST_F(DrawingTest, WindowSurfaceDrawsOnlyWhereItsWindowIsVisible) {
     EXPECT_EQ(GetPixel(surface, Point{5, 0}), Black) << "hidden pixels read as black";
 }
 
+TEST_F(DrawingTest, ScreenSurfaceDrawsWhereItsOwnerSays) {
+    const SurfaceHandle frame = detail::CreateScreenSurface();
+    FillRect(frame, Rect{0, 0, 4, 4}, White);
+    EXPECT_EQ(std::ranges::count(detail::ScreenPixels(), 0u), ScreenWidth * ScreenHeight) << "no area yet";
+    detail::SetScreenSurfaceArea(frame, detail::DrawArea{Point{636, 2}, {Rect{0, 0, 640, 4}}});
+    FillRect(frame, Rect{0, 0, 8, 8}, White);
+    EXPECT_EQ(ScreenAt(636, 2), 0xFFFFFFu);
+    EXPECT_EQ(ScreenAt(639, 3), 0xFFFFFFu);
+    EXPECT_EQ(ScreenAt(636, 4), 0u);
+    EXPECT_EQ(std::ranges::count(detail::ScreenPixels(), 0xFFFFFFu), 8);
+}
+
 TEST_F(DrawingTest, SurfaceOfAWindowWithoutAreaDrawsNothing) {
     const SurfaceHandle surface = WindowSurface(3);
     FillRect(surface, Rect{0, 0, ScreenWidth, ScreenHeight}, White);
