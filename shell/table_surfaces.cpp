@@ -1,4 +1,4 @@
-// The table window's handles and surfaces, and the choice of the drawing target.
+// The table window's handles and surfaces, and where drawing goes.
 #include "platform/window.h"
 #include "shell/table_window.h"
 
@@ -12,12 +12,5 @@ platform::Colour RailColour;
 platform::SurfaceHandle DrawingTarget = 0;
 int ClientWidth = 0;
 int ClientHeight = 0;
-
-void SelectTableTarget() {
-    DrawingTarget = TableSurface;
-    const platform::Size size = platform::ClientSize(TableWindow);
-    ClientWidth = size.Width;
-    ClientHeight = size.Height;
-}
 
 } // namespace shell

@@ -1,0 +1,159 @@
+// Chip stacks: the break into chips, their places, the masks, and which stacks a redraw draws.
+#include "layout/region_table.h"
+#include "render/chip_stack.h"
+#include "tests/render/render_fixture.h"
+
+#include <string>
+
+namespace render_test {
+namespace {
+
+using ChipStackTest = RenderTest;
+
+char ChipLetter(Colour c) {
+    if (c == Chip100Colour)
+        return 'h';
+    if (c == Chip25Colour)
+        return 'q';
+    if (c == Chip5Colour)
+        return 'f';
+    if (c == Chip1Colour)
+        return 'o';
+    return 0;
+}
+
+// The stack at (x, y) read from the screen, one letter per chip (h, q, f, o for 100, 25, 5, 1):
+// n chips cover 3n + 19 pixels from x + 2, and chip i shows at x + 3i - 1.
+std::string ReadStack(int x, int y) {
+    int width = 0;
+    while (ChipLetter(At(x + 2 + width, y + 11)) != 0)
+        ++width;
+    std::string chips;
+    for (int i = 1; i <= (width - 19) / 3; ++i)
+        chips += ChipLetter(At(x + 3 * i - 1, y + 11));
+    return chips;
+}
+
+TEST_F(ChipStackTest, BreaksTheAmountIntoChipsHighestFirst) {
+    const struct {
+        int Amount;
+        const char* Chips;
+    } cases[] = {
+        {0, ""},
+        {-5, ""},
+        {1, "o"},
+        {7, "foo"},
+        {24, "ffffoooo"},
+        {25, "q"},
+        {99, "qqqffffoooo"},
+        {100, "h"},
+        {130, "hqf"},
+        {1000, "hhhhhhhhhh"},
+    };
+    for (const auto& c : cases) {
+        CopyLayout();
+        render::DrawChipStack(c.Amount, 100, 200);
+        EXPECT_EQ(ReadStack(100, 200), c.Chips) << c.Amount;
+    }
+}
+
+TEST_F(ChipStackTest, ChipsLieThreePixelsApartFromXPlusTwo) {
+    CopyLayout();
+    render::DrawChipStack(7, 100, 200);
+    EXPECT_EQ(At(101, 211), Felt);
+    EXPECT_EQ(At(102, 211), Chip5Colour);
+    EXPECT_EQ(At(105, 211), Chip1Colour);
+    // The last chip, at x + 8, is 22 wide.
+    EXPECT_EQ(At(129, 211), Chip1Colour);
+    EXPECT_EQ(At(130, 211), Felt);
+    EXPECT_EQ(At(110, 199), Felt);
+    EXPECT_EQ(At(110, 200 + 11), Chip1Colour);
+    EXPECT_EQ(At(110, 222), Felt);
+}
+
+TEST_F(ChipStackTest, TheLayoutShowsInTheCornersOfAChip) {
+    CopyLayout();
+    render::DrawChipStack(100, 100, 200);
+    EXPECT_EQ(At(102, 200), Felt);
+    EXPECT_EQ(At(123, 221), Felt);
+    EXPECT_EQ(At(113, 211), Chip100Colour);
+}
+
+TEST_F(ChipStackTest, RegionRedrawTouchesOnlyItsRectangle) {
+    auto& bets = rules::TableState.Bets;
+    bets.DontPass = 5;
+    bets.DontCome = 5; // shares the rectangle of region 3, so it is wiped and not drawn again
+    bets.PassLine = 5;
+    render::RedrawRegionChips(3);
+    const layout::BetRegion& row = layout::RegionTable[2];
+    EXPECT_EQ(At(row.Left - 1, row.Top + 1), Dirty);
+    EXPECT_EQ(At(row.Left, row.Top), Felt);
+    EXPECT_EQ(At(row.Right - 1, row.Bottom - 1), Felt);
+    EXPECT_EQ(At(row.Right, row.Bottom - 1), Dirty);
+    EXPECT_EQ(At(row.Left + 1, row.Bottom), Dirty);
+    EXPECT_EQ(At(77, 261), Chip5Colour); // DontPass at (75, 250)
+    EXPECT_EQ(At(250, 261), Felt);       // DontCome at (245, 250), erased only
+    EXPECT_EQ(At(235, 361), Dirty);      // PassLine at (230, 350), another region
+}
+
+TEST_F(ChipStackTest, OddsRegionsDrawTheBaseBetThenTheOddsOnTop) {
+    auto& bets = rules::TableState.Bets;
+    bets.DontFour = 5;
+    bets.DontFourOdds = 1;
+    render::RedrawRegionChips(48);
+    EXPECT_EQ(At(97, 73), Chip5Colour);  // DontFour at (95, 62), below the odds fan
+    EXPECT_EQ(At(110, 65), Chip1Colour); // DontFourOdds at (100, 54), on top
+
+    CopyLayout();
+    bets.ComeSix = 5;
+    bets.ComeSixOdds = 0;
+    render::RedrawRegionChips(56);
+    EXPECT_EQ(At(212, 124), Chip5Colour);
+}
+
+TEST_F(ChipStackTest, BigSixAndBigEightAreRedrawnTogether) {
+    auto& bets = rules::TableState.Bets;
+    bets.BigSix = 1;
+    bets.BigEight = 5;
+    for (int region : {26, 27}) {
+        CopyLayout();
+        render::RedrawRegionChips(region);
+        EXPECT_EQ(At(67, 291), Chip1Colour) << region;
+        EXPECT_EQ(At(87, 326), Chip5Colour) << region;
+    }
+}
+
+// Every slot's stack lands at the same place whether its region is redrawn or the whole table is.
+TEST_F(ChipStackTest, FullRedrawAndRegionRedrawAgree) {
+    const struct {
+        std::int32_t rules::BetLedger::*Slot;
+        int Region;
+    } slots[] = {
+        {&rules::BetLedger::PassLine, 1},      {&rules::BetLedger::Field, 2},
+        {&rules::BetLedger::DontPass, 3},      {&rules::BetLedger::DontCome, 4},
+        {&rules::BetLedger::Come, 5},          {&rules::BetLedger::Four, 6},
+        {&rules::BetLedger::Ten, 11},          {&rules::BetLedger::Seven, 12},
+        {&rules::BetLedger::Eleven, 13},       {&rules::BetLedger::Twelve, 15},
+        {&rules::BetLedger::Three, 17},        {&rules::BetLedger::Two, 19},
+        {&rules::BetLedger::Horn, 20},         {&rules::BetLedger::AnyCraps, 21},
+        {&rules::BetLedger::HardFour, 22},     {&rules::BetLedger::HardTen, 25},
+        {&rules::BetLedger::BigEight, 26},     {&rules::BetLedger::BigSix, 27},
+        {&rules::BetLedger::CAndE, 28},        {&rules::BetLedger::DontFour, 29},
+        {&rules::BetLedger::DontTen, 34},      {&rules::BetLedger::PassLineOdds, 41},
+        {&rules::BetLedger::ComeFour, 42},     {&rules::BetLedger::ComeTen, 47},
+        {&rules::BetLedger::DontFourOdds, 48}, {&rules::BetLedger::ComeTenOdds, 59},
+    };
+    for (const auto& s : slots) {
+        rules::TableState.Bets = rules::BetLedger{};
+        rules::TableState.Bets.*s.Slot = 7;
+        CopyLayout();
+        render::RedrawAllChips();
+        const std::vector<std::uint32_t> full = Screen();
+        CopyLayout();
+        render::RedrawRegionChips(s.Region);
+        EXPECT_TRUE(Screen() == full) << "region " << s.Region;
+    }
+}
+
+} // namespace
+} // namespace render_test
