@@ -96,7 +96,9 @@ void SyncDirectory(const fs::path& directory) {
 // Writes a temporary file next to the target and renames it over the target, so a crash
 // leaves either the old file or the new one, never a part of either.
 bool ReplaceFile(const fs::path& target, std::string_view content, mode_t mode) {
-    std::string temporary = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
+    std::string name = ".";
+    name.append(target.filename().string()).append(".XXXXXX");
+    std::string temporary = (target.parent_path() / name).string();
     int descriptor = mkostemp(temporary.data(), O_CLOEXEC);
     if (descriptor < 0) {
         return false;

@@ -1,6 +1,7 @@
 // Parsing and rewriting the "[Section]" and "key=value" lines of a settings file.
 #include "platform/detail/settings_text.h"
 
+#include <utility>
 #include <vector>
 
 namespace platform::detail {
@@ -147,7 +148,9 @@ std::optional<std::string> SetSettingValue(std::string_view content, std::string
     }
     std::vector<std::string_view> lines = SplitLines(content);
     bool crlf = !lines.empty() && !lines.front().empty() && lines.front().back() == '\r';
-    std::string newLine = std::string(key) + "=" + std::string(value) + (crlf ? "\r" : "");
+    std::string_view lineEnd = crlf ? "\r" : "";
+    std::string newLine;
+    newLine.append(key).append("=").append(value).append(lineEnd);
 
     std::optional<std::size_t> sectionLine;
     std::size_t lastEntryLine = 0; // the last non-blank line of the section
@@ -182,9 +185,11 @@ std::optional<std::string> SetSettingValue(std::string_view content, std::string
         output.insert(output.begin() + static_cast<std::ptrdiff_t>(lastEntryLine) + 1, newLine);
     } else {
         if (!output.empty() && !Trim(output.back()).empty()) {
-            output.push_back(crlf ? "\r" : "");
+            output.emplace_back(lineEnd);
         }
-        output.push_back("[" + std::string(section) + "]" + (crlf ? "\r" : ""));
+        std::string header;
+        header.append("[").append(section).append("]").append(lineEnd);
+        output.push_back(std::move(header));
         output.push_back(newLine);
     }
     std::string result;
