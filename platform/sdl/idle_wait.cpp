@@ -1,0 +1,38 @@
+// The X11 connection's socket, found through SDL's window information; other drivers use SDL's wait.
+#include "platform/sdl/idle_wait.h"
+
+#include <SDL_syswm.h>
+#include <poll.h>
+
+namespace platform::sdl {
+
+IdleWait::IdleWait(SDL_Window* window) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11) {
+        display = info.info.x11.display;
+        socket = ConnectionNumber(info.info.x11.display);
+    }
+#else
+    (void)window;
+#endif
+}
+
+bool IdleWait::WaitForInput(int milliseconds) {
+    if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) {
+        return true;
+    }
+#if defined(SDL_VIDEO_DRIVER_X11)
+    if (socket >= 0) {
+        if (XEventsQueued(static_cast<Display*>(display), QueuedAlready) > 0) {
+            return true;
+        }
+        pollfd descriptor{socket, POLLIN, 0};
+        return poll(&descriptor, 1, milliseconds) != 0;
+    }
+#endif
+    return SDL_WaitEventTimeout(nullptr, milliseconds) != 0;
+}
+
+} // namespace platform::sdl

@@ -1,0 +1,316 @@
+// The SDL backend: window, letterboxed whole-scale presentation, input, sound and clipboard.
+#include "platform/sdl/sdl_backend.h"
+
+#include "platform/fatal.h"
+#include "platform/graphics.h"
+#include "platform/sdl/idle_wait.h"
+#include "platform/sdl/key_map.h"
+#include "platform/sdl/tick_clock.h"
+#include "platform/sdl/tone_player.h"
+#include "platform/sdl/view_geometry.h"
+
+#include <SDL.h>
+#include <algorithm>
+#include <chrono>
+
+namespace platform::sdl {
+
+namespace {
+
+constexpr Size VirtualScreen{ScreenWidth, ScreenHeight};
+// Room left on the desktop for the window manager's title bar when the first scale is chosen.
+constexpr int DecorationHeight = 48;
+
+class SdlBackend final : public Backend {
+public:
+    explicit SdlBackend(const BackendOptions& options) {
+        // Plain signals end the program as usual; the window's close button is the close request.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        // The click that activates the window is a click of the program too, as it used to be.
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        // The software renderer without the framebuffer's acceleration costs a fraction of the
+        // CPU and memory of the others for a 640 x 480 picture.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+            FatalError(std::string("RUXO! cannot open its window: ") + SDL_GetError());
+        }
+        int scale = DesktopScale();
+        window =
+            SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             VirtualScreen.Width * scale, VirtualScreen.Height * scale, SDL_WINDOW_RESIZABLE);
+        if (window == nullptr) {
+            FatalError(std::string("RUXO! cannot open its window: ") + SDL_GetError());
+        }
+        SDL_SetWindowMinimumSize(window, VirtualScreen.Width, VirtualScreen.Height);
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        texture = renderer == nullptr
+                      ? nullptr
+                      : SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                          VirtualScreen.Width, VirtualScreen.Height);
+        if (texture == nullptr) {
+            FatalError(std::string("RUXO! cannot draw into its window: ") + SDL_GetError());
+        }
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+        idle = std::make_unique<IdleWait>(window);
+        SetIcon(options.Icon);
+        arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+        hourglass = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
+        Render();
+    }
+
+    ~SdlBackend() override { Shutdown(); }
+
+    void Pump(std::chrono::milliseconds maxWait) override {
+        tone.CloseWhenIdle();
+        int wait = static_cast<int>(std::clamp<long long>(maxWait.count(), 0, 1000));
+        if (wait > 0 && !idle->WaitForInput(wait)) {
+            return;
+        }
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            Handle(event);
+        }
+    }
+
+    void Present(const ScreenImage& screen) override {
+        if (texture == nullptr || screen.Width != VirtualScreen.Width ||
+            screen.Height != VirtualScreen.Height) {
+            return;
+        }
+        SDL_UpdateTexture(texture, nullptr, screen.Pixels.data(), screen.Width * 4);
+        Render();
+    }
+
+    std::uint32_t LiveButtons() override { return TranslateButtonMask(SDL_GetMouseState(nullptr, nullptr)); }
+
+    std::uint32_t TicksSinceMidnight() override {
+        return static_cast<std::uint32_t>(TicksSinceLocalMidnight(std::chrono::system_clock::now()));
+    }
+
+    void Tone(int frequency, int extraTicks) override {
+        auto wait =
+            TimeUntilTickBoundary(TicksSinceLocalMidnight(std::chrono::system_clock::now()), extraTicks);
+        tone.Play(frequency, wait);
+        // The wait goes through Pump like every other wait; input arriving meanwhile is queued.
+        auto end = std::chrono::steady_clock::now() + wait;
+        for (auto now = std::chrono::steady_clock::now(); now < end; now = std::chrono::steady_clock::now()) {
+            auto left = std::chrono::ceil<std::chrono::milliseconds>(end - now);
+            Pump(left);
+        }
+    }
+
+    void SetPointerShape(PointerShape shape) override {
+        SDL_Cursor* cursor = shape == PointerShape::Hourglass ? hourglass : arrow;
+        if (cursor != nullptr) {
+            SDL_SetCursor(cursor);
+        }
+    }
+
+    void SetTitle(const std::string& title) override {
+        if (window != nullptr) {
+            SDL_SetWindowTitle(window, title.c_str());
+        }
+    }
+
+    void SetMinimized(bool minimized) override {
+        if (window == nullptr) {
+            return;
+        }
+        if (minimized) {
+            SDL_MinimizeWindow(window);
+        } else {
+            SDL_RestoreWindow(window);
+        }
+    }
+
+    std::string ClipboardText() override {
+        char* text = SDL_GetClipboardText();
+        std::string result = text != nullptr ? text : "";
+        SDL_free(text);
+        return result;
+    }
+
+    void SetClipboardText(const std::string& text) override { SDL_SetClipboardText(text.c_str()); }
+
+    void ShowFatalMessage(const std::string& message) override {
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "RUXO!", message.c_str(), window);
+    }
+
+    void Shutdown() override {
+        tone.Close();
+        if (arrow != nullptr) {
+            SDL_FreeCursor(arrow);
+        }
+        if (hourglass != nullptr) {
+            SDL_FreeCursor(hourglass);
+        }
+        if (texture != nullptr) {
+            SDL_DestroyTexture(texture);
+        }
+        if (renderer != nullptr) {
+            SDL_DestroyRenderer(renderer);
+        }
+        if (window != nullptr) {
+            SDL_DestroyWindow(window);
+            SDL_Quit();
+        }
+        arrow = hourglass = nullptr;
+        texture = nullptr;
+        renderer = nullptr;
+        window = nullptr;
+    }
+
+private:
+    static int DesktopScale() {
+        SDL_Rect usable;
+        if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
+            return 1;
+        }
+        return ScaleForDesktop({usable.w, usable.h}, VirtualScreen, DecorationHeight);
+    }
+
+    void SetIcon(const WindowIcon& icon) {
+        if (icon.Width <= 0 || icon.Height <= 0 ||
+            icon.Pixels.size() <
+                static_cast<std::size_t>(icon.Width) * static_cast<std::size_t>(icon.Height)) {
+            return;
+        }
+        SDL_Surface* surface =
+            SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(icon.Pixels.data()), icon.Width,
+                                               icon.Height, 32, icon.Width * 4, SDL_PIXELFORMAT_ARGB8888);
+        if (surface != nullptr) {
+            SDL_SetWindowIcon(window, surface);
+            SDL_FreeSurface(surface);
+        }
+    }
+
+    ViewGeometry View() const {
+        int width = 0;
+        int height = 0;
+        SDL_GetRendererOutputSize(renderer, &width, &height);
+        return FitScreen({width, height}, VirtualScreen);
+    }
+
+    void Render() {
+        ViewGeometry view = View();
+        SDL_Rect target{view.Target.Left, view.Target.Top, view.Target.Width(), view.Target.Height()};
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        SDL_RenderCopy(renderer, texture, nullptr, &target);
+        SDL_RenderPresent(renderer);
+    }
+
+    Point ToScreen(int x, int y) const { return WindowToScreen(View(), {x, y}, VirtualScreen); }
+
+    void ToggleFullscreen() {
+        bool fullscreen = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        SDL_SetWindowFullscreen(window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
+
+    void Handle(const SDL_Event& event) {
+        InputEvent input;
+        switch (event.type) {
+        case SDL_QUIT: // the window's close button
+            input.Kind = InputEvent::Type::QuitRequest;
+            break;
+        case SDL_WINDOWEVENT:
+            HandleWindowEvent(event.window);
+            return;
+        case SDL_MOUSEMOTION:
+            input.Kind = InputEvent::Type::PointerMove;
+            input.Position = ToScreen(event.motion.x, event.motion.y);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            input.ChangedButton = TranslateButton(event.button.button);
+            if (input.ChangedButton == 0) {
+                return;
+            }
+            input.Kind =
+                event.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::ButtonDown : InputEvent::Type::ButtonUp;
+            input.Position = ToScreen(event.button.x, event.button.y);
+            break;
+        case SDL_MOUSEWHEEL: {
+            int x = 0;
+            int y = 0;
+            SDL_GetMouseState(&x, &y);
+            input.Kind = InputEvent::Type::Wheel;
+            input.Position = ToScreen(x, y);
+            input.WheelDelta =
+                event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
+            break;
+        }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (event.key.keysym.sym == SDLK_F11) {
+                if (event.type == SDL_KEYDOWN && event.key.repeat == 0) {
+                    ToggleFullscreen();
+                }
+                return;
+            }
+            input.Kind = event.type == SDL_KEYDOWN ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp;
+            input.KeyCode = TranslateKey(event.key.keysym.sym);
+            input.Modifiers = TranslateModifiers(event.key.keysym.mod);
+            if (input.KeyCode == Key::None) {
+                return;
+            }
+            break;
+        case SDL_TEXTINPUT:
+            input.Kind = InputEvent::Type::Text;
+            input.Text = event.text.text;
+            break;
+        default:
+            return;
+        }
+        FeedInput(input);
+    }
+
+    void HandleWindowEvent(const SDL_WindowEvent& event) {
+        InputEvent input;
+        switch (event.event) {
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            Render();
+            return;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            input.Kind = InputEvent::Type::FocusGained;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            input.Kind = InputEvent::Type::FocusLost;
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            minimized = true;
+            input.Kind = InputEvent::Type::Minimized;
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            if (!minimized) {
+                return;
+            }
+            minimized = false;
+            input.Kind = InputEvent::Type::Restored;
+            break;
+        default:
+            return;
+        }
+        FeedInput(input);
+    }
+
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    SDL_Cursor* arrow = nullptr;
+    SDL_Cursor* hourglass = nullptr;
+    std::unique_ptr<IdleWait> idle;
+    TonePlayer tone;
+    bool minimized = false;
+};
+
+} // namespace
+
+std::unique_ptr<Backend> CreateBackend(const BackendOptions& options) {
+    return std::make_unique<SdlBackend>(options);
+}
+
+} // namespace platform::sdl

@@ -1,0 +1,28 @@
+// The backend a player runs: one real SDL window showing the virtual screen, sound and input.
+#pragma once
+
+#include "platform/backend.h"
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+
+namespace platform::sdl {
+
+struct WindowIcon {
+    std::span<const std::uint32_t> Pixels; // 0xAARRGGBB, row after row; alpha 0 is transparent
+    int Width = 0;
+    int Height = 0;
+};
+
+struct BackendOptions {
+    std::string Title;
+    WindowIcon Icon; // none when empty
+};
+
+// Opens the window at the largest whole scale that fits the desktop. Calls FatalError when
+// there is no display or the window cannot be made; without a sound device it stays silent.
+std::unique_ptr<Backend> CreateBackend(const BackendOptions& options);
+
+} // namespace platform::sdl
