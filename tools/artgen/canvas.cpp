@@ -104,6 +104,18 @@ void FillRingSector(Canvas& canvas, double cx, double cy, double inner, double o
     });
 }
 
+void FillEllipse(Canvas& canvas, double cx, double cy, double rx, double ry, Colour colour) {
+    for (int y = static_cast<int>(std::floor(cy - ry)); y <= static_cast<int>(std::ceil(cy + ry)); ++y) {
+        for (int x = static_cast<int>(std::floor(cx - rx)); x <= static_cast<int>(std::ceil(cx + rx)); ++x) {
+            const double px = (x + 0.5 - cx) / rx;
+            const double py = (y + 0.5 - cy) / ry;
+            if (px * px + py * py <= 1.0) {
+                canvas.Set(x, y, colour);
+            }
+        }
+    }
+}
+
 void Paste(Canvas& canvas, const Canvas& source, int x, int y, const Canvas* mask) {
     for (int row = 0; row < source.Height; ++row) {
         for (int column = 0; column < source.Width; ++column) {

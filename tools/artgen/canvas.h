@@ -43,6 +43,7 @@ void DrawLine(Canvas& canvas, int x0, int y0, int x1, int y1, Colour colour);
 // Discs and rings measured from pixel centres, so a centre of 10.5 sits between pixels.
 void FillDisc(Canvas& canvas, double cx, double cy, double radius, Colour colour);
 void FillRing(Canvas& canvas, double cx, double cy, double inner, double outer, Colour colour);
+void FillEllipse(Canvas& canvas, double cx, double cy, double rx, double ry, Colour colour);
 // Part of a ring between two angles in degrees, clockwise from the top.
 void FillRingSector(Canvas& canvas, double cx, double cy, double inner, double outer, double from, double to,
                     Colour colour);

@@ -35,21 +35,21 @@ Canvas DrawDieFace(int pips) {
     FillBox(die, 48, 0, 49, 49, LightGray);
     FrameBox(die, 0, 0, 49, 49, Black);
     for (const auto& [column, row] : PipGrid(pips)) {
-        FillDisc(die, 12.5 + column * 12.0, 12.5 + row * 12.0, 5.2, Black);
+        FillDisc(die, 12.5 + column * 12.0, 12.5 + row * 12.0, 5.6, Black);
     }
     return die;
 }
 
-void DrawSmallDie(Canvas& canvas, int x, int y, int size, int pips) {
-    FillBox(canvas, x, y, x + size - 1, y + size - 1, White);
+void DrawSmallDie(Canvas& canvas, int x, int y, int size, int pips, Colour face, Colour pip) {
+    FillBox(canvas, x, y, x + size - 1, y + size - 1, face);
     FrameBox(canvas, x, y, x + size - 1, y + size - 1, Black);
-    const int pip = size >= 15 ? 3 : 2;
+    const int pipSize = size >= 15 ? 3 : 2;
     const int inset = size / 4;
     const int step = (size - 1 - 2 * inset) / 2;
     for (const auto& [column, row] : PipGrid(pips)) {
-        const int px = x + inset + column * step - pip / 2;
-        const int py = y + inset + row * step - pip / 2;
-        FillBox(canvas, px, py, px + pip - 1, py + pip - 1, Black);
+        const int px = x + inset + column * step - pipSize / 2;
+        const int py = y + inset + row * step - pipSize / 2;
+        FillBox(canvas, px, py, px + pipSize - 1, py + pipSize - 1, pip);
     }
 }
 

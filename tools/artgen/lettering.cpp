@@ -131,11 +131,28 @@ void Lettering::DrawCentred(Canvas& canvas, const TextStyle& style, int cx, int 
     Draw(canvas, style, x, baseline, text, colour);
 }
 
+void Lettering::DrawOutlined(Canvas& canvas, const TextStyle& style, int cx, int cy, std::string_view text,
+                             Colour colour, Colour outline) {
+    const InkBounds ink = Measure(style, text);
+    const int x = cx - ink.Width() / 2 - ink.Left;
+    const int baseline = cy - ink.Height() / 2 - ink.Top;
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            Draw(canvas, style, x + dx, baseline + dy, text, outline);
+        }
+    }
+    Draw(canvas, style, x, baseline, text, colour);
+}
+
 void Lettering::DrawAligned(Canvas& canvas, const TextStyle& style, int x, int cy, std::string_view text,
-                            Colour colour, bool rightAligned) {
+                            Colour colour, bool rightAligned, int shadow) {
     const InkBounds ink = Measure(style, text);
     const int pen = rightAligned ? x - ink.Right : x - ink.Left;
-    Draw(canvas, style, pen, cy - ink.Height() / 2 - ink.Top, text, colour);
+    const int baseline = cy - ink.Height() / 2 - ink.Top;
+    if (shadow >= 0 && shadow != colour) {
+        Draw(canvas, style, pen + 1, baseline + 1, text, static_cast<Colour>(shadow));
+    }
+    Draw(canvas, style, pen, baseline, text, colour);
 }
 
 } // namespace artgen

@@ -45,9 +45,12 @@ public:
     // Centres the ink on (cx, cy); a shadow colour other than the text's adds a drop shadow.
     void DrawCentred(Canvas& canvas, const TextStyle& style, int cx, int cy, std::string_view text,
                      Colour colour, int shadow = -1);
+    // Centred like DrawCentred, with a one-pixel outline all round in another colour.
+    void DrawOutlined(Canvas& canvas, const TextStyle& style, int cx, int cy, std::string_view text,
+                      Colour colour, Colour outline);
     // Ink starts at x, or ends just before x when rightAligned; vertically centred on cy.
     void DrawAligned(Canvas& canvas, const TextStyle& style, int x, int cy, std::string_view text,
-                     Colour colour, bool rightAligned);
+                     Colour colour, bool rightAligned, int shadow = -1);
 
 private:
     template <typename Visit>

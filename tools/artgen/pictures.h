@@ -15,7 +15,9 @@ Canvas DrawChipMask();
 // A die face of 1 to 6 pips, 50 x 50.
 Canvas DrawDieFace(int pips);
 // A small die of `size` pixels drawn into a picture; pip size follows the die size.
-void DrawSmallDie(Canvas& canvas, int x, int y, int size, int pips);
+void DrawSmallDie(Canvas& canvas, int x, int y, int size, int pips, Colour face = White, Colour pip = Black);
+// A side view of a stack of chips standing on `bottom`, for decoration.
+void DrawChipTower(Canvas& canvas, int left, int bottom, int chips, int denomination);
 Canvas DrawPuck(Lettering& lettering, bool on);
 Canvas DrawPuckMask();
 Canvas DrawLogo(Lettering& lettering);

@@ -27,13 +27,20 @@ const TextStyle Huge{Face::SerifBold, 28, 0.0, 0};
 const TextStyle Big{Face::SansBold, 22, 0.0, 1};
 const TextStyle Label{Face::SansBold, 13, 0.0, 0};
 const TextStyle Small{Face::SansBold, 10, 0.0, 0};
+const TextStyle Strip{Face::SansBold, 12, 0.0, 0};
 const TextStyle Rack{Face::SansBold, 10, 0.0, 0};
 
+// The rail is padded leather: a light edge towards the felt, a dark groove near it.
 void DrawRails(Canvas& table) {
     FillBox(table, 0, 0, 33, 410, Rail);
+    FillBox(table, 28, 0, 28, 410, Black);
+    FillBox(table, 29, 0, 29, 410, Yellow);
     FillBox(table, 34, 0, 34, 410, Black);
     FillBox(table, 0, 411, 639, 411, Black);
     FillBox(table, 0, 412, 639, 439, Rail);
+    FillBox(table, 29, 412, 639, 412, Yellow);
+    FillBox(table, 28, 438, 639, 438, Black);
+    FillBox(table, 0, 439, 639, 439, Rail);
     FillBox(table, 0, 440, 639, 440, Black);
 }
 
@@ -41,17 +48,20 @@ void DrawPointBoxes(Canvas& table, Lettering& lettering) {
     struct Column {
         int Left, Right;
         const char* Name;
+        const char* Pays; // what a place bet on the number pays
     };
-    const Column columns[] = {{94, 148, "4"},  {150, 207, "5"},    {209, 266, "SIX"},
-                              {268, 323, "8"}, {325, 381, "NINE"}, {383, 438, "10"}};
+    const Column columns[] = {{94, 148, "4", "9 TO 5"},     {150, 207, "5", "7 TO 5"},
+                              {209, 266, "SIX", "7 TO 6"},  {268, 323, "8", "7 TO 6"},
+                              {325, 381, "NINE", "7 TO 5"}, {383, 438, "10", "9 TO 5"}};
     for (const Column& column : columns) {
         Frame(table, {column.Left, 47, column.Right, 86});
         Frame(table, {column.Left, 98, column.Right, 135});
         Frame(table, {column.Left, 136, column.Right, 161});
+        const int centre = (column.Left + column.Right) / 2;
         const bool word = std::string(column.Name).size() > 2;
         const TextStyle style{Face::SerifBold, word ? 17 : 28, 0.0, 0};
-        lettering.DrawCentred(table, style, (column.Left + column.Right) / 2, 117, column.Name, Yellow,
-                              Black);
+        lettering.DrawCentred(table, style, centre, 117, column.Name, Yellow, Black);
+        lettering.DrawCentred(table, Small, centre, 149, column.Pays, White);
     }
     // The all-numbers and inside strips take no bets: plain bands.
     FillBox(table, 94, 89, 439, 95, Line);
@@ -67,14 +77,15 @@ void DrawDiceTray(Canvas& table) {
 void DrawLineBets(Canvas& table, Lettering& lettering) {
     const Box come{216, 173, 408, 236};
     Frame(table, come);
-    lettering.DrawCentred(table, Big, come.CentreX(), 187, "COME", Red, Black);
+    lettering.DrawOutlined(table, Big, come.CentreX(), 188, "COME", Red, White);
 
     const Box dontPass{66, 240, 408, 272};
     Frame(table, dontPass);
-    lettering.DrawCentred(table, Label, 160, 256, "DON'T PASS BAR", White);
-    DrawSmallDie(table, 212, 249, 13, 1);
-    DrawSmallDie(table, 227, 249, 13, 1);
-    lettering.DrawCentred(table, Label, 345, 256, "DON'T COME BAR", White);
+    // The don't bets are barred on a 2, shown as two ones.
+    lettering.DrawAligned(table, Strip, 104, 256, "DON'T PASS BAR", White, false);
+    DrawSmallDie(table, 221, 250, 12, 1);
+    DrawSmallDie(table, 234, 250, 12, 1);
+    lettering.DrawAligned(table, Strip, 404, 256, "DON'T COME BAR", White, true);
 
     const Box pass{44, 342, 408, 378};
     Frame(table, pass);
@@ -109,8 +120,8 @@ void DrawFieldAndBig(Canvas& table, Lettering& lettering) {
         table.Set(400 - y, y, Line);
         table.Set(401 - y, y, Line);
     }
-    lettering.DrawCentred(table, Huge, 84, 296, "6", Red, Black);
-    lettering.DrawCentred(table, Huge, 110, 320, "8", Red, Black);
+    lettering.DrawOutlined(table, Huge, 85, 297, "6", Red, White);
+    lettering.DrawOutlined(table, Huge, 110, 319, "8", Red, White);
 }
 
 void DrawCAndE(Canvas& table, Lettering& lettering) {
@@ -138,7 +149,13 @@ void DrawPropositions(Canvas& table, Lettering& lettering) {
     };
     for (const Proposition& bet : wide) {
         Frame(table, bet.Area);
-        lettering.DrawCentred(table, Label, 538, bet.Area.CentreY(), bet.Name, Red, Black);
+        if (bet.Area.Top == 96) {
+            const TextStyle seven{Face::SansBold, 17, 0.0, 1};
+            lettering.DrawOutlined(table, seven, 530, bet.Area.CentreY(), bet.Name, Red, White);
+        } else {
+            const int centre = bet.Area.Top == 348 ? 505 : 530;
+            lettering.DrawCentred(table, Label, centre, bet.Area.CentreY(), bet.Name, White, Black);
+        }
         lettering.DrawAligned(table, Small, 622, bet.Area.CentreY(), bet.Pays, Yellow, true);
     }
     const Proposition boxes[] = {
@@ -157,17 +174,14 @@ void DrawPropositions(Canvas& table, Lettering& lettering) {
 }
 
 void DrawCrown(Canvas& table, Lettering& lettering) {
-    // Decorative stacks of chips beside the name.
-    const int denominations[] = {100, 25, 5, 1};
+    // Decorative stacks of chips beside the name, with one chip lying face up in front.
+    DrawChipTower(table, 456, 86, 12, 100);
+    DrawChipTower(table, 481, 86, 8, 25);
+    DrawChipTower(table, 506, 86, 5, 5);
     const Canvas mask = DrawChipMask();
-    for (int stack = 0; stack < 4; ++stack) {
-        const Canvas chip = DrawChip(lettering, denominations[stack]);
-        for (int level = 0; level < 4 - stack % 2; ++level) {
-            Paste(table, chip, 458 + stack * 20, 62 - level * 5 - (stack % 2) * 8, &mask);
-        }
-    }
-    const TextStyle name{Face::SansBold, 30, 0.25, 1};
-    lettering.DrawCentred(table, name, 584, 50, "RUXO!", Yellow, Black);
+    Paste(table, DrawChip(lettering, 1), 522, 68, &mask);
+    const TextStyle name{Face::SansBold, 27, 0.25, 1};
+    lettering.DrawCentred(table, name, 583, 50, "RUXO!", Yellow, Black);
 }
 
 void DrawRack(Canvas& table, Lettering& lettering) {
