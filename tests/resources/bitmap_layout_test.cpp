@@ -1,8 +1,11 @@
 // The table picture puts every bet area, the rails, the rack and the dice squares where
 // the hit test, the click flow and the status line expect them.
+#include "layout/region_table.h"
 #include "tests/resources/bitmap_reader.h"
 
 #include <gtest/gtest.h>
+#include <span>
+#include <string>
 
 namespace {
 
@@ -18,28 +21,12 @@ const DecodedBitmap& Table() {
     return table;
 }
 
-struct Region {
-    int Id, Left, Right, Top, Bottom;
-};
+using Region = layout::BetRegion;
 
-// The bet regions of the hit test, by id.
-const Region Regions[] = {
-    {1, 44, 408, 342, 378},   {2, 130, 408, 276, 330},  {3, 66, 408, 240, 272},   {4, 66, 408, 240, 272},
-    {5, 216, 408, 173, 236},  {6, 94, 148, 136, 161},   {7, 150, 207, 136, 161},  {8, 209, 266, 136, 161},
-    {9, 268, 323, 136, 161},  {10, 325, 381, 136, 161}, {11, 383, 438, 136, 161}, {12, 450, 627, 96, 129},
-    {13, 540, 627, 300, 344}, {14, 540, 627, 300, 344}, {15, 450, 537, 300, 344}, {16, 450, 537, 300, 344},
-    {17, 540, 627, 256, 297}, {18, 540, 627, 256, 297}, {19, 450, 537, 256, 297}, {20, 450, 627, 348, 378},
-    {21, 450, 627, 132, 165}, {22, 540, 627, 213, 253}, {23, 450, 537, 168, 209}, {24, 450, 537, 213, 253},
-    {25, 540, 627, 168, 209}, {26, 66, 128, 276, 338},  {27, 66, 128, 276, 338},  {28, 411, 446, 173, 378},
-    {29, 94, 148, 47, 86},    {30, 150, 207, 47, 86},   {31, 209, 266, 47, 86},   {32, 268, 323, 47, 86},
-    {33, 325, 381, 47, 86},   {34, 383, 438, 47, 86},   {35, 95, 148, 164, 170},  {36, 383, 439, 164, 170},
-    {37, 150, 381, 164, 170}, {38, 95, 148, 89, 95},    {39, 383, 439, 89, 95},   {40, 150, 381, 89, 95},
-    {41, 44, 408, 382, 418},  {42, 94, 148, 98, 140},   {43, 150, 207, 98, 140},  {44, 209, 266, 98, 140},
-    {45, 268, 323, 98, 140},  {46, 325, 381, 98, 140},  {47, 383, 438, 98, 135},  {48, 94, 148, 47, 86},
-    {49, 150, 207, 47, 86},   {50, 209, 266, 47, 86},   {51, 268, 323, 47, 86},   {52, 325, 381, 47, 86},
-    {53, 383, 438, 47, 86},   {54, 94, 148, 98, 135},   {55, 150, 207, 98, 135},  {56, 209, 266, 98, 135},
-    {57, 268, 323, 98, 135},  {58, 325, 381, 98, 135},  {59, 383, 438, 98, 135},
-};
+// Every row but the end marker, which stands for no bet.
+std::span<const Region> Regions() {
+    return std::span(layout::RegionTable).first(layout::NoRegion - 1);
+}
 
 bool IsBand(const Region& r) {
     return r.Id >= 35 && r.Id <= 40;
@@ -55,7 +42,7 @@ int VisibleBottom(const Region& r) {
 
 TEST(BitmapLayout, EveryBetAreaIsFramedOnItsRegionAndNoLineCrossesIt) {
     const DecodedBitmap& table = Table();
-    for (const Region& r : Regions) {
+    for (const Region& r : Regions()) {
         if (IsBand(r)) {
             continue;
         }
@@ -94,7 +81,7 @@ TEST(BitmapLayout, EveryBetAreaIsFramedOnItsRegionAndNoLineCrossesIt) {
 
 TEST(BitmapLayout, NumberStripsArePlainBands) {
     const DecodedBitmap& table = Table();
-    for (const Region& r : Regions) {
+    for (const Region& r : Regions()) {
         if (!IsBand(r)) {
             continue;
         }
