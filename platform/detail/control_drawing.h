@@ -1,0 +1,65 @@
+// Inside the platform layer: the colours and shapes controls, message boxes and the help
+// viewer are drawn with, in the look of the old platform.
+#pragma once
+
+#include "platform/detail/text_layout.h"
+#include "platform/geometry.h"
+#include "platform/graphics.h"
+
+#include <initializer_list>
+#include <string_view>
+
+namespace platform::detail {
+
+inline constexpr Colour FaceColour{192, 192, 192};
+inline constexpr Colour ShadowColour{128, 128, 128};
+inline constexpr Colour HighlightColour{255, 255, 255};
+inline constexpr Colour InkColour{0, 0, 0};
+inline constexpr Colour WindowColour{255, 255, 255};
+inline constexpr Colour SelectionColour{0, 0, 128};
+inline constexpr Colour GreyTextColour{128, 128, 128};
+
+// A bitmap of a control's size to draw into, copied onto the window in one piece, so that
+// what is drawn never reaches past the control and the screen never shows half a control.
+class Canvas {
+public:
+    explicit Canvas(Size size);
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    SurfaceHandle Surface() const { return surface_; }
+    Size Extent() const { return size_; }
+    // Copies the canvas to (x, y) of the window's client area.
+    void CopyTo(WindowHandle window, int x = 0, int y = 0) const;
+
+private:
+    Size size_;
+    BitmapHandle bitmap_ = 0;
+    SurfaceHandle surface_ = 0;
+};
+
+void FillPixel(SurfaceHandle surface, int x, int y, Colour colour);
+void DrawFrame(SurfaceHandle surface, Rect rect, Colour colour); // one pixel inside rect
+// Highlight along the top and left, shadow along the bottom and right, depth pixels deep.
+void DrawBevel(SurfaceHandle surface, Rect rect, Colour topLeft, Colour bottomRight, int depth);
+// Every other pixel along the inside of rect, as the keyboard focus is shown.
+void DrawFocusRect(SurfaceHandle surface, Rect rect);
+
+// Transparent text with its mnemonic letter underlined.
+void DrawMnemonicText(SurfaceHandle surface, int x, int y, const MnemonicText& text, Colour colour);
+
+// Pixel art: one string a row, one character a pixel, coloured by the first matching pair in
+// the key ('.' and characters missing from the key are left alone).
+struct ArtColour {
+    char Code;
+    Colour Value;
+};
+void DrawArt(SurfaceHandle surface, int x, int y, std::initializer_list<std::string_view> rows,
+             std::initializer_list<ArtColour> key);
+
+// The stop sign of the message box: a red octagon with a white rim and a white hand.
+inline constexpr int StopSignSize = 32;
+void DrawStopSign(SurfaceHandle surface, int x, int y);
+
+} // namespace platform::detail
