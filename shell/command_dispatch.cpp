@@ -1,0 +1,55 @@
+// What each menu item does.
+#include "shell/command_dispatch.h"
+
+#include "rules/dice.h"
+#include "rules/table_state.h"
+#include "shell/event_loop.h"
+#include "shell/menu_bar.h"
+#include "shell/start_program.h"
+
+namespace shell {
+
+namespace {
+
+void ToggleAllBetsOff() {
+    auto& state = rules::TableState;
+    state.AllBetsOff = state.AllBetsOff == 1 ? 0 : 1;
+    SetMenuCheck(AllBetsOffItem, state.AllBetsOff == 1);
+}
+
+void ToggleBetsWorkOnCome() {
+    auto& state = rules::TableState;
+    state.BetsWorkOnCome = state.BetsWorkOnCome == 1 ? 0 : 1;
+    SetMenuCheck(BetsWorkOnComeItem, state.BetsWorkOnCome == 1);
+}
+
+} // namespace
+
+void DispatchCommand() {
+    if (Event.DialogNumber != 0)
+        return;
+    rules::TableState.MenuBetId = 0;
+    switch (Event.ItemNumber) {
+    case 1:
+        rules::NewGame();
+        break;
+    case 8:
+        ShutDown();
+    case 11:
+        rules::RollDice();
+        break;
+    case AllBetsOffItem:
+        ToggleAllBetsOff();
+        break;
+    case 13:
+        rules::ReturnAllBets();
+        break;
+    case BetsWorkOnComeItem:
+        ToggleBetsWorkOnCome();
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace shell

@@ -1,0 +1,59 @@
+// The event record, one poll of the event source, the live buttons and the main loop.
+#pragma once
+
+#include <cstdint>
+
+namespace shell {
+
+enum class EventKind : std::uint8_t {
+    NoEvent,
+    KeyEvent,
+    PointerEvent,
+    CloseRequest,
+    ResizeEvent,
+    ScrollEvent,
+    MenuCommand,
+    RedrawRequest,
+    ControlNotify,
+};
+
+// Button bits of LastButtons; a double click adds the second set.
+namespace ButtonBit {
+inline constexpr std::uint32_t Left = 1;
+inline constexpr std::uint32_t Right = 2;
+inline constexpr std::uint32_t Middle = 4;
+inline constexpr std::uint32_t LeftDouble = 8;
+inline constexpr std::uint32_t RightDouble = 16;
+inline constexpr std::uint32_t MiddleDouble = 32;
+} // namespace ButtonBit
+
+struct EventRecord {
+    EventKind Kind = EventKind::NoEvent;
+    std::uint16_t ItemNumber = 0;   // menu item, 1 for a dialog's default command, or a control id
+    std::uint16_t DialogNumber = 0; // the dialog of a ControlNotify or of a command raised in it
+    std::uint16_t ControlId = 0;
+    std::uint16_t WindowNumber = 0; // 1 for the table window, 0 for any other
+    std::uint32_t LastButtons = 0;  // buttons of the most recent pointer message, 0 after no event
+};
+
+// What the last PollEvent took.
+extern EventRecord Event;
+
+using EventHandler = void (*)();
+// Called by PollEvent for a MenuCommand, and for every other kind but NoEvent; empty is none.
+extern EventHandler MenuCommandHandler;
+extern EventHandler DefaultHandler;
+
+// Takes at most one pending message, fills Event and calls the handler of its kind. Never waits
+// for input beyond the platform's short look for it.
+void PollEvent();
+// The pointer buttons held now, wherever the pointer is: 1 left, 2 right, 4 middle.
+std::uint32_t LiveButtons();
+// Calls PollEvent until no button is held.
+void WaitForButtonsUp();
+
+// Polls until the table window is asked to close: left clicks go to the click flow, the right
+// button rolls once every button is up.
+void RunEventLoop();
+
+} // namespace shell

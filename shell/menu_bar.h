@@ -1,0 +1,30 @@
+// The menu bar of the table window: its texts, its building and the items that change.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace shell {
+
+inline constexpr int MenuTextCount = 65;
+inline constexpr int AllBetsOffItem = 12;
+inline constexpr int BetsWorkOnComeItem = 14;
+inline constexpr int DontBetItem = 18;
+inline constexpr int FirstOddsItem = 47;
+inline constexpr int LastOddsItem = 59;
+
+// The entries of the bar, numbered by ItemNumber; filled by BuildMenuBar.
+extern std::array<std::string, MenuTextCount> MenuText;
+
+// Builds the bar from the menu text, attaches it to the table window and greys the odds items.
+void BuildMenuBar();
+// Enables an odds item while its base bet stands and a point is established, else greys it.
+void UpdateOddsItem(std::int32_t amount, int item);
+// Replaces an item's text, same number, no check mark.
+void RelabelMenuItem(int item, std::string_view text);
+// Shows or removes an item's check mark, keeping its text.
+void SetMenuCheck(int item, bool checked);
+
+} // namespace shell

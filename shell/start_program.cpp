@@ -1,0 +1,82 @@
+// Start-up and shutdown.
+#include "shell/start_program.h"
+
+#include "dialogs/modal_state.h"
+#include "platform/fatal.h"
+#include "platform/message.h"
+#include "platform/window.h"
+#include "render/bitmap_set.h"
+#include "render/dice_puck.h"
+#include "rules/table_state.h"
+#include "shell/event_loop.h"
+#include "shell/menu_bar.h"
+#include "shell/table_window.h"
+
+namespace shell {
+
+namespace {
+
+void SetStartValues() {
+    auto& state = rules::TableState;
+    state.AllBetsOff = 0;
+    state.Cash = state.StartingCash;
+    state.Point = 0;
+    state.DieFace1 = 0;
+    state.DieFace2 = 5;
+    render::PuckX = 75;
+    state.RegionCount = 60;
+}
+
+void UseDefaultSettings() {
+    auto& state = rules::TableState;
+    state.OddsMultiple = 2;
+    state.MinimumBet = 1;
+    state.StartingCash = 1000;
+    state.BetsWorkOnCome = 0;
+    state.SoundEnabled = 1;
+}
+
+// Puts the stock pen and brush back and deletes the ones that were in use.
+void ReleaseObjects(platform::SurfaceHandle surface) {
+    platform::DeleteBrush(
+        platform::SelectBrush(surface, platform::GetStockBrush(platform::StockBrush::White)));
+    platform::DeletePen(platform::SelectPen(surface, platform::GetStockPen(platform::StockPen::Black)));
+}
+
+} // namespace
+
+void StartProgram() {
+    platform::SetPointerShape(platform::PointerShape::Hourglass);
+    for (std::string& entry : MenuText)
+        entry.clear();
+    rules::TableState.RollHistogram.fill(0);
+    rules::TableState.PointsMade = 0;
+    rules::TableState.PointsLost = 0;
+    UseDefaultSettings();
+    SetStartValues();
+    render::LoadBitmaps();
+    CreateTableWindow();
+    RunEventLoop();
+    ShutDown();
+}
+
+void ShutDown() {
+    if (LayoutCopy != 0) {
+        ReleaseObjects(LayoutCopy);
+        platform::DeleteSurface(LayoutCopy);
+        LayoutCopy = 0;
+    }
+    if (TableSurface != 0) {
+        ReleaseObjects(TableSurface);
+        platform::ReleaseWindowSurface(TableSurface);
+        TableSurface = 0;
+    }
+    render::DeleteBitmaps();
+    dialogs::ReleaseSavedScreen();
+    if (TableWindow != 0)
+        platform::DestroyWindow(TableWindow);
+    TableWindow = 0;
+    platform::ExitProgram(0);
+}
+
+} // namespace shell
