@@ -4,6 +4,7 @@
 #include "platform/geometry.h"
 #include "platform/graphics.h"
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -21,7 +22,7 @@ enum class MessageKind : std::uint8_t {
     Wheel,
     KeyDown,
     KeyUp,
-    Character, // made from KeyDown by TranslateMessage
+    Character, // typed text, or made from KeyDown by TranslateMessage
     Resize,    // minimised, restored or resized
     Scroll,
     FocusGained,
@@ -74,13 +75,17 @@ struct Message {
     int NotifyCode = 0;
 };
 
-// Takes one pending message without waiting (the backend may look for input for a few
-// milliseconds when nothing is pending). False when there was none.
+// Takes one pending message without waiting. False when there was none.
 bool TakeMessage(Message& message);
+// Waits until a message is pending or maxWait has passed, whichever comes first; a polling
+// loop calls it when TakeMessage found nothing, so the idle program burns no processor time.
+// True when a message is pending.
+bool WaitForMessage(std::chrono::milliseconds maxWait);
 void PostMessage(const Message& message);
 // Calls the window's procedure at once.
 void SendMessage(const Message& message);
-// Queues a Character message for a KeyDown that makes one.
+// Queues a Character message for a KeyDown that makes one: Enter, Tab, Backspace and Escape
+// (typed text arrives from the backend as Character messages of its own).
 void TranslateMessage(const Message& message);
 // Calls the procedure of message.Window.
 void DispatchMessage(const Message& message);

@@ -1,0 +1,56 @@
+// The installed backend and the one point where the program hands control to it.
+#include "platform/backend.h"
+
+#include "platform/detail/message_queue.h"
+#include "platform/detail/screen.h"
+#include "platform/fatal.h"
+
+namespace platform {
+namespace {
+
+std::unique_ptr<Backend>& Installed() {
+    static std::unique_ptr<Backend> backend;
+    return backend;
+}
+
+} // namespace
+
+namespace detail {
+
+Backend* InstalledBackend() {
+    return Installed().get();
+}
+
+void PumpBackend(std::chrono::milliseconds maxWait) {
+    Backend* backend = InstalledBackend();
+    if (backend == nullptr) {
+        return;
+    }
+    if (TakeScreenChanged()) {
+        backend->Present(CurrentScreen());
+    }
+    backend->Pump(maxWait);
+}
+
+} // namespace detail
+
+void InstallBackend(std::unique_ptr<Backend> backend) {
+    Installed() = std::move(backend);
+}
+
+Backend& CurrentBackend() {
+    if (Installed() == nullptr) {
+        FatalError("No display backend is installed.");
+    }
+    return *Installed();
+}
+
+void FeedInput(const InputEvent& event) {
+    detail::RouteInput(event);
+}
+
+ScreenImage CurrentScreen() {
+    return ScreenImage{detail::ScreenPixels(), ScreenWidth, ScreenHeight};
+}
+
+} // namespace platform

@@ -1,0 +1,23 @@
+// The tick count and the tone, both the backend's; the screen is shown before a tone so that
+// what was drawn stays visible while it sounds.
+#include "platform/clock.h"
+
+#include "platform/backend.h"
+#include "platform/detail/message_queue.h"
+#include "platform/detail/screen.h"
+
+namespace platform {
+
+std::uint32_t TicksSinceMidnight() {
+    return CurrentBackend().TicksSinceMidnight();
+}
+
+void SoundTone(int frequency, int extraTicks) {
+    Backend& backend = CurrentBackend();
+    if (detail::TakeScreenChanged()) {
+        backend.Present(CurrentScreen());
+    }
+    backend.Tone(frequency, extraTicks);
+}
+
+} // namespace platform

@@ -1,0 +1,48 @@
+// Inside the platform layer: the queue's side that the window manager and the input use.
+#pragma once
+
+#include "platform/backend.h"
+#include "platform/message.h"
+
+#include <chrono>
+#include <memory>
+
+namespace platform::detail {
+
+// The installed backend, or nullptr before one is installed.
+Backend* InstalledBackend();
+
+// Shows the screen when it changed, then lets the backend hand over input (waiting up to
+// maxWait when none is pending). The one place where the program waits.
+void PumpBackend(std::chrono::milliseconds maxWait);
+
+// Paint messages are made when nothing else is pending, one per window however often it
+// was invalidated, in the order the windows were invalidated.
+void MarkForPaint(WindowHandle window);
+void ForgetWindowMessages(WindowHandle window);
+void ResetMessageQueue();
+
+// Raw input as it arrives, turned into messages by the input router.
+void RouteInput(const InputEvent& event);
+Point PointerOnScreen();
+std::uint32_t HeldButtons();
+// True from a press of Alt until any other key or button goes down.
+bool AltPressedAlone();
+void ResetInput();
+
+// While a tracker runs (a caption drag, an open menu) it takes the raw pointer and key input
+// instead of the windows.
+class InputTracker {
+public:
+    virtual ~InputTracker() = default;
+    virtual void Handle(const InputEvent& event) = 0;
+    // Undoes what the tracker shows on the screen; called once when it ends.
+    virtual void Cancel() = 0;
+};
+void StartTracking(std::unique_ptr<InputTracker> tracker); // ends the one before
+// Safe from inside the tracker's own Handle.
+void EndTracking();
+InputTracker* CurrentTracker();
+bool IsTracking();
+
+} // namespace platform::detail
