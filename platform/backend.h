@@ -47,8 +47,8 @@ public:
     virtual void Present(const ScreenImage& screen) = 0;
     virtual std::uint32_t LiveButtons() = 0;
     virtual std::uint32_t TicksSinceMidnight() = 0;
-    // A steady millisecond count for telling double clicks; the tick count will do where
-    // a backend has nothing finer.
+    // A steady millisecond count for telling double clicks; the tick count will do where a
+    // backend has nothing finer.
     virtual std::uint64_t Milliseconds() { return std::uint64_t{TicksSinceMidnight()} * 65536000 / 1193180; }
     // Tone until the next tick boundary plus extraTicks; returns when it has ended.
     virtual void Tone(int frequency, int extraTicks) = 0;

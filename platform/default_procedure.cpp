@@ -168,7 +168,8 @@ void PostCloseRequest(WindowHandle window) {
 void NonClientPress(const Message& message) {
     const WindowHandle window = message.Window;
     const WindowRecord* record = FindWindow(window);
-    if (record == nullptr || record->Parent != 0 || message.ChangedButton != Button::Left || !TakesInput(window)) {
+    if (record == nullptr || record->Parent != 0 || message.ChangedButton != Button::Left ||
+        !TakesInput(window)) {
         return;
     }
     const Point screen = ClientToScreen(window, message.Position);

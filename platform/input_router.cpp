@@ -12,8 +12,7 @@
 namespace platform::detail {
 namespace {
 
-// Two presses make a double click within this time and this distance.
-constexpr std::uint64_t DoubleClickMilliseconds = 500;
+// Two presses make a double click only this close together.
 constexpr int DoubleClickDistance = 2;
 
 struct LastPress {
@@ -52,7 +51,8 @@ void Post(WindowHandle window, MessageKind kind) {
 
 bool IsDoubleClick(const InputEvent& event, WindowHandle target, std::uint64_t now) {
     const LastPress& last = Router().Press;
-    return last.Button == event.ChangedButton && last.Window == target && now - last.Time <= DoubleClickMilliseconds &&
+    return last.Button == event.ChangedButton && last.Window == target &&
+           now - last.Time <= DoubleClickMilliseconds &&
            std::abs(last.Position.X - event.Position.X) <= DoubleClickDistance &&
            std::abs(last.Position.Y - event.Position.Y) <= DoubleClickDistance;
 }

@@ -96,8 +96,8 @@ void PaintMenuBar(WindowHandle window) {
     if (f.MenuBar.Empty() || bar == nullptr) {
         return;
     }
-    ScreenPainter painter(Clip(VisibleOuter(window), {f.MenuBar.Left, f.MenuBar.Top, f.MenuBar.Right,
-                                                      f.MenuBar.Bottom + 1}));
+    ScreenPainter painter(
+        Clip(VisibleOuter(window), {f.MenuBar.Left, f.MenuBar.Top, f.MenuBar.Right, f.MenuBar.Bottom + 1}));
     painter.Fill(f.MenuBar, White);
     painter.Line({f.MenuBar.Left, f.MenuBar.Bottom}, {f.MenuBar.Right - 1, f.MenuBar.Bottom}, Black);
     const std::vector<Rect> titles = MenuBarTitleRects(window);

@@ -1,8 +1,9 @@
 // An open menu: the highlighted bar title, the pop-up drawn over everything (the screen under
 // it is kept and put back), and the mouse and keyboard interface that chooses an item.
+#include "platform/detail/menu_tracking.h"
+
 #include "platform/backend.h"
 #include "platform/detail/font.h"
-#include "platform/detail/menu_tracking.h"
 #include "platform/detail/message_queue.h"
 #include "platform/detail/screen.h"
 #include "platform/detail/screen_painter.h"
@@ -15,13 +16,25 @@
 namespace platform::detail {
 namespace {
 
-constexpr int ItemMargin = 16;    // left of the text, where the check mark goes; also right of it
+constexpr int ItemMargin = 16; // left of the text, where the check mark goes; also right of it
 constexpr int SeparatorHeight = 8;
 constexpr int ShadowWidth = 2;
 
 // The system menu's commands, never posted to the program.
-enum SystemCommand { SystemRestore = 1, SystemMove, SystemSize, SystemMinimize, SystemMaximize, SystemClose,
-                     SystemSwitch };
+enum SystemCommand {
+    SystemRestore = 1,
+    SystemMove,
+    SystemSize,
+    SystemMinimize,
+    SystemMaximize,
+    SystemClose,
+    SystemSwitch
+};
+
+std::uint64_t Milliseconds() {
+    Backend* backend = InstalledBackend();
+    return backend == nullptr ? 0 : backend->Milliseconds();
+}
 
 int ItemHeight() {
     return SystemFont().Height + 2;
@@ -46,6 +59,8 @@ public:
     int Item = -1;
     bool ButtonHeld = false;
     std::vector<std::uint32_t> Saved;
+    Rect SystemBox;             // the box the system menu was opened from
+    std::uint64_t OpenedAt = 0; // a second press on the box soon after closes the window
 
     void Handle(const InputEvent& event) override;
     void Cancel() override { Close(); }
@@ -125,7 +140,8 @@ void MenuTracker::PaintPopup() {
         const Colour ink = !item.Enabled ? Grey : lit ? White : Black;
         const int textTop = r.Top + 1;
         if (item.Checked) {
-            PaintCheckMark(painter, r.Left + (ItemMargin - 7) / 2, textTop + (SystemFont().Height - 9) / 2, ink);
+            PaintCheckMark(painter, r.Left + (ItemMargin - 7) / 2, textTop + (SystemFont().Height - 9) / 2,
+                           ink);
         }
         const auto tab = item.Text.find('\t');
         ScreenPainter text(Clip({r}, {0, 0, ScreenWidth, ScreenHeight}));
@@ -173,7 +189,8 @@ void MenuTracker::ClosePopup() {
     const Rect kept = PopupRect;
     auto saved = Saved.begin();
     for (int row = kept.Top; row < kept.Bottom; ++row) {
-        std::copy_n(saved, kept.Width(), pixels.begin() + static_cast<std::ptrdiff_t>(row) * ScreenWidth + kept.Left);
+        std::copy_n(saved, kept.Width(),
+                    pixels.begin() + static_cast<std::ptrdiff_t>(row) * ScreenWidth + kept.Left);
         saved += kept.Width();
     }
     MarkScreenChanged();
@@ -296,6 +313,15 @@ void MenuTracker::Handle(const InputEvent& event) {
             return;
         }
         ButtonHeld = true;
+        if (System && SystemBox.Contains(p)) {
+            const bool quick = Milliseconds() - OpenedAt <= DoubleClickMilliseconds;
+            const WindowHandle window = Window;
+            EndTracking();
+            if (quick) {
+                ChooseSystemCommand(window, SystemClose);
+            }
+            return;
+        }
         const int title = TitleAt(p);
         if (title >= 0) {
             if (title == Title && Popup != nullptr) {
@@ -507,6 +533,8 @@ void OpenSystemMenu(WindowHandle window, bool byKeyboard) {
     separator();
     add(SystemSwitch, "S&witch To...\tCtrl+Esc", false);
     const FrameLayout f = LayoutFrame(*record);
+    t.SystemBox = f.SystemBox;
+    t.OpenedAt = Milliseconds();
     t.OpenPopup(&t.SystemMenu, {f.SystemBox.Left, f.SystemBox.Bottom + 1}, byKeyboard);
 }
 

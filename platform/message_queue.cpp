@@ -1,7 +1,8 @@
 // The message queue: posted messages first, then one Paint per invalidated window; the
 // backend is asked for input only when neither is pending.
-#include "platform/backend.h"
 #include "platform/detail/message_queue.h"
+
+#include "platform/backend.h"
 #include "platform/detail/window_manager.h"
 #include "platform/message.h"
 #include "platform/window.h"
@@ -99,7 +100,8 @@ void SendMessage(const Message& message) {
 }
 
 void TranslateMessage(const Message& message) {
-    if (message.Kind != MessageKind::KeyDown || (message.Modifiers & (Modifier::Alt | Modifier::Control)) != 0) {
+    if (message.Kind != MessageKind::KeyDown ||
+        (message.Modifiers & (Modifier::Alt | Modifier::Control)) != 0) {
         return;
     }
     const char* text = nullptr;
@@ -130,7 +132,8 @@ void DispatchMessage(const Message& message) {
     if (record == nullptr) {
         return;
     }
-    const WindowProcedure procedure = record->Procedure != nullptr ? record->Procedure : &DefaultWindowProcedure;
+    const WindowProcedure procedure =
+        record->Procedure != nullptr ? record->Procedure : &DefaultWindowProcedure;
     procedure(message);
 }
 

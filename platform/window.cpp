@@ -26,6 +26,7 @@ struct WindowManager {
     WindowHandle Capture = 0;
     WindowHandle Main = 0;
     bool ApplicationActive = true;
+    bool DesktopPainted = false;
     Rect Overlay;
 
     int ChangeDepth = 0;
@@ -294,7 +295,8 @@ FrameLayout LayoutFrame(const WindowRecord& record) {
         y += CaptionBarHeight + 1;
         f.Title = f.Caption;
         if ((record.Style & WindowStyle::SystemMenu) != 0) {
-            f.SystemBox = {f.Caption.Left, f.Caption.Top, f.Caption.Left + CaptionBarHeight, f.Caption.Bottom};
+            f.SystemBox = {f.Caption.Left, f.Caption.Top, f.Caption.Left + CaptionBarHeight,
+                           f.Caption.Bottom};
             f.Title.Left = f.SystemBox.Right + 1;
         }
         if (topLevel && (record.Style & WindowStyle::MinimizeBox) != 0) {
@@ -436,6 +438,11 @@ using detail::Manager;
 WindowHandle CreateTopWindow(const TopWindowSpec& spec) {
     detail::SetDrawAreaProvider(&detail::ProvideDrawArea);
     auto& m = Manager();
+    if (!m.DesktopPainted) {
+        m.DesktopPainted = true;
+        detail::ScreenPainter(detail::DesktopRegion())
+            .Fill({0, 0, ScreenWidth, ScreenHeight}, detail::DesktopColour);
+    }
     const WindowHandle handle = m.NextHandle++;
     detail::WindowRecord record;
     record.Handle = handle;

@@ -172,12 +172,13 @@ void PaintFrame(WindowHandle window) {
         painter.Line({f.Caption.Left, f.Caption.Bottom}, {f.Caption.Right - 1, f.Caption.Bottom}, Black);
         if (!f.SystemBox.Empty()) {
             PaintSystemBox(painter, f.SystemBox);
-            painter.Line({f.SystemBox.Right, f.Caption.Top}, {f.SystemBox.Right, f.Caption.Bottom - 1}, Black);
+            painter.Line({f.SystemBox.Right, f.Caption.Top}, {f.SystemBox.Right, f.Caption.Bottom - 1},
+                         Black);
         }
         if (!f.MinimizeBox.Empty()) {
             PaintMinimizeBox(painter, f.MinimizeBox, false);
-            painter.Line({f.MinimizeBox.Left - 1, f.Caption.Top}, {f.MinimizeBox.Left - 1, f.Caption.Bottom - 1},
-                         Black);
+            painter.Line({f.MinimizeBox.Left - 1, f.Caption.Top},
+                         {f.MinimizeBox.Left - 1, f.Caption.Bottom - 1}, Black);
         }
         ScreenPainter title(Clip(outside, f.Title));
         const int width = TextWidth(record->Text);

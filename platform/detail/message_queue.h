@@ -22,6 +22,9 @@ void MarkForPaint(WindowHandle window);
 void ForgetWindowMessages(WindowHandle window);
 void ResetMessageQueue();
 
+// Two presses make a double click within this time.
+inline constexpr std::uint64_t DoubleClickMilliseconds = 500;
+
 // Raw input as it arrives, turned into messages by the input router.
 void RouteInput(const InputEvent& event);
 Point PointerOnScreen();

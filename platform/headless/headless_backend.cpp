@@ -1,0 +1,207 @@
+// The headless backend: the scripted input, the virtual clock, the recorded tones and the
+// PNG screenshot.
+#include "platform/headless/headless_backend.h"
+
+#include <algorithm>
+#include <memory>
+#include <png.h>
+
+namespace platform::headless {
+namespace {
+
+constexpr std::uint64_t TimerHertz = 1193180;
+constexpr std::uint64_t TimerDivisor = 65536;
+constexpr std::uint64_t MicrosecondsPerDay = 86'400'000'000;
+
+std::uint64_t TicksAt(std::uint64_t microseconds) {
+    return microseconds * TimerHertz / (TimerDivisor * 1'000'000);
+}
+
+// The first microsecond at which the tick count has reached tick.
+std::uint64_t StartOfTick(std::uint64_t tick) {
+    const std::uint64_t scaled = tick * TimerDivisor * 1'000'000;
+    return (scaled + TimerHertz - 1) / TimerHertz;
+}
+
+} // namespace
+
+HeadlessBackend::HeadlessBackend(std::chrono::milliseconds timeOfDay)
+    : Clock(static_cast<std::uint64_t>(timeOfDay.count()) * 1000) {
+}
+
+void HeadlessBackend::Queue(const InputEvent& event) {
+    Step step;
+    step.Event = event;
+    Script.push_back(std::move(step));
+}
+
+void HeadlessBackend::MovePointer(Point screen) {
+    InputEvent event;
+    event.Kind = InputEvent::Type::PointerMove;
+    event.Position = screen;
+    Queue(event);
+}
+
+void HeadlessBackend::Press(Point screen, std::uint32_t button) {
+    MovePointer(screen);
+    InputEvent event;
+    event.Kind = InputEvent::Type::ButtonDown;
+    event.Position = screen;
+    event.ChangedButton = button;
+    Queue(event);
+}
+
+void HeadlessBackend::Release(Point screen, std::uint32_t button) {
+    MovePointer(screen);
+    InputEvent event;
+    event.Kind = InputEvent::Type::ButtonUp;
+    event.Position = screen;
+    event.ChangedButton = button;
+    Queue(event);
+}
+
+void HeadlessBackend::Click(Point screen, std::uint32_t button) {
+    Press(screen, button);
+    Release(screen, button);
+}
+
+void HeadlessBackend::KeyDown(Key key, std::uint8_t modifiers) {
+    InputEvent event;
+    event.Kind = InputEvent::Type::KeyDown;
+    event.KeyCode = key;
+    event.Modifiers = modifiers;
+    Queue(event);
+}
+
+void HeadlessBackend::KeyUp(Key key, std::uint8_t modifiers) {
+    InputEvent event;
+    event.Kind = InputEvent::Type::KeyUp;
+    event.KeyCode = key;
+    event.Modifiers = modifiers;
+    Queue(event);
+}
+
+void HeadlessBackend::PressKey(Key key, std::uint8_t modifiers) {
+    KeyDown(key, modifiers);
+    KeyUp(key, modifiers);
+}
+
+void HeadlessBackend::TypeText(std::string_view text) {
+    for (char c : text) {
+        const char upper = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+        const bool hasKey = (upper >= 'A' && upper <= 'Z') || (upper >= '0' && upper <= '9');
+        const Key key = c == ' ' ? Key::Space : hasKey ? LetterKey(upper) : Key::None;
+        const std::uint8_t modifiers = c >= 'A' && c <= 'Z' ? Modifier::Shift : 0;
+        KeyDown(key, modifiers);
+        InputEvent event;
+        event.Kind = InputEvent::Type::Text;
+        event.Text = std::string(1, c);
+        Queue(event);
+        KeyUp(key, modifiers);
+    }
+}
+
+void HeadlessBackend::Wait(std::chrono::milliseconds duration) {
+    Step step;
+    step.Type = Step::Kind::Wait;
+    step.Duration = duration;
+    Script.push_back(std::move(step));
+}
+
+void HeadlessBackend::Run(std::function<void()> action) {
+    Step step;
+    step.Type = Step::Kind::Action;
+    step.Action = std::move(action);
+    Script.push_back(std::move(step));
+}
+
+void HeadlessBackend::Pump(std::chrono::milliseconds maxWait) {
+    while (!Script.empty()) {
+        Step step = std::move(Script.front());
+        Script.pop_front();
+        switch (step.Type) {
+        case Step::Kind::Action:
+            step.Action();
+            break;
+        case Step::Kind::Wait:
+            Clock += static_cast<std::uint64_t>(step.Duration.count()) * 1000;
+            break;
+        case Step::Kind::Input:
+            Feed(step.Event);
+            return;
+        }
+    }
+    // Nothing more to come: the program waited the whole time.
+    Clock += static_cast<std::uint64_t>(maxWait.count()) * 1000;
+}
+
+void HeadlessBackend::Feed(const InputEvent& event) {
+    switch (event.Kind) {
+    case InputEvent::Type::ButtonDown:
+        Buttons |= event.ChangedButton;
+        break;
+    case InputEvent::Type::ButtonUp:
+        Buttons &= ~event.ChangedButton;
+        break;
+    case InputEvent::Type::Minimized:
+        IsMinimized = true;
+        break;
+    case InputEvent::Type::Restored:
+        IsMinimized = false;
+        break;
+    default:
+        break;
+    }
+    FeedInput(event);
+}
+
+void HeadlessBackend::Present(const ScreenImage&) {
+    ++Presents;
+}
+
+std::uint32_t HeadlessBackend::TicksSinceMidnight() {
+    return static_cast<std::uint32_t>(TicksAt(Clock % MicrosecondsPerDay));
+}
+
+void HeadlessBackend::Tone(int frequency, int extraTicks) {
+    const std::uint64_t start = Clock;
+    Clock = StartOfTick(TicksAt(Clock) + 1 + static_cast<std::uint64_t>(std::max(0, extraTicks)));
+    ToneLog.push_back({frequency, start, Clock});
+}
+
+bool HeadlessBackend::SaveScreenshot(const std::filesystem::path& file, int scale) const {
+    if (scale < 1) {
+        return false;
+    }
+    const ScreenImage screen = CurrentScreen();
+    const int width = screen.Width * scale;
+    const int height = screen.Height * scale;
+    std::vector<std::uint8_t> rgb(static_cast<std::size_t>(width) * height * 3);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t pixel =
+                screen.Pixels[static_cast<std::size_t>(y / scale) * screen.Width + x / scale];
+            std::uint8_t* out = &rgb[(static_cast<std::size_t>(y) * width + x) * 3];
+            out[0] = static_cast<std::uint8_t>(pixel >> 16);
+            out[1] = static_cast<std::uint8_t>(pixel >> 8);
+            out[2] = static_cast<std::uint8_t>(pixel);
+        }
+    }
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(width);
+    image.height = static_cast<png_uint_32>(height);
+    image.format = PNG_FORMAT_RGB;
+    const bool written = png_image_write_to_file(&image, file.c_str(), 0, rgb.data(), 0, nullptr) != 0;
+    png_image_free(&image);
+    return written;
+}
+
+HeadlessBackend& InstallHeadlessBackend(std::chrono::milliseconds timeOfDay) {
+    auto backend = std::make_unique<HeadlessBackend>(timeOfDay);
+    HeadlessBackend& ref = *backend;
+    InstallBackend(std::move(backend));
+    return ref;
+}
+
+} // namespace platform::headless

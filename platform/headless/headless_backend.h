@@ -1,0 +1,98 @@
+// The backend of tests and tools: no real window and no real time. A virtual clock moves only
+// when the program waits or the script says so; input comes from a script, one step each
+// time the program asks for input; tones are recorded; the screen can be saved as a PNG.
+#pragma once
+
+#include "platform/backend.h"
+
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace platform::headless {
+
+struct ToneRecord {
+    int Frequency = 0;
+    std::uint64_t StartMicroseconds = 0; // on the virtual clock, since midnight
+    std::uint64_t EndMicroseconds = 0;
+};
+
+class HeadlessBackend final : public Backend {
+public:
+    // The virtual clock starts at this time of day.
+    explicit HeadlessBackend(std::chrono::milliseconds timeOfDay = std::chrono::hours(12));
+
+    // ---- The script: steps run in order, as the program asks for input ----------------
+    void Queue(const InputEvent& event);
+    void MovePointer(Point screen);
+    void Press(Point screen, std::uint32_t button = Button::Left); // moves there first
+    void Release(Point screen, std::uint32_t button = Button::Left);
+    void Click(Point screen, std::uint32_t button = Button::Left);
+    void KeyDown(Key key, std::uint8_t modifiers = 0);
+    void KeyUp(Key key, std::uint8_t modifiers = 0);
+    void PressKey(Key key, std::uint8_t modifiers = 0); // down and up
+    void TypeText(std::string_view text);               // key and text for each character
+    void Wait(std::chrono::milliseconds duration);      // the clock moves on at this step
+    // Runs when its turn comes, on the program's own thread (to check or change things mid-flow).
+    void Run(std::function<void()> action);
+    bool ScriptDone() const { return Script.empty(); }
+
+    // ---- What the program did ----------------------------------------------------------
+    std::uint64_t NowMicroseconds() const { return Clock; }
+    void Advance(std::chrono::microseconds duration) { Clock += duration.count(); }
+    const std::vector<ToneRecord>& Tones() const { return ToneLog; }
+    int PresentCount() const { return Presents; }
+    PointerShape Pointer() const { return Shape; }
+    const std::string& Title() const { return WindowTitle; }
+    bool Minimized() const { return IsMinimized; }
+    const std::vector<std::string>& FatalMessages() const { return Fatal; }
+    bool WasShutDown() const { return ShutDownCalled; }
+
+    // Writes the screen to a PNG file, every pixel as a scale x scale block. False on failure.
+    bool SaveScreenshot(const std::filesystem::path& file, int scale = 1) const;
+
+    // ---- Backend -----------------------------------------------------------------------
+    void Pump(std::chrono::milliseconds maxWait) override;
+    void Present(const ScreenImage& screen) override;
+    std::uint32_t LiveButtons() override { return Buttons; }
+    std::uint32_t TicksSinceMidnight() override;
+    std::uint64_t Milliseconds() override { return Clock / 1000; }
+    void Tone(int frequency, int extraTicks) override;
+    void SetPointerShape(PointerShape shape) override { Shape = shape; }
+    void SetTitle(const std::string& title) override { WindowTitle = title; }
+    void SetMinimized(bool minimized) override { IsMinimized = minimized; }
+    std::string ClipboardText() override { return Clipboard; }
+    void SetClipboardText(const std::string& text) override { Clipboard = text; }
+    void ShowFatalMessage(const std::string& message) override { Fatal.push_back(message); }
+    void Shutdown() override { ShutDownCalled = true; }
+
+private:
+    struct Step {
+        enum class Kind { Input, Wait, Action } Type = Kind::Input;
+        InputEvent Event;
+        std::chrono::milliseconds Duration{0};
+        std::function<void()> Action;
+    };
+    void Feed(const InputEvent& event);
+
+    std::deque<Step> Script;
+    std::uint64_t Clock = 0; // microseconds since midnight
+    std::uint32_t Buttons = 0;
+    Point PointerAt;
+    std::vector<ToneRecord> ToneLog;
+    int Presents = 0;
+    PointerShape Shape = PointerShape::Arrow;
+    std::string WindowTitle;
+    bool IsMinimized = false;
+    std::string Clipboard;
+    std::vector<std::string> Fatal;
+    bool ShutDownCalled = false;
+};
+
+// Installs a fresh headless backend and returns it; it lives until another is installed.
+HeadlessBackend& InstallHeadlessBackend(std::chrono::milliseconds timeOfDay = std::chrono::hours(12));
+
+} // namespace platform::headless

@@ -1,0 +1,124 @@
+// The message queue: order, merging, translation, double clicks, the wait and the live buttons.
+#include "window_fixture.h"
+
+namespace platform::testing {
+namespace {
+
+using std::chrono::milliseconds;
+
+TEST_F(WindowTest, PostedMessagesComeBeforePaintsAndMovesAreMerged) {
+    const WindowHandle table = MakeWindow({0, 0, 640, 480});
+    RunMessages();
+    Log().clear();
+    InvalidateWindow(table);
+    Message command;
+    command.Window = table;
+    command.Kind = MessageKind::Command;
+    command.CommandId = 7;
+    PostMessage(command);
+    Headless->MovePointer({10, 100});
+    Headless->MovePointer({20, 100});
+    Headless->MovePointer({30, 100});
+    Message taken;
+    ASSERT_TRUE(TakeMessage(taken));
+    EXPECT_EQ(taken.Kind, MessageKind::Command);
+    ASSERT_TRUE(TakeMessage(taken));
+    EXPECT_EQ(taken.Kind, MessageKind::Paint);
+    RunMessages();
+    EXPECT_GE(Taken(MessageKind::PointerMove, table).size(), 1u);
+    EXPECT_EQ(Taken(MessageKind::PointerMove, table).back().Position, (Point{29, 80}));
+    EXPECT_EQ(PointerPosition(table), (Point{29, 80}));
+}
+
+TEST_F(WindowTest, KeysAndTextBecomeCharacters) {
+    const WindowHandle table = MakeWindow({0, 0, 640, 480});
+    Headless->TypeText("a1");
+    Headless->PressKey(Key::Enter);
+    Headless->PressKey(Key::Backspace);
+    Headless->PressKey(LetterKey('X'), Modifier::Alt);
+    RunMessages();
+    std::string typed;
+    for (const Message& m : Taken(MessageKind::Character, table)) {
+        typed += m.Text;
+    }
+    EXPECT_EQ(typed, "a1\r\b");
+}
+
+TEST_F(WindowTest, SecondQuickPressNearbyIsADoubleClick) {
+    struct Case {
+        const char* Name;
+        milliseconds Gap;
+        Point Second;
+        std::uint32_t SecondButton;
+        std::vector<MessageKind> Presses; // a third press follows the second at once
+    };
+    using enum MessageKind;
+    const Case cases[] = {
+        {"quick and close",
+         milliseconds(300),
+         {101, 101},
+         Button::Left,
+         {ButtonDown, DoubleClick, ButtonDown}},
+        {"too slow", milliseconds(600), {100, 100}, Button::Left, {ButtonDown, ButtonDown, DoubleClick}},
+        {"too far", milliseconds(100), {110, 100}, Button::Left, {ButtonDown, ButtonDown, DoubleClick}},
+        {"other button", milliseconds(100), {100, 100}, Button::Right, {ButtonDown, ButtonDown, DoubleClick}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        detail::ResetWindows();
+        Log().clear();
+        MakeWindow({0, 0, 640, 480});
+        Headless->Wait(milliseconds(1000));
+        Headless->Click({100, 100});
+        Headless->Wait(c.Gap);
+        Headless->Click(c.Second, c.SecondButton);
+        Headless->Wait(milliseconds(100));
+        Headless->Click(c.Second, c.SecondButton);
+        RunMessages();
+        std::vector<MessageKind> presses;
+        for (const Message& m : Log()) {
+            if (m.Kind == ButtonDown || m.Kind == DoubleClick) {
+                presses.push_back(m.Kind);
+            }
+        }
+        EXPECT_EQ(presses, c.Presses);
+    }
+}
+
+TEST_F(WindowTest, WaitReturnsAtInputOrAfterTheTimeWithoutRealTime) {
+    MakeWindow({0, 0, 640, 480});
+    RunMessages();
+    const std::uint64_t start = Headless->NowMicroseconds();
+    EXPECT_FALSE(WaitForMessage(milliseconds(40)));
+    EXPECT_EQ(Headless->NowMicroseconds() - start, 40'000u);
+    Headless->Click({100, 100});
+    EXPECT_TRUE(WaitForMessage(milliseconds(40)));
+    EXPECT_EQ(Headless->NowMicroseconds() - start, 40'000u);
+}
+
+TEST_F(WindowTest, LiveButtonsSeeAReleaseWhileTheProgramOnlyPolls) {
+    MakeWindow({0, 0, 640, 480});
+    Headless->Press({100, 100}, Button::Right);
+    Headless->Release({100, 100}, Button::Right);
+    std::vector<std::uint32_t> seen;
+    for (int i = 0; i < 6; ++i) {
+        seen.push_back(LiveButtons());
+    }
+    EXPECT_EQ(seen, (std::vector<std::uint32_t>{0, 2, 2, 0, 0, 0}));
+}
+
+TEST_F(WindowTest, DestroyedWindowsMessagesAreDropped) {
+    const WindowHandle doomed = MakeWindow({0, 0, 100, 100}, "Doomed", 0);
+    Message command;
+    command.Window = doomed;
+    command.Kind = MessageKind::Command;
+    PostMessage(command);
+    DestroyWindow(doomed);
+    RunMessages();
+    EXPECT_TRUE(Taken(MessageKind::Command).empty());
+    ASSERT_EQ(Log().size(), 1u);
+    EXPECT_EQ(Log()[0].Kind, MessageKind::Destroy);
+}
+
+} // namespace
+} // namespace platform::testing

@@ -1,0 +1,211 @@
+// Windows on the one screen: frame geometry, clipping, repaint of what is uncovered, caption
+// drag, activation, focus, disabling, capture, minimising.
+#include "window_fixture.h"
+
+namespace platform::testing {
+namespace {
+
+constexpr Rect TableOuter{0, 0, 640, 480};
+
+TEST_F(WindowTest, TableWindowFrameLeavesTheOldClientArea) {
+    const WindowHandle table = MakeWindow(TableOuter);
+    EXPECT_EQ(WindowClientRect(table), (Rect{1, 20, 639, 479}));
+    const MenuHandle bar = CreateMenuBar();
+    const MenuHandle game = CreatePopupMenu();
+    AppendMenuItem(game, 1, "&New");
+    AppendPopup(bar, game, "&Game");
+    AttachMenuBar(table, bar);
+    EXPECT_EQ(WindowClientRect(table), (Rect{1, 39, 639, 479}));
+    EXPECT_EQ(ClientSize(table), (Size{638, 440}));
+    EXPECT_EQ(ScreenToClient(table, {1, 39}), (Point{0, 0}));
+
+    // Border, active caption, the lines under caption and menu bar, the boxes, the bar.
+    EXPECT_EQ(ScreenAt(0, 0), Black);
+    EXPECT_EQ(ScreenAt(639, 479), Black);
+    EXPECT_EQ(ScreenAt(320, 2), Navy);
+    EXPECT_EQ(ScreenAt(320, 19), Black);
+    EXPECT_EQ(ScreenAt(320, 38), Black);
+    EXPECT_EQ(ScreenAt(300, 30), White);
+    EXPECT_EQ(ScreenAt(2, 2), Silver);  // system menu box
+    EXPECT_EQ(ScreenAt(19, 2), Black);  // its right edge
+    EXPECT_EQ(ScreenAt(621, 5), White); // the minimise box's light edge
+    EXPECT_EQ(ScreenAt(637, 17), Grey); // and its shadow
+}
+
+TEST_F(WindowTest, DrawingIsClippedUnderAWindowAbove) {
+    const WindowHandle lower = MakeWindow({0, 0, 300, 200}, "Lower");
+    const WindowHandle upper = MakeWindow({100, 50, 250, 150}, "Upper");
+    const SurfaceHandle surface = WindowSurface(lower);
+    FillRect(surface, {0, 0, 298, 178}, Red);
+    EXPECT_EQ(ScreenAt(50, 100), Red);
+    EXPECT_EQ(ScreenAt(150, 100), White); // the upper window's client area
+    EXPECT_EQ(ScreenAt(100, 50), Black);  // its border
+    EXPECT_EQ(WindowAtScreenPoint({150, 100}), upper);
+    EXPECT_EQ(WindowAtScreenPoint({50, 100}), lower);
+    EXPECT_EQ(WindowAtScreenPoint({400, 300}), 0u);
+}
+
+TEST_F(WindowTest, UncoveredWindowGetsOnePaintWhenTheWindowAboveGoesOrMoves) {
+    const WindowHandle lower = MakeWindow({0, 0, 300, 200}, "Lower");
+    const WindowHandle upper = MakeWindow({100, 50, 250, 150}, "Upper");
+    RunMessages();
+    Log().clear();
+
+    MoveWindow(upper, {200, 60, 350, 160});
+    InvalidateWindow(lower); // a second request is merged with the first
+    RunMessages();
+    EXPECT_EQ(Taken(MessageKind::Paint, lower).size(), 1u);
+    EXPECT_EQ(Taken(MessageKind::Paint, upper).size(), 1u);
+    EXPECT_EQ(ScreenAt(349, 100), Black); // the moved border
+    EXPECT_EQ(ScreenAt(110, 100), White); // uncovered and cleared for the repaint
+
+    Log().clear();
+    DestroyWindow(upper);
+    RunMessages();
+    EXPECT_EQ(Taken(MessageKind::Paint, lower).size(), 1u);
+    EXPECT_EQ(ActiveWindow(), lower);
+    EXPECT_EQ(ScreenAt(320, 100), Silver); // the desktop where the moved window stood out
+}
+
+TEST_F(WindowTest, CaptionDragShowsAnOutlineAndMovesOnRelease) {
+    const WindowHandle lower = MakeWindow({0, 0, 400, 300}, "Lower");
+    const WindowHandle upper = MakeWindow({100, 100, 250, 200}, "Upper");
+    RunMessages();
+    Log().clear();
+    Headless->Press({160, 105});
+    Headless->MovePointer({200, 125});
+    Headless->Run([&] {
+        EXPECT_EQ(WindowOuterRect(upper), (Rect{100, 100, 250, 200})); // only the outline moved
+        EXPECT_NE(ScreenAt(140, 120), Navy);                           // the outline inverts
+    });
+    Headless->Release({210, 135});
+    RunMessages();
+    EXPECT_EQ(WindowOuterRect(upper), (Rect{150, 130, 300, 230}));
+    EXPECT_EQ(Taken(MessageKind::Paint, lower).size(), 1u);
+    EXPECT_EQ(Taken(MessageKind::Paint, upper).size(), 1u);
+    EXPECT_EQ(ScreenAt(150, 130), Black);
+    EXPECT_TRUE(Taken(MessageKind::ButtonUp).empty()) << "the drag keeps the release";
+}
+
+TEST_F(WindowTest, ClickActivatesAndFocusesAndDisabledWindowsTakeNothing) {
+    const WindowHandle first = MakeWindow({0, 0, 300, 200}, "First");
+    const WindowHandle second = MakeWindow({200, 100, 500, 300}, "Second");
+    EXPECT_EQ(ActiveWindow(), second);
+    EXPECT_EQ(FocusWindow(), second);
+    EXPECT_EQ(ScreenAt(100, 5), White); // the inactive caption
+
+    Headless->Click({50, 100});
+    RunMessages();
+    EXPECT_EQ(ActiveWindow(), first);
+    EXPECT_EQ(FocusWindow(), first);
+    EXPECT_EQ(ScreenAt(100, 5), Navy);
+    EXPECT_EQ(WindowAtScreenPoint({250, 150}), first);
+    ASSERT_EQ(Taken(MessageKind::ButtonDown, first).size(), 1u);
+    EXPECT_EQ(Taken(MessageKind::ButtonDown, first)[0].Position, (Point{49, 80}));
+    EXPECT_FALSE(Taken(MessageKind::ButtonDown, first)[0].NonClient);
+
+    EnableWindow(second, false);
+    Log().clear();
+    Headless->Click({450, 250});
+    Headless->PressKey(LetterKey('A'));
+    RunMessages();
+    EXPECT_TRUE(Taken(MessageKind::ButtonDown, second).empty());
+    EXPECT_EQ(ActiveWindow(), first);
+    EXPECT_EQ(Taken(MessageKind::KeyDown, first).size(), 1u);
+}
+
+TEST_F(WindowTest, AnotherApplicationTakesActivationAndFocus) {
+    const WindowHandle table = MakeWindow(TableOuter);
+    InputEvent lost;
+    lost.Kind = InputEvent::Type::FocusLost;
+    Headless->Queue(lost);
+    Headless->Run([&] {
+        EXPECT_EQ(FocusWindow(), 0u);
+        EXPECT_EQ(ActiveWindow(), 0u);
+        EXPECT_EQ(ScreenAt(320, 5), White);
+    });
+    InputEvent gained;
+    gained.Kind = InputEvent::Type::FocusGained;
+    Headless->Queue(gained);
+    RunMessages();
+    EXPECT_EQ(FocusWindow(), table);
+    EXPECT_EQ(ScreenAt(320, 5), Navy);
+    EXPECT_EQ(Taken(MessageKind::FocusLost, table).size(), 1u);
+}
+
+TEST_F(WindowTest, CaptureTakesPointerMessagesFromEverywhere) {
+    const WindowHandle left = MakeWindow({0, 0, 200, 200}, "Left");
+    const WindowHandle right = MakeWindow({300, 0, 500, 200}, "Right");
+    SetCapture(left);
+    Headless->Click({400, 100});
+    RunMessages();
+    ASSERT_EQ(Taken(MessageKind::ButtonDown, left).size(), 1u);
+    EXPECT_EQ(Taken(MessageKind::ButtonDown, left)[0].Position, (Point{399, 80}));
+    EXPECT_TRUE(Taken(MessageKind::ButtonDown, right).empty());
+    DestroyWindow(left);
+    EXPECT_EQ(CaptureWindow(), 0u);
+}
+
+TEST_F(WindowTest, ChildrenLaterCreatedLieOnTopForThePointer) {
+    const WindowHandle dialog = MakeWindow({100, 100, 400, 300}, "Dialog", 0);
+    const WindowHandle group =
+        CreateChildWindow({dialog, "Group", 100, WindowStyle::Visible, {10, 10, 200, 150}, &Recording});
+    const WindowHandle radio =
+        CreateChildWindow({dialog, "Radio", 101, WindowStyle::Visible, {20, 30, 120, 50}, &Recording});
+    const Point onRadio = ClientToScreen(dialog, {25, 35});
+    EXPECT_EQ(WindowAtScreenPoint(onRadio), radio);
+    EXPECT_EQ(WindowAtScreenPoint(ClientToScreen(dialog, {150, 100})), group);
+    EXPECT_EQ(GetChildById(dialog, 101), radio);
+    EXPECT_EQ(NextSibling(FirstChild(dialog)), radio);
+
+    // A child draws within its dialog's visible client area, not only inside itself.
+    FillRect(WindowSurface(radio), {-5, 0, 10, 5}, Red);
+    EXPECT_EQ(ScreenAt(onRadio.X - 10, onRadio.Y - 5), Red);
+}
+
+TEST_F(WindowTest, MinimiseBoxMinimisesAndRestoreRepaints) {
+    const WindowHandle table = MakeWindow(TableOuter);
+    RunMessages();
+    Log().clear();
+    Headless->Press({630, 10});
+    Headless->Release({630, 10});
+    RunMessages();
+    EXPECT_TRUE(IsWindowMinimized(table));
+    EXPECT_TRUE(Headless->Minimized());
+    EXPECT_EQ(Taken(MessageKind::Resize, table).size(), 1u);
+    EXPECT_EQ(WindowAtScreenPoint({300, 300}), 0u);
+
+    Log().clear();
+    InputEvent restored;
+    restored.Kind = InputEvent::Type::Restored;
+    Headless->Queue(restored);
+    RunMessages();
+    EXPECT_FALSE(IsWindowMinimized(table));
+    EXPECT_EQ(Taken(MessageKind::Paint, table).size(), 1u);
+    EXPECT_EQ(ScreenAt(320, 5), Navy);
+}
+
+TEST_F(WindowTest, MinimiseBoxReleasedElsewhereDoesNothing) {
+    const WindowHandle table = MakeWindow(TableOuter);
+    Headless->Press({630, 10});
+    Headless->Release({500, 200});
+    RunMessages();
+    EXPECT_FALSE(IsWindowMinimized(table));
+    EXPECT_EQ(ScreenAt(621, 5), White); // the box is drawn up again
+}
+
+TEST_F(WindowTest, CloseRequestsComeFromTheQuitEventAndTheSystemMenuBox) {
+    const WindowHandle table = MakeWindow(TableOuter);
+    InputEvent quit;
+    quit.Kind = InputEvent::Type::QuitRequest;
+    Headless->Queue(quit);
+    Headless->Click({8, 8});
+    Headless->Click({8, 8});
+    Headless->PressKey(Key::F4, Modifier::Alt);
+    RunMessages();
+    EXPECT_EQ(Taken(MessageKind::CloseRequest, table).size(), 3u);
+    EXPECT_TRUE(WindowExists(table));
+}
+
+} // namespace
+} // namespace platform::testing
