@@ -1,6 +1,7 @@
 // The table picture puts every bet area, the rails, the rack and the dice squares where
 // the hit test, the click flow and the status line expect them.
 #include "layout/region_table.h"
+#include "platform/graphics.h"
 #include "tests/resources/bitmap_reader.h"
 
 #include <gtest/gtest.h>
@@ -155,23 +156,27 @@ TEST(BitmapLayout, RackZonesShowTheirButtonsApartOnTheRail) {
     }
 }
 
-// The status line writes black numbers on the rail colour at y 418: the rail must be clear
-// where its blank fields go, and the captions must end just before the numbers.
+// The status line writes black numbers on the rail colour at y 418 over a field of blanks in
+// the system font: the rail must be plain there, and the captions must end just before it.
 TEST(BitmapLayout, StatusLineFieldsLieOnPlainRailBehindTheirCaptions) {
     const DecodedBitmap& table = Table();
     struct Field {
-        int Left, Right;
+        int Left, Blanks;
     };
-    for (const Field& field : {Field{200, 265}, Field{315, 395}, Field{465, 545}}) {
-        for (int y = 418; y < 434; ++y) {
-            for (int x = field.Left; x < field.Right; ++x) {
+    const int bottom = 418 + platform::SystemFontMetrics().Height;
+    for (const Field& field : {Field{200, 13}, Field{315, 16}, Field{465, 16}}) {
+        SCOPED_TRACE("field at " + std::to_string(field.Left));
+        const int right =
+            field.Left + platform::TextWidth(std::string(static_cast<std::size_t>(field.Blanks), ' '));
+        for (int y = 418; y < bottom; ++y) {
+            for (int x = field.Left; x < right; ++x) {
                 ASSERT_EQ(table.ColourAt(x, y), Rail) << x << "," << y;
             }
         }
     }
     for (const int end : {315, 465}) {
         bool caption = false;
-        for (int y = 418; y < 434; ++y) {
+        for (int y = 418; y < bottom; ++y) {
             for (int x = end - 6; x < end; ++x) {
                 caption = caption || table.ColourAt(x, y) == Black;
             }

@@ -21,7 +21,7 @@ struct ChipLook {
 constexpr ChipLook Looks[] = {
     {1, White, Green, Green, Black, Black},
     {5, Red, Blue, Green, White, DarkRed},
-    {25, Green, Red, Red, Black, DarkGreen},
+    {25, Green, Red, Red, Black, Black},
     {100, Black, Red, Red, White, Gray},
 };
 
@@ -32,6 +32,39 @@ const ChipLook& LookOf(int denomination) {
         }
     }
     return Looks[0];
+}
+
+// Figures three pixels wide and six high, one string per row, '#' for ink; only those the
+// chips need.
+struct PixelFigure {
+    char Digit;
+    const char* Rows[6];
+};
+
+constexpr PixelFigure Figures[] = {
+    {'0', {"###", "#.#", "#.#", "#.#", "#.#", "###"}},
+    {'1', {".#.", "##.", ".#.", ".#.", ".#.", "###"}},
+    {'2', {"##.", "..#", "..#", ".#.", "#..", "###"}},
+    {'5', {"###", "#..", "##.", "..#", "..#", "##."}},
+};
+
+void DrawPixelFigures(Canvas& canvas, int cx, int cy, const std::string& text, Colour colour) {
+    const int width = static_cast<int>(text.size()) * 4 - 1;
+    const int left = cx - width / 2;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        for (const PixelFigure& figure : Figures) {
+            if (figure.Digit != text[i]) {
+                continue;
+            }
+            for (int row = 0; row < 6; ++row) {
+                for (int column = 0; column < 3; ++column) {
+                    if (figure.Rows[row][column] == '#') {
+                        canvas.Set(left + static_cast<int>(i) * 4 + column, cy - 3 + row, colour);
+                    }
+                }
+            }
+        }
+    }
 }
 
 } // namespace
@@ -47,10 +80,17 @@ Canvas DrawChip(Lettering& lettering, int denomination) {
                        mark % 2 ? look->MarkB : look->MarkA);
     }
     FillRing(chip, Centre, Centre, ChipRadius - 1.0, ChipRadius, look->Outline);
-    FillRing(chip, Centre, Centre, 6.6, 7.6, look->Outline);
-    const std::string figure = std::to_string(denomination);
-    const TextStyle style{Face::SansBold, figure.size() > 2 ? 8 : 10, 0.0, figure.size() > 2 ? -1 : 0};
-    lettering.DrawCentred(chip, style, 11, 11, figure, look->Figure);
+    if (denomination < 10) {
+        FillRing(chip, Centre, Centre, 6.6, 7.6, look->Outline);
+        lettering.DrawCentred(chip, TextStyle{Face::SansBold, 10, 0.0, 0}, 11, 11,
+                              std::to_string(denomination), look->Figure);
+    } else {
+        // Several figures do not fit a hinted face this small: narrow pixel figures instead.
+        if (denomination < 100) {
+            FillRing(chip, Centre, Centre, 6.6, 7.6, look->Outline);
+        }
+        DrawPixelFigures(chip, 11, 11, std::to_string(denomination), look->Figure);
+    }
     return chip;
 }
 

@@ -2,6 +2,7 @@
 #include "tools/artgen/pictures.h"
 
 #include <string>
+#include <utility>
 
 namespace artgen {
 
@@ -29,6 +30,7 @@ const TextStyle Label{Face::SansBold, 13, 0.0, 0};
 const TextStyle Small{Face::SansBold, 10, 0.0, 0};
 const TextStyle Strip{Face::SansBold, 12, 0.0, 0};
 const TextStyle Rack{Face::SansBold, 10, 0.0, 0};
+const TextStyle Caption{Face::SansBold, 12, 0.0, -1};
 
 // The rail is padded leather: a light edge towards the felt, a dark groove near it.
 void DrawRails(Canvas& table) {
@@ -196,8 +198,11 @@ void DrawRack(Canvas& table, Lettering& lettering) {
     for (const auto& [denomination, x] : chips) {
         Paste(table, DrawChip(lettering, denomination), x, 415, &mask);
     }
-    lettering.DrawAligned(table, Rack, 314, 425, "Cash = $", Black, true);
-    lettering.DrawAligned(table, Rack, 465, 425, "Total Bet = $", Black, true);
+    // The captions end just before the numbers of the status line and share their baseline
+    // (the system font's cell starts at y 418 and its baseline lies 13 pixels below).
+    for (const auto& [end, caption] : {std::pair{315, "Cash = $"}, std::pair{465, "Total Bet = $"}}) {
+        lettering.Draw(table, Caption, end - lettering.Measure(Caption, caption).Right, 431, caption, Black);
+    }
 }
 
 } // namespace
