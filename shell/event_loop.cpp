@@ -9,6 +9,8 @@
 #include "shell/command_dispatch.h"
 #include "shell/table_window.h"
 
+#include <chrono>
+
 namespace shell {
 
 EventRecord Event;
@@ -16,6 +18,8 @@ EventHandler MenuCommandHandler = nullptr;
 EventHandler DefaultHandler = nullptr;
 
 namespace {
+
+constexpr std::chrono::milliseconds IdleWait{50};
 
 // The button bits of the most recent pointer message that reached a program window.
 std::uint32_t LastPointerButtons = 0;
@@ -108,8 +112,13 @@ void Record(const platform::Message& message) {
 void PollEvent() {
     Event = EventRecord{};
     platform::Message message;
-    if (!platform::TakeMessage(message))
-        return;
+    if (!platform::TakeMessage(message)) {
+        // Nothing pending: sleep until input comes (or a short while passes), so that the polling
+        // loops of the table and of the dialogs burn no processor time while the player thinks.
+        // A right press that comes and goes within the wait is kept by RecordPointer.
+        if (!platform::WaitForMessage(IdleWait) || !platform::TakeMessage(message))
+            return;
+    }
     if (!platform::OfferToDialogs(message)) {
         platform::TranslateMessage(message);
         Record(message);
