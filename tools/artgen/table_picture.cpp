@@ -41,8 +41,6 @@ void DrawRails(Canvas& table) {
     FillBox(table, 0, 411, 639, 411, Black);
     FillBox(table, 0, 412, 639, 439, Rail);
     FillBox(table, 29, 412, 639, 412, Yellow);
-    FillBox(table, 28, 438, 639, 438, Black);
-    FillBox(table, 0, 439, 639, 439, Rail);
     FillBox(table, 0, 440, 639, 440, Black);
 }
 
