@@ -44,6 +44,18 @@ void DrawRails(Canvas& table) {
     FillBox(table, 0, 440, 639, 440, Black);
 }
 
+// A yellow pinstripe round the playing field, with rounded top corners, running into the rail.
+void DrawPinstripe(Canvas& table) {
+    constexpr int Left = 39, Top = 5, Right = 633, Bottom = 410, Radius = 8;
+    FillBox(table, Left + Radius, Top, Right - Radius, Top, Yellow);
+    FillBox(table, Left, Top + Radius, Left, Bottom, Yellow);
+    FillBox(table, Right, Top + Radius, Right, Bottom, Yellow);
+    FillRingSector(table, Left + Radius + 0.5, Top + Radius + 0.5, Radius - 0.5, Radius + 0.5, 270.0, 360.0,
+                   Yellow);
+    FillRingSector(table, Right - Radius + 0.5, Top + Radius + 0.5, Radius - 0.5, Radius + 0.5, 0.0, 90.0,
+                   Yellow);
+}
+
 void DrawPointBoxes(Canvas& table, Lettering& lettering) {
     struct Column {
         int Left, Right;
@@ -181,7 +193,7 @@ void DrawCrown(Canvas& table, Lettering& lettering) {
     const Canvas mask = DrawChipMask();
     Paste(table, DrawChip(lettering, 1), 522, 68, &mask);
     const TextStyle name{Face::SansBold, 27, 0.25, 1};
-    lettering.DrawCentred(table, name, 583, 50, "RUXO!", Yellow, Black);
+    lettering.DrawCentred(table, name, 578, 50, "RUXO!", Yellow, Black);
 }
 
 void DrawRack(Canvas& table, Lettering& lettering) {
@@ -208,6 +220,7 @@ void DrawRack(Canvas& table, Lettering& lettering) {
 Canvas DrawTable(Lettering& lettering) {
     Canvas table(640, 480, Felt);
     DrawRails(table);
+    DrawPinstripe(table);
     DrawPointBoxes(table, lettering);
     DrawDiceTray(table);
     DrawLineBets(table, lettering);
