@@ -130,7 +130,7 @@ void ClickButton(WindowHandle button) {
     PostMessage(command);
 }
 
-char MnemonicOf(WindowHandle control) {
+char MenuMnemonic(WindowHandle control) {
     return ParseMnemonic(GetWindowText(control)).Letter;
 }
 

@@ -98,8 +98,8 @@ void PaintMenuBar(WindowHandle window) {
     }
     ScreenPainter painter(
         Clip(VisibleOuter(window), {f.MenuBar.Left, f.MenuBar.Top, f.MenuBar.Right, f.MenuBar.Bottom + 1}));
-    painter.Fill(f.MenuBar, White);
-    painter.Line({f.MenuBar.Left, f.MenuBar.Bottom}, {f.MenuBar.Right - 1, f.MenuBar.Bottom}, Black);
+    painter.Fill(f.MenuBar, look::White);
+    painter.Line({f.MenuBar.Left, f.MenuBar.Bottom}, {f.MenuBar.Right - 1, f.MenuBar.Bottom}, look::Black);
     const std::vector<Rect> titles = MenuBarTitleRects(window);
     const int highlighted = HighlightedTitle(window);
     const int textTop = f.MenuBar.Top + (f.MenuBar.Height() - SystemFont().Height) / 2;
@@ -107,9 +107,9 @@ void PaintMenuBar(WindowHandle window) {
         const MenuItem& item = bar->Items[i];
         const bool lit = static_cast<int>(i) == highlighted;
         if (lit) {
-            painter.Fill(titles[i], HighlightColour);
+            painter.Fill(titles[i], look::SelectionBar);
         }
-        const Colour ink = !item.Enabled ? Grey : lit ? White : Black;
+        const Colour ink = !item.Enabled ? look::Grey : lit ? look::White : look::Black;
         painter.Text(titles[i].Left + TitlePadding, textTop, item.Text, ink, true);
     }
 }

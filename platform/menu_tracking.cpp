@@ -120,24 +120,24 @@ void MenuTracker::PaintPopup() {
         return;
     }
     ScreenPainter painter(Clip({PopupRect}, {0, 0, ScreenWidth, ScreenHeight}));
-    painter.Fill(PopupFrame, White);
-    painter.Frame(PopupFrame, Black);
-    painter.Fill({PopupFrame.Left + ShadowWidth, PopupFrame.Bottom, PopupRect.Right, PopupRect.Bottom}, Grey);
-    painter.Fill({PopupFrame.Right, PopupFrame.Top + ShadowWidth, PopupRect.Right, PopupFrame.Bottom}, Grey);
+    painter.Fill(PopupFrame, look::White);
+    painter.Frame(PopupFrame, look::Black);
+    painter.Fill({PopupFrame.Left + ShadowWidth, PopupFrame.Bottom, PopupRect.Right, PopupRect.Bottom}, look::Grey);
+    painter.Fill({PopupFrame.Right, PopupFrame.Top + ShadowWidth, PopupRect.Right, PopupFrame.Bottom}, look::Grey);
     const std::vector<Rect> rects = ItemRects(*this);
     for (std::size_t i = 0; i < rects.size(); ++i) {
         const MenuItem& item = Popup->Items[i];
         const Rect r = rects[i];
         if (item.Separator) {
             const int y = r.Top + r.Height() / 2;
-            painter.Line({r.Left, y}, {r.Right - 1, y}, Black);
+            painter.Line({r.Left, y}, {r.Right - 1, y}, look::Black);
             continue;
         }
         const bool lit = static_cast<int>(i) == Item;
         if (lit) {
-            painter.Fill(r, HighlightColour);
+            painter.Fill(r, look::SelectionBar);
         }
-        const Colour ink = !item.Enabled ? Grey : lit ? White : Black;
+        const Colour ink = !item.Enabled ? look::Grey : lit ? look::White : look::Black;
         const int textTop = r.Top + 1;
         if (item.Checked) {
             PaintCheckMark(painter, r.Left + (ItemMargin - 7) / 2, textTop + (SystemFont().Height - 9) / 2,
@@ -410,7 +410,7 @@ void MenuTracker::Handle(const InputEvent& event) {
     const char letter = static_cast<char>(code >= 'A' ? code - 'A' + 'a' : code);
     if (Popup != nullptr) {
         for (std::size_t i = 0; i < Popup->Items.size(); ++i) {
-            if (!Popup->Items[i].Separator && MnemonicOf(Popup->Items[i].Text) == letter) {
+            if (!Popup->Items[i].Separator && MenuMnemonic(Popup->Items[i].Text) == letter) {
                 Item = static_cast<int>(i);
                 PaintPopup();
                 Choose();
@@ -420,7 +420,7 @@ void MenuTracker::Handle(const InputEvent& event) {
         return;
     }
     for (int i = 0; i < titles; ++i) {
-        if (MnemonicOf(bar->Items[i].Text) == letter) {
+        if (MenuMnemonic(bar->Items[i].Text) == letter) {
             OpenTitle(i, true);
             return;
         }
@@ -495,7 +495,7 @@ void OpenMenuByMnemonic(WindowHandle window, char letter) {
     }
     const MenuRecord* bar = FindMenu(FindWindow(window)->MenuBar);
     for (std::size_t i = 0; i < bar->Items.size(); ++i) {
-        if (MnemonicOf(bar->Items[i].Text) == letter) {
+        if (MenuMnemonic(bar->Items[i].Text) == letter) {
             StartMenu(window, false).OpenTitle(static_cast<int>(i), true);
             return;
         }

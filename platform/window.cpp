@@ -117,7 +117,7 @@ void RepaintChildArea(const WindowRecord& child, Rect screenArea) {
         return;
     }
     ScreenPainter painter(Clip(ClientVisible(*parent), screenArea));
-    painter.Fill(screenArea, WindowColour);
+    painter.Fill(screenArea, look::WindowBackground);
     PaintChildFrames(*parent);
     MarkTreeForPaint(parent->Handle);
 }
@@ -357,7 +357,7 @@ void EndScreenChange() {
     }
     const Region desktop = Subtract(DesktopRegion(), m.DesktopBefore);
     if (!desktop.empty()) {
-        ScreenPainter(desktop).Fill({0, 0, ScreenWidth, ScreenHeight}, DesktopColour);
+        ScreenPainter(desktop).Fill({0, 0, ScreenWidth, ScreenHeight}, look::Desktop);
     }
     for (WindowHandle w : std::vector<WindowHandle>(m.Order)) {
         const WindowRecord* record = FindWindow(w);
@@ -372,7 +372,7 @@ void EndScreenChange() {
             continue;
         }
         PaintFrame(w);
-        ScreenPainter(Clip(exposed, ClientOf(*record))).Fill(ClientOf(*record), WindowColour);
+        ScreenPainter(Clip(exposed, ClientOf(*record))).Fill(ClientOf(*record), look::WindowBackground);
         PaintChildFrames(*record);
         MarkTreeForPaint(w);
     }
@@ -441,7 +441,7 @@ WindowHandle CreateTopWindow(const TopWindowSpec& spec) {
     if (!m.DesktopPainted) {
         m.DesktopPainted = true;
         detail::ScreenPainter(detail::DesktopRegion())
-            .Fill({0, 0, ScreenWidth, ScreenHeight}, detail::DesktopColour);
+            .Fill({0, 0, ScreenWidth, ScreenHeight}, detail::look::Desktop);
     }
     const WindowHandle handle = m.NextHandle++;
     detail::WindowRecord record;

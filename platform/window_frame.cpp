@@ -94,7 +94,7 @@ int MnemonicTextWidth(std::string_view text) {
     return TextWidth(plain);
 }
 
-char MnemonicOf(std::string_view text) {
+char MenuMnemonic(std::string_view text) {
     for (std::size_t i = 0; i + 1 < text.size(); ++i) {
         if (text[i] == '&') {
             if (text[i + 1] != '&') {
@@ -111,32 +111,32 @@ namespace {
 
 // A horizontal bar with a shadow: the system menu box of the old look.
 void PaintSystemBox(ScreenPainter& painter, Rect box) {
-    painter.Fill(box, Silver);
+    painter.Fill(box, look::Silver);
     const int left = box.Left + 3;
     const int top = box.Top + (box.Height() - 4) / 2;
     const Rect bar{left, top, left + 12, top + 4};
-    painter.Fill(bar, White);
-    painter.Frame(bar, Black);
-    painter.Fill({bar.Left + 1, bar.Bottom, bar.Right + 1, bar.Bottom + 1}, Grey);
-    painter.Fill({bar.Right, bar.Top + 1, bar.Right + 1, bar.Bottom}, Grey);
+    painter.Fill(bar, look::White);
+    painter.Frame(bar, look::Black);
+    painter.Fill({bar.Left + 1, bar.Bottom, bar.Right + 1, bar.Bottom + 1}, look::Grey);
+    painter.Fill({bar.Right, bar.Top + 1, bar.Right + 1, bar.Bottom}, look::Grey);
 }
 
 void PaintMinimizeBox(ScreenPainter& painter, Rect box, bool pressed) {
-    painter.Fill(box, Silver);
+    painter.Fill(box, look::Silver);
     if (pressed) {
-        painter.Fill({box.Left, box.Top, box.Right, box.Top + 1}, Grey);
-        painter.Fill({box.Left, box.Top, box.Left + 1, box.Bottom}, Grey);
+        painter.Fill({box.Left, box.Top, box.Right, box.Top + 1}, look::Grey);
+        painter.Fill({box.Left, box.Top, box.Left + 1, box.Bottom}, look::Grey);
     } else {
-        painter.Fill({box.Left, box.Top, box.Right - 1, box.Top + 1}, White);
-        painter.Fill({box.Left, box.Top, box.Left + 1, box.Bottom - 1}, White);
-        painter.Fill({box.Left + 1, box.Bottom - 2, box.Right, box.Bottom}, Grey);
-        painter.Fill({box.Right - 2, box.Top + 1, box.Right, box.Bottom}, Grey);
+        painter.Fill({box.Left, box.Top, box.Right - 1, box.Top + 1}, look::White);
+        painter.Fill({box.Left, box.Top, box.Left + 1, box.Bottom - 1}, look::White);
+        painter.Fill({box.Left + 1, box.Bottom - 2, box.Right, box.Bottom}, look::Grey);
+        painter.Fill({box.Right - 2, box.Top + 1, box.Right, box.Bottom}, look::Grey);
     }
     const int shift = pressed ? 1 : 0;
     const int centre = box.Left + box.Width() / 2 - 1 + shift;
     const int top = box.Top + box.Height() / 2 - 2 + shift;
     for (int row = 0; row < 4; ++row) {
-        painter.Fill({centre - 3 + row, top + row, centre + 4 - row, top + row + 1}, Black);
+        painter.Fill({centre - 3 + row, top + row, centre + 4 - row, top + row + 1}, look::Black);
     }
 }
 
@@ -164,27 +164,27 @@ void PaintFrame(WindowHandle window) {
     }
     ScreenPainter painter(outside);
     if ((record->Style & WindowStyle::Border) != 0) {
-        painter.Frame(f.Outer, Black);
+        painter.Frame(f.Outer, look::Black);
     }
     if (!f.Caption.Empty()) {
         const bool active = IsFrameActive(window);
-        painter.Fill(f.Caption, active ? Navy : White);
-        painter.Line({f.Caption.Left, f.Caption.Bottom}, {f.Caption.Right - 1, f.Caption.Bottom}, Black);
+        painter.Fill(f.Caption, active ? look::Navy : look::White);
+        painter.Line({f.Caption.Left, f.Caption.Bottom}, {f.Caption.Right - 1, f.Caption.Bottom}, look::Black);
         if (!f.SystemBox.Empty()) {
             PaintSystemBox(painter, f.SystemBox);
             painter.Line({f.SystemBox.Right, f.Caption.Top}, {f.SystemBox.Right, f.Caption.Bottom - 1},
-                         Black);
+                         look::Black);
         }
         if (!f.MinimizeBox.Empty()) {
             PaintMinimizeBox(painter, f.MinimizeBox, false);
             painter.Line({f.MinimizeBox.Left - 1, f.Caption.Top},
-                         {f.MinimizeBox.Left - 1, f.Caption.Bottom - 1}, Black);
+                         {f.MinimizeBox.Left - 1, f.Caption.Bottom - 1}, look::Black);
         }
         ScreenPainter title(Clip(outside, f.Title));
         const int width = TextWidth(record->Text);
         const int x = f.Title.Left + std::max(0, (f.Title.Width() - width) / 2);
         const int y = f.Title.Top + (f.Title.Height() - SystemFont().Height) / 2;
-        title.Text(x, y, record->Text, active ? White : Black, false);
+        title.Text(x, y, record->Text, active ? look::White : look::Black, false);
     }
     if (!f.MenuBar.Empty()) {
         PaintMenuBar(window);

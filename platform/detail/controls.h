@@ -28,7 +28,7 @@ void ClickButton(WindowHandle button);
 // The keyboard's way into an edit control selects its whole text, as a click does not.
 void SelectAllText(WindowHandle edit);
 // Its mnemonic letter in upper case, or 0.
-char MnemonicOf(WindowHandle control);
+char MenuMnemonic(WindowHandle control);
 
 // Forgets every control's state (between tests).
 void ResetControls();

@@ -9,14 +9,17 @@
 
 namespace platform::detail {
 
+// The colours of frames, captions and menus, kept apart from the controls' own.
+namespace look {
 inline constexpr Colour Black{0, 0, 0};
 inline constexpr Colour White{255, 255, 255};
 inline constexpr Colour Grey{128, 128, 128};
 inline constexpr Colour Silver{192, 192, 192};
 inline constexpr Colour Navy{0, 0, 128};
-inline constexpr Colour WindowColour = White;
-inline constexpr Colour DesktopColour = Silver;
-inline constexpr Colour HighlightColour = Navy;
+inline constexpr Colour WindowBackground = White;
+inline constexpr Colour Desktop = Silver;
+inline constexpr Colour SelectionBar = Navy;
+} // namespace look
 
 // Draws in screen pixels, touching only the region it was made with.
 class ScreenPainter {
@@ -40,6 +43,6 @@ private:
 // Width of a text whose '&' marks a mnemonic ("&&" stands for one '&').
 int MnemonicTextWidth(std::string_view text);
 // The lower-case mnemonic letter of a text, or 0.
-char MnemonicOf(std::string_view text);
+char MenuMnemonic(std::string_view text);
 
 } // namespace platform::detail
