@@ -1,6 +1,7 @@
 // Chips, puck, dice and logo: masks that fit their pictures, and faces with the right pips.
 #include "tests/resources/bitmap_reader.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
@@ -27,10 +28,16 @@ platform::Colour And(platform::Colour a, platform::Colour b) {
 struct Masked {
     const char* Picture;
     const char* Mask;
+    platform::Rect Disc; // the square the disc fills
 };
 
+// Chips fill their square. The puck keeps to the 35 rows that the erase of its strip restores,
+// so moving it leaves nothing behind.
+constexpr platform::Rect ChipDisc{0, 0, 22, 22};
+constexpr platform::Rect PuckDisc{1, 0, 36, 35};
 const Masked MaskedPictures[] = {
-    {"1", "BG"}, {"5", "BG"}, {"25", "BG"}, {"100", "BG"}, {"ON", "POINTRBG"}, {"OFF", "POINTRBG"},
+    {"1", "BG", ChipDisc},   {"5", "BG", ChipDisc},        {"25", "BG", ChipDisc},
+    {"100", "BG", ChipDisc}, {"ON", "POINTRBG", PuckDisc}, {"OFF", "POINTRBG", PuckDisc},
 };
 
 bool InMask(const DecodedBitmap& mask, int x, int y) {
@@ -56,13 +63,20 @@ TEST(BitmapPieces, MasksAreWhiteDiscsOnBlackAndFitTheirPictures) {
                 }
             }
         }
-        const int last = mask.Width - 1;
-        for (const auto& [x, y] : {std::pair{0, 0}, {last, 0}, {0, last}, {last, last}}) {
-            EXPECT_EQ(mask.ColourAt(x, y), Black);
+        platform::Rect disc{mask.Width, mask.Height, 0, 0};
+        for (int y = 0; y < mask.Height; ++y) {
+            for (int x = 0; x < mask.Width; ++x) {
+                if (InMask(mask, x, y)) {
+                    disc = {std::min(disc.Left, x), std::min(disc.Top, y), std::max(disc.Right, x + 1),
+                            std::max(disc.Bottom, y + 1)};
+                }
+            }
         }
-        // The disc reaches every edge of its square, so the piece has its full size.
-        EXPECT_TRUE(InMask(mask, last / 2, 0) && InMask(mask, last / 2, last) && InMask(mask, 0, last / 2) &&
-                    InMask(mask, last, last / 2));
+        EXPECT_EQ(disc, pair.Disc);
+        // A disc, not a square: its corners show what lies beneath.
+        EXPECT_FALSE(InMask(mask, disc.Left, disc.Top) || InMask(mask, disc.Right - 1, disc.Top) ||
+                     InMask(mask, disc.Left, disc.Bottom - 1) ||
+                     InMask(mask, disc.Right - 1, disc.Bottom - 1));
     }
 }
 

@@ -7,7 +7,7 @@
 namespace artgen {
 
 inline constexpr double ChipRadius = 10.8; // of the 22 x 22 chips, centred at (11, 11)
-inline constexpr double PuckRadius = 18.3; // of the 37 x 37 puck, centred at (18.5, 18.5)
+inline constexpr double PuckRadius = 17.4; // of the 37 x 37 puck, centred at (18.5, 17.5)
 
 // A chip of 1, 5, 25 or 100 dollars on a white surround.
 Canvas DrawChip(Lettering& lettering, int denomination);
