@@ -574,6 +574,10 @@ void EnableWindow(WindowHandle window, bool enabled) {
     }
     if (enabled) {
         record->Style &= ~WindowStyle::Disabled;
+        // A window enabled again after the dialog above it went takes the activation it missed.
+        if (record->Parent == 0 && Manager().Active == 0 && detail::IsShown(window)) {
+            detail::Activate(window);
+        }
     } else {
         record->Style |= WindowStyle::Disabled;
         if (detail::IsInside(Manager().Focus, window)) {

@@ -207,5 +207,72 @@ TEST_F(WindowTest, CloseRequestsComeFromTheQuitEventAndTheSystemMenuBox) {
     EXPECT_TRUE(WindowExists(table));
 }
 
+TEST_F(WindowTest, ClosingADialogGivesTheTableBackActivationAndFocus) {
+    for (bool enableFirst : {true, false}) {
+        SCOPED_TRACE(enableFirst ? "enabled, then closed" : "closed, then enabled");
+        detail::ResetWindows();
+        Log().clear();
+        const WindowHandle table = MakeWindow(TableOuter);
+        const WindowHandle dialog = MakeWindow({200, 150, 440, 300}, "Dialog", 0);
+        const WindowHandle ok = CreateChildWindow(
+            {dialog, "OK", 100, WindowStyle::Visible | WindowStyle::TabStop, {10, 10, 80, 40}, &Recording});
+        SetFocus(ok);
+        EnableWindow(table, false);
+        EXPECT_EQ(FocusWindow(), ok);
+        RunMessages();
+        Log().clear();
+        if (enableFirst) {
+            EnableWindow(table, true);
+            DestroyWindow(dialog);
+        } else {
+            DestroyWindow(dialog);
+            EnableWindow(table, true);
+        }
+        EXPECT_EQ(ActiveWindow(), table);
+        EXPECT_EQ(FocusWindow(), table);
+        RunMessages();
+        EXPECT_EQ(Taken(MessageKind::Paint, table).size(), 1u);
+        EXPECT_EQ(ScreenAt(320, 5), Navy);
+    }
+}
+
+TEST_F(WindowTest, SystemMenuMoveTakesTheArrowKeys) {
+    const WindowHandle small = MakeWindow({100, 100, 300, 250}, "Small");
+    Headless->PressKey(Key::Space, Modifier::Alt);
+    Headless->PressKey(LetterKey('M'));
+    Headless->PressKey(Key::Right);
+    Headless->PressKey(Key::Down);
+    Headless->PressKey(Key::Down);
+    Headless->PressKey(Key::Enter);
+    Headless->PressKey(Key::Space, Modifier::Alt);
+    Headless->PressKey(LetterKey('M'));
+    Headless->PressKey(Key::Left);
+    Headless->PressKey(Key::Escape); // leaves it where it was
+    RunMessages();
+    EXPECT_EQ(WindowOuterRect(small), (Rect{108, 116, 308, 266}));
+}
+
+TEST_F(WindowTest, BorderedChildHasItsFrameAndHidingItRepaintsTheParent) {
+    const WindowHandle dialog = MakeWindow({100, 100, 400, 300}, "Dialog", 0);
+    RunMessages();
+    Log().clear();
+    const WindowHandle edit = CreateChildWindow(
+        {dialog, "", 101, WindowStyle::Visible | WindowStyle::Border, {10, 10, 110, 30}, &Recording});
+    const Rect outer = WindowOuterRect(edit);
+    EXPECT_EQ(WindowClientRect(edit),
+              (Rect{outer.Left + 1, outer.Top + 1, outer.Right - 1, outer.Bottom - 1}));
+    EXPECT_EQ(ScreenAt(outer.Left, outer.Top), Black);
+    RunMessages();
+    EXPECT_EQ(Taken(MessageKind::Paint, edit).size(), 1u);
+    EXPECT_TRUE(Taken(MessageKind::Paint, dialog).empty());
+
+    Log().clear();
+    ShowWindow(edit, false);
+    RunMessages();
+    EXPECT_EQ(Taken(MessageKind::Paint, dialog).size(), 1u);
+    EXPECT_EQ(ScreenAt(outer.Left, outer.Top), White);
+    EXPECT_EQ(WindowAtScreenPoint({outer.Left + 5, outer.Top + 5}), dialog);
+}
+
 } // namespace
 } // namespace platform::testing
