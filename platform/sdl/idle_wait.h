@@ -8,9 +8,9 @@ namespace platform::sdl {
 class IdleWait {
 public:
     explicit IdleWait(SDL_Window* window);
-    // Returns when input may be there or after milliseconds; false when nothing came. Every
-    // wake of SDL's own wait costs a dozen system calls, which at a few hundred passes a second
-    // is most of an idle program's CPU; a timed-out poll costs one.
+    // Returns when input may be there or after milliseconds (0: looks without waiting); false
+    // when nothing came. Each look of SDL's own costs a dozen system calls, which at a few
+    // hundred passes a second is most of an idle program's CPU; a timed-out poll costs one.
     bool WaitForInput(int milliseconds);
 
 private:

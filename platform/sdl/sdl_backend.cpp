@@ -64,7 +64,7 @@ public:
     void Pump(std::chrono::milliseconds maxWait) override {
         tone.CloseWhenIdle();
         int wait = static_cast<int>(std::clamp<long long>(maxWait.count(), 0, 1000));
-        if (wait > 0 && !idle->WaitForInput(wait)) {
+        if (!idle->WaitForInput(wait)) {
             return;
         }
         SDL_Event event;
@@ -83,6 +83,8 @@ public:
     }
 
     std::uint32_t LiveButtons() override { return TranslateButtonMask(SDL_GetMouseState(nullptr, nullptr)); }
+
+    std::uint64_t Milliseconds() override { return SDL_GetTicks64(); }
 
     std::uint32_t TicksSinceMidnight() override {
         return static_cast<std::uint32_t>(TicksSinceLocalMidnight(std::chrono::system_clock::now()));
