@@ -1,0 +1,210 @@
+// A small program on the platform layer: a window with a menu bar and some drawing, for
+// screenshots and the end-to-end test of the SDL backend.
+//
+// A left click in the window paints a red square there; "&Clear" wipes them, "&Squares"
+// switches the painting off and on, and Alt+F4, the system menu's Close or "E&xit" end the
+// program with status 0.
+//
+//   ruxo_platform_demo                    the window
+//   ruxo_platform_demo --timings          also prints when the first frame was shown
+//   ruxo_platform_demo --present N        times N full-screen presentations and exits
+#include "platform/backend.h"
+#include "platform/fatal.h"
+#include "platform/graphics.h"
+#include "platform/menu.h"
+#include "platform/message.h"
+#include "platform/sdl/sdl_backend.h"
+#include "platform/window.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+using platform::Colour;
+using platform::Point;
+using platform::Rect;
+
+constexpr int SquaresCommand = 101;
+constexpr int ClearCommand = 102;
+constexpr int ExitCommand = 103;
+constexpr int AboutCommand = 201;
+constexpr int SquareHalf = 10;
+
+struct DemoState {
+    platform::WindowHandle Window = 0;
+    platform::MenuHandle MenuBar = 0;
+    bool PaintSquares = true;
+    std::vector<Point> Squares;
+    bool Done = false;
+};
+
+DemoState& State() {
+    static DemoState state;
+    return state;
+}
+
+void DrawPicture() {
+    DemoState& state = State();
+    platform::SurfaceHandle surface = platform::WindowSurface(state.Window);
+    platform::Size client = platform::ClientSize(state.Window);
+    platform::FillRect(surface, {0, 0, client.Width, client.Height}, {192, 192, 192});
+    platform::SetTextColour(surface, {0, 0, 0});
+    platform::SetBackgroundColour(surface, {192, 192, 192});
+    platform::DrawText(surface, 20, 16, "Click anywhere: a red square marks the spot.");
+    for (int i = 0; i < 16; ++i) {
+        platform::FillRect(surface, {20 + i * 36, 50, 20 + i * 36 + 32, 110}, platform::StandardPalette[i]);
+    }
+    platform::SelectPen(surface, platform::GetStockPen(platform::StockPen::Black));
+    platform::SelectBrush(surface, platform::GetStockBrush(platform::StockBrush::Hollow));
+    platform::DrawRectangle(surface, {20, 130}, {619, 400});
+    platform::DrawLine(surface, {20, 130}, {619, 400});
+    platform::DrawLine(surface, {20, 400}, {619, 130});
+    for (Point p : state.Squares) {
+        platform::FillRect(surface, {p.X - SquareHalf, p.Y - SquareHalf, p.X + SquareHalf, p.Y + SquareHalf},
+                           {255, 0, 0});
+    }
+    platform::ReleaseWindowSurface(surface);
+}
+
+void OnCommand(int command) {
+    DemoState& state = State();
+    switch (command) {
+    case SquaresCommand:
+        state.PaintSquares = !state.PaintSquares;
+        platform::ModifyMenuItem(state.MenuBar, SquaresCommand, "&Squares", state.PaintSquares);
+        break;
+    case ClearCommand:
+        state.Squares.clear();
+        DrawPicture();
+        break;
+    case ExitCommand:
+        state.Done = true;
+        break;
+    default:
+        break;
+    }
+}
+
+void DemoProcedure(const platform::Message& message) {
+    DemoState& state = State();
+    switch (message.Kind) {
+    case platform::MessageKind::Paint:
+        platform::DefaultWindowProcedure(message);
+        DrawPicture();
+        break;
+    case platform::MessageKind::CloseRequest:
+        state.Done = true;
+        break;
+    case platform::MessageKind::Command:
+        OnCommand(message.CommandId);
+        break;
+    case platform::MessageKind::ButtonDown:
+        if (!message.NonClient && message.ChangedButton == platform::Button::Left && state.PaintSquares) {
+            state.Squares.push_back(message.Position);
+            DrawPicture();
+            break;
+        }
+        platform::DefaultWindowProcedure(message);
+        break;
+    default:
+        platform::DefaultWindowProcedure(message);
+        break;
+    }
+}
+
+void CreateDemoWindow() {
+    DemoState& state = State();
+    using namespace platform::WindowStyle;
+    state.Window = platform::CreateTopWindow({"RUXO! platform demo",
+                                              {0, 0, platform::ScreenWidth, platform::ScreenHeight},
+                                              Popup | Caption | SystemMenu | MinimizeBox | Visible,
+                                              DemoProcedure});
+    if (state.Window == 0) {
+        platform::FatalError("The demo window cannot be created.");
+    }
+    platform::MenuHandle game = platform::CreatePopupMenu();
+    platform::AppendMenuItem(game, SquaresCommand, "&Squares");
+    platform::AppendMenuItem(game, ClearCommand, "&Clear");
+    platform::AppendMenuSeparator(game);
+    platform::AppendMenuItem(game, ExitCommand, "E&xit");
+    platform::MenuHandle help = platform::CreatePopupMenu();
+    platform::AppendMenuItem(help, AboutCommand, "&About...");
+    state.MenuBar = platform::CreateMenuBar();
+    platform::AppendPopup(state.MenuBar, game, "&Game");
+    platform::AppendPopup(state.MenuBar, help, "&Help");
+    platform::AttachMenuBar(state.Window, state.MenuBar);
+    platform::ModifyMenuItem(state.MenuBar, SquaresCommand, "&Squares", true);
+    platform::EnableMenuItem(state.MenuBar, AboutCommand, false);
+    platform::DrawMenuBar(state.Window);
+    DrawPicture();
+}
+
+long long NowNanoseconds() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+// Presents the whole screen again and again, changing it each time, and prints the mean.
+void MeasurePresentation(int frames) {
+    platform::Backend& backend = platform::CurrentBackend();
+    backend.Present(platform::CurrentScreen());
+    auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < frames; ++i) {
+        platform::SurfaceHandle surface = platform::WindowSurface(State().Window);
+        platform::FillRect(surface, {0, 0, platform::ScreenWidth, platform::ScreenHeight},
+                           platform::StandardPalette[i % 16]);
+        platform::ReleaseWindowSurface(surface);
+        backend.Present(platform::CurrentScreen());
+    }
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("present: %.2f ms a full-screen frame over %d frames\n", seconds * 1000.0 / frames, frames);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    bool timings = false;
+    int presentFrames = 0;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--timings") == 0) {
+            timings = true;
+        } else if (std::strcmp(argv[i], "--present") == 0 && i + 1 < argc) {
+            presentFrames = std::max(1, std::atoi(argv[++i]));
+        } else {
+            std::fprintf(stderr, "usage: ruxo_platform_demo [--timings] [--present FRAMES]\n");
+            return 2;
+        }
+    }
+
+    platform::InstallBackend(platform::sdl::CreateBackend({"RUXO! platform demo", {}}));
+    CreateDemoWindow();
+    if (presentFrames > 0) {
+        MeasurePresentation(presentFrames);
+        platform::ExitProgram(0);
+    }
+
+    bool firstFrame = true;
+    while (!State().Done) {
+        platform::Message message;
+        if (platform::TakeMessage(message)) {
+            platform::TranslateMessage(message);
+            platform::DispatchMessage(message);
+        } else {
+            platform::WaitForMessage(std::chrono::milliseconds(5));
+        }
+        if (firstFrame && timings) {
+            // The screen is presented before the first look for input.
+            std::printf("first frame: %lld ns since the epoch\n", NowNanoseconds());
+            std::fflush(stdout);
+        }
+        firstFrame = false;
+    }
+    platform::ExitProgram(0);
+}
