@@ -27,6 +27,8 @@ struct InputRouter {
     std::uint32_t Buttons = 0;
     std::uint8_t Modifiers = 0;
     bool AltAlone = false;
+    // The typed text that follows a key an open menu took is not the program's either.
+    bool SwallowText = false;
     LastPress Press;
     std::unique_ptr<InputTracker> Tracker;
     std::vector<std::unique_ptr<InputTracker>> Retired;
@@ -171,6 +173,7 @@ void KeepState(const InputEvent& event) {
     case InputEvent::Type::KeyDown:
         r.Modifiers = event.Modifiers;
         r.AltAlone = event.KeyCode == Key::Alt && !IsTracking();
+        r.SwallowText = IsTracking();
         break;
     case InputEvent::Type::KeyUp:
         r.Modifiers = event.Modifiers;
@@ -209,17 +212,21 @@ void RouteInput(const InputEvent& event) {
     case InputEvent::Type::Minimized:
         EndTracking();
         if (main != 0) {
-            MinimizeWindow(main);
+            SetMinimizedState(main, true, false);
         }
         return;
     case InputEvent::Type::Restored:
         if (main != 0) {
-            RestoreWindow(main);
+            SetMinimizedState(main, false, false);
         }
         RepaintEverything();
         return;
     default:
         break;
+    }
+    if (event.Kind == InputEvent::Type::Text && r.SwallowText) {
+        r.SwallowText = false;
+        return;
     }
     if (r.Tracker != nullptr) {
         r.Tracker->Handle(event);

@@ -122,8 +122,10 @@ void MenuTracker::PaintPopup() {
     ScreenPainter painter(Clip({PopupRect}, {0, 0, ScreenWidth, ScreenHeight}));
     painter.Fill(PopupFrame, look::White);
     painter.Frame(PopupFrame, look::Black);
-    painter.Fill({PopupFrame.Left + ShadowWidth, PopupFrame.Bottom, PopupRect.Right, PopupRect.Bottom}, look::Grey);
-    painter.Fill({PopupFrame.Right, PopupFrame.Top + ShadowWidth, PopupRect.Right, PopupFrame.Bottom}, look::Grey);
+    painter.Fill({PopupFrame.Left + ShadowWidth, PopupFrame.Bottom, PopupRect.Right, PopupRect.Bottom},
+                 look::Grey);
+    painter.Fill({PopupFrame.Right, PopupFrame.Top + ShadowWidth, PopupRect.Right, PopupFrame.Bottom},
+                 look::Grey);
     const std::vector<Rect> rects = ItemRects(*this);
     for (std::size_t i = 0; i < rects.size(); ++i) {
         const MenuItem& item = Popup->Items[i];

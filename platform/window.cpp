@@ -594,38 +594,38 @@ bool IsWindowEnabled(WindowHandle window) {
     return record != nullptr && (record->Style & WindowStyle::Disabled) == 0;
 }
 
-namespace {
+namespace detail {
 
-void SetMinimizedState(WindowHandle window, bool minimized) {
-    detail::WindowRecord* record = FindWindow(window);
+void SetMinimizedState(WindowHandle window, bool minimized, bool tellBackend) {
+    WindowRecord* record = FindWindow(window);
     if (record == nullptr || record->Parent != 0 || record->Minimized == minimized) {
         return;
     }
     if (minimized) {
-        detail::CancelMenuTracking();
+        CancelMenuTracking();
     }
-    detail::BeginScreenChange();
+    BeginScreenChange();
     record->Minimized = minimized;
-    detail::EndScreenChange();
+    EndScreenChange();
     Message message;
     message.Window = window;
     message.Kind = MessageKind::Resize;
     PostMessage(message);
-    if (window == Manager().Main) {
-        if (Backend* backend = detail::InstalledBackend()) {
+    if (tellBackend && window == Manager().Main) {
+        if (Backend* backend = InstalledBackend()) {
             backend->SetMinimized(minimized);
         }
     }
 }
 
-} // namespace
+} // namespace detail
 
 void MinimizeWindow(WindowHandle window) {
-    SetMinimizedState(window, true);
+    detail::SetMinimizedState(window, true, true);
 }
 
 void RestoreWindow(WindowHandle window) {
-    SetMinimizedState(window, false);
+    detail::SetMinimizedState(window, false, true);
 }
 
 bool IsWindowMinimized(WindowHandle window) {

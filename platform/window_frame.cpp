@@ -169,7 +169,8 @@ void PaintFrame(WindowHandle window) {
     if (!f.Caption.Empty()) {
         const bool active = IsFrameActive(window);
         painter.Fill(f.Caption, active ? look::Navy : look::White);
-        painter.Line({f.Caption.Left, f.Caption.Bottom}, {f.Caption.Right - 1, f.Caption.Bottom}, look::Black);
+        painter.Line({f.Caption.Left, f.Caption.Bottom}, {f.Caption.Right - 1, f.Caption.Bottom},
+                     look::Black);
         if (!f.SystemBox.Empty()) {
             PaintSystemBox(painter, f.SystemBox);
             painter.Line({f.SystemBox.Right, f.Caption.Top}, {f.SystemBox.Right, f.Caption.Bottom - 1},

@@ -86,6 +86,9 @@ void StartCaptionDrag(WindowHandle window, Point pointer);
 void ActivateNextWindow();
 void SetApplicationActive(bool active);
 bool IsApplicationActive();
+// Minimises or restores a top-level window; the backend is told only when the change did not
+// come from it.
+void SetMinimizedState(WindowHandle window, bool minimized, bool tellBackend);
 // The one window whose minimise box stands for the real window of the backend.
 WindowHandle MainWindow();
 

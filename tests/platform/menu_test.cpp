@@ -130,6 +130,16 @@ TEST_F(MenuTest, KeyboardInterfaceChoosesItems) {
     }
 }
 
+TEST_F(MenuTest, TextOfAKeyTheMenuTookGoesNowhere) {
+    Headless->PressKey(LetterKey('G'), Modifier::Alt);
+    Headless->TypeText("n");
+    Headless->TypeText("x");
+    RunMessages();
+    EXPECT_EQ(Commands(), (std::vector<int>{1}));
+    ASSERT_EQ(Taken(MessageKind::Character).size(), 1u);
+    EXPECT_EQ(Taken(MessageKind::Character)[0].Text, "x");
+}
+
 TEST_F(MenuTest, ClosedPopupPutsBackTheScreenAndTheBarShowsTheOpenTitle) {
     FillRect(WindowSurface(Table), {0, 0, 638, 440}, Red);
     const Point under = ItemPoint(0, 0);
