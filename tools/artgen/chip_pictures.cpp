@@ -101,18 +101,17 @@ void DrawChipTower(Canvas& canvas, int left, int bottom, int chips, int denomina
     const double cx = left + Width / 2;
     // From the bottom up: each chip shows its rounded side with the edge marks as stripes.
     for (int chip = 0; chip < chips; ++chip) {
-        const double low = bottom - chip * Layer - 3.0;
+        const double low = bottom - chip * Layer - 4.0;
         FillEllipse(canvas, cx, low, Width / 2, 4.0, look.Outline);
-        FillEllipse(canvas, cx, low - 1.0, Width / 2 - 0.5, 3.6, look.Body);
+        FillEllipse(canvas, cx, low - 1.0, Width / 2, 4.0, look.Body);
         for (const double offset : {-7.0, 0.0, 7.0}) {
             const int x = static_cast<int>(cx + offset + (chip % 2 ? 1.0 : -1.0)) - 1;
-            FillBox(canvas, x, static_cast<int>(low) + 1, x + 2, static_cast<int>(low) + 1,
-                    offset == 0.0 ? look.MarkB : look.MarkA);
+            const int y = static_cast<int>(low) + 2;
+            FillBox(canvas, x, y, x + 2, y + 1, offset == 0.0 ? look.MarkB : look.MarkA);
         }
     }
     // The face of the top chip.
-    const double top = bottom - chips * Layer - 3.0;
-    FillEllipse(canvas, cx, top, Width / 2 - 0.5, 3.6, look.Body);
+    const double top = bottom - (chips - 1) * Layer - 5.0;
     FillEllipse(canvas, cx, top, 6.0, 2.0, look.Outline);
     FillEllipse(canvas, cx, top, 5.0, 1.4, look.Body);
 }
