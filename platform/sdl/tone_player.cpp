@@ -35,7 +35,6 @@ bool TonePlayer::Open() {
         return false;
     }
     sampleRate = obtained.freq;
-    phase = 0.0;
     SDL_PauseAudioDevice(device, 0);
     return true;
 }
@@ -46,6 +45,8 @@ void TonePlayer::Play(int frequency, std::chrono::microseconds duration) {
     }
     auto count = static_cast<std::size_t>(duration.count() * sampleRate / 1000000);
     std::vector<Sint16> samples(count);
+    // Every tone starts on a rising edge, as the speaker's did when it was switched on.
+    double phase = 0.0;
     double step = static_cast<double>(frequency) / sampleRate;
     for (Sint16& sample : samples) {
         sample = phase < 0.5 ? Amplitude : static_cast<Sint16>(-Amplitude);

@@ -26,7 +26,6 @@ private:
     SDL_AudioDeviceID device = 0;
     int sampleRate = 0;
     bool unavailable = false; // opening failed once: no retry on every click
-    double phase = 0.0;
     std::chrono::steady_clock::time_point drainedSince;
     bool drained = true;
 };

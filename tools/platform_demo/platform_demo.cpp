@@ -2,13 +2,14 @@
 // screenshots and the end-to-end test of the SDL backend.
 //
 // A left click in the window paints a red square there; "&Clear" wipes them, "&Squares"
-// switches the painting off and on, and Alt+F4, the system menu's Close or "E&xit" end the
-// program with status 0.
+// switches the painting off and on, "&Tone" clicks like a roll of the dice, and Alt+F4, the
+// system menu's Close or "E&xit" end the program with status 0.
 //
 //   ruxo_platform_demo                    the window
 //   ruxo_platform_demo --timings          also prints when the first frame was shown
 //   ruxo_platform_demo --present N        times N full-screen presentations and exits
 #include "platform/backend.h"
+#include "platform/clock.h"
 #include "platform/fatal.h"
 #include "platform/graphics.h"
 #include "platform/menu.h"
@@ -32,7 +33,8 @@ using platform::Rect;
 
 constexpr int SquaresCommand = 101;
 constexpr int ClearCommand = 102;
-constexpr int ExitCommand = 103;
+constexpr int ToneCommand = 103;
+constexpr int ExitCommand = 104;
 constexpr int AboutCommand = 201;
 constexpr int SquareHalf = 10;
 
@@ -83,6 +85,12 @@ void OnCommand(int command) {
         state.Squares.clear();
         DrawPicture();
         break;
+    case ToneCommand:
+        // Fifteen clicks paced by the timer's ticks, as a roll of the dice sounds.
+        for (int i = 0; i < 15; ++i) {
+            platform::SoundTone(20, 0);
+        }
+        break;
     case ExitCommand:
         state.Done = true;
         break;
@@ -131,6 +139,7 @@ void CreateDemoWindow() {
     platform::MenuHandle game = platform::CreatePopupMenu();
     platform::AppendMenuItem(game, SquaresCommand, "&Squares");
     platform::AppendMenuItem(game, ClearCommand, "&Clear");
+    platform::AppendMenuItem(game, ToneCommand, "&Tone");
     platform::AppendMenuSeparator(game);
     platform::AppendMenuItem(game, ExitCommand, "E&xit");
     platform::MenuHandle help = platform::CreatePopupMenu();
