@@ -1,5 +1,4 @@
-// The window manager: window records, z-order, activation, focus, capture and the repaint
-// of whatever a change on the screen uncovers.
+// The window manager: window records, their creation and destruction, and their properties.
 #include "platform/window.h"
 
 #include "platform/backend.h"
@@ -11,183 +10,16 @@
 #include "platform/message.h"
 
 #include <algorithm>
-#include <map>
 
 namespace platform {
 namespace detail {
 namespace {
-
-struct WindowManager {
-    std::map<WindowHandle, WindowRecord> Windows;
-    std::vector<WindowHandle> Order; // top-level, bottom to top
-    WindowHandle NextHandle = 1;
-    WindowHandle Active = 0;
-    WindowHandle Focus = 0;
-    WindowHandle Capture = 0;
-    WindowHandle Main = 0;
-    bool ApplicationActive = true;
-    bool DesktopPainted = false;
-    Rect Overlay;
-
-    int ChangeDepth = 0;
-    std::map<WindowHandle, Region> VisibleBefore;
-    std::map<WindowHandle, Rect> BoundsBefore;
-    Region DesktopBefore;
-};
-
-WindowManager& Manager() {
-    static WindowManager manager;
-    return manager;
-}
-
-Rect ScreenOuter(const WindowRecord& record);
-
-Rect ClientOf(const WindowRecord& record) {
-    return LayoutFrame(record).Client;
-}
-
-Rect ScreenOuter(const WindowRecord& record) {
-    if (record.Parent == 0) {
-        return record.Bounds;
-    }
-    const WindowRecord* parent = FindWindow(record.Parent);
-    if (parent == nullptr) {
-        return record.Bounds;
-    }
-    const Rect client = ClientOf(*parent);
-    return Offset(record.Bounds, client.Left, client.Top);
-}
-
-// What a window's client surface may touch. Children draw within their parent's visible
-// client area, so a control may paint a little outside itself as the old controls did.
-Region ClientVisible(const WindowRecord& record) {
-    if (!IsShown(record.Handle)) {
-        return {};
-    }
-    if (record.Parent == 0) {
-        return Clip(VisibleOuter(record.Handle), ClientOf(record));
-    }
-    const WindowRecord* parent = FindWindow(record.Parent);
-    return parent == nullptr ? Region{} : ClientVisible(*parent);
-}
-
-DrawArea ProvideDrawArea(WindowHandle window) {
-    const WindowRecord* record = FindWindow(window);
-    if (record == nullptr) {
-        return {};
-    }
-    const Rect client = ClientOf(*record);
-    return DrawArea{{client.Left, client.Top}, ClientVisible(*record)};
-}
-
-Region DesktopRegion() {
-    Region desktop{{0, 0, ScreenWidth, ScreenHeight}};
-    for (WindowHandle w : Manager().Order) {
-        if (IsShown(w)) {
-            desktop = Subtract(desktop, FindWindow(w)->Bounds);
-        }
-    }
-    return desktop;
-}
-
-void MarkTreeForPaint(WindowHandle window) {
-    const WindowRecord* record = FindWindow(window);
-    if (record == nullptr || !IsShown(window)) {
-        return;
-    }
-    MarkForPaint(window);
-    for (WindowHandle child : record->Children) {
-        MarkTreeForPaint(child);
-    }
-}
-
-void PaintChildFrames(const WindowRecord& record) {
-    for (WindowHandle child : record.Children) {
-        if (IsShown(child)) {
-            PaintFrame(child);
-            PaintChildFrames(*FindWindow(child));
-        }
-    }
-}
-
-// A child's change shows only inside its parent: the parent and its children paint again.
-void RepaintChildArea(const WindowRecord& child, Rect screenArea) {
-    const WindowRecord* parent = FindWindow(child.Parent);
-    if (parent == nullptr || !IsShown(parent->Handle)) {
-        return;
-    }
-    ScreenPainter painter(Clip(ClientVisible(*parent), screenArea));
-    painter.Fill(screenArea, look::WindowBackground);
-    PaintChildFrames(*parent);
-    MarkTreeForPaint(parent->Handle);
-}
 
 void SendDestroy(WindowHandle window) {
     Message message;
     message.Window = window;
     message.Kind = MessageKind::Destroy;
     SendMessage(message);
-}
-
-void PostFocusMessage(WindowHandle window, MessageKind kind) {
-    if (window == 0 || !WindowExists(window)) {
-        return;
-    }
-    Message message;
-    message.Window = window;
-    message.Kind = kind;
-    PostMessage(message);
-}
-
-bool IsInside(WindowHandle window, WindowHandle ancestor) {
-    for (WindowHandle w = window; w != 0; w = GetParentWindow(w)) {
-        if (w == ancestor) {
-            return true;
-        }
-    }
-    return false;
-}
-
-void ChangeFocus(WindowHandle window) {
-    WindowManager& m = Manager();
-    if (m.Focus == window) {
-        return;
-    }
-    const WindowHandle old = m.Focus;
-    m.Focus = window;
-    PostFocusMessage(old, MessageKind::FocusLost);
-    PostFocusMessage(window, MessageKind::FocusGained);
-}
-
-void Activate(WindowHandle window) {
-    WindowManager& m = Manager();
-    if (m.Active == window) {
-        return;
-    }
-    const WindowHandle old = m.Active;
-    m.Active = window;
-    if (old != 0) {
-        PaintFrame(old);
-    }
-    if (window == 0) {
-        ChangeFocus(0);
-        return;
-    }
-    PaintFrame(window);
-    if (!IsInside(m.Focus, window)) {
-        ChangeFocus(window);
-    }
-}
-
-void RaiseToTop(WindowHandle window) {
-    auto& order = Manager().Order;
-    auto it = std::find(order.begin(), order.end(), window);
-    if (it != order.end() && it + 1 != order.end()) {
-        BeginScreenChange();
-        order.erase(it);
-        order.push_back(window);
-        EndScreenChange();
-    }
 }
 
 void DestroyTree(WindowHandle window) {
@@ -212,6 +44,11 @@ void DestroyTree(WindowHandle window) {
 }
 
 } // namespace
+
+WindowManager& Manager() {
+    static WindowManager manager;
+    return manager;
+}
 
 WindowRecord* FindWindow(WindowHandle window) {
     auto& windows = Manager().Windows;
@@ -256,169 +93,30 @@ const std::vector<WindowHandle>& TopWindowOrder() {
     return Manager().Order;
 }
 
-Region VisibleOuter(WindowHandle window) {
-    const WindowRecord* record = FindWindow(window);
-    if (record == nullptr || !IsShown(window)) {
-        return {};
-    }
-    if (record->Parent != 0) {
-        const WindowRecord* parent = FindWindow(record->Parent);
-        return Clip(ClientVisible(*parent), ScreenOuter(*record));
-    }
-    Region region = Clip({record->Bounds}, {0, 0, ScreenWidth, ScreenHeight});
-    const auto& order = Manager().Order;
-    auto it = std::find(order.begin(), order.end(), window);
-    for (++it; it != order.end(); ++it) {
-        if (IsShown(*it)) {
-            region = Subtract(region, FindWindow(*it)->Bounds);
-        }
-    }
-    return Subtract(region, Manager().Overlay);
-}
-
-void SetOverlay(Rect overlay) {
-    Manager().Overlay = overlay;
-}
-
-FrameLayout LayoutFrame(const WindowRecord& record) {
-    FrameLayout f;
-    f.Outer = ScreenOuter(record);
-    Rect inner = f.Outer;
-    if ((record.Style & WindowStyle::Border) != 0) {
-        inner = {inner.Left + BorderWidth, inner.Top + BorderWidth, inner.Right - BorderWidth,
-                 inner.Bottom - BorderWidth};
-    }
-    int y = inner.Top;
-    const bool topLevel = record.Parent == 0;
-    if ((record.Style & WindowStyle::Caption) == WindowStyle::Caption) {
-        f.Caption = {inner.Left, y, inner.Right, y + CaptionBarHeight};
-        y += CaptionBarHeight + 1;
-        f.Title = f.Caption;
-        if ((record.Style & WindowStyle::SystemMenu) != 0) {
-            f.SystemBox = {f.Caption.Left, f.Caption.Top, f.Caption.Left + CaptionBarHeight,
-                           f.Caption.Bottom};
-            f.Title.Left = f.SystemBox.Right + 1;
-        }
-        if (topLevel && (record.Style & WindowStyle::MinimizeBox) != 0) {
-            f.MinimizeBox = {f.Caption.Right - CaptionBarHeight, f.Caption.Top, f.Caption.Right,
-                             f.Caption.Bottom};
-            f.Title.Right = f.MinimizeBox.Left - 1;
-        }
-    }
-    if (topLevel && record.MenuBar != 0) {
-        f.MenuBar = {inner.Left, y, inner.Right, y + MenuBarHeight};
-        y += MenuBarHeight + 1;
-    }
-    f.Client = {inner.Left, y, inner.Right, std::max(y, inner.Bottom)};
-    return f;
-}
-
-FramePart HitFrame(const WindowRecord& record, Point screen) {
-    const FrameLayout f = LayoutFrame(record);
-    if (!f.Outer.Contains(screen)) {
-        return FramePart::None;
-    }
-    if (f.Client.Contains(screen)) {
-        return FramePart::Client;
-    }
-    if (f.SystemBox.Contains(screen)) {
-        return FramePart::SystemBox;
-    }
-    if (f.MinimizeBox.Contains(screen)) {
-        return FramePart::MinimizeBox;
-    }
-    if (f.Caption.Contains(screen)) {
-        return FramePart::Caption;
-    }
-    if (f.MenuBar.Contains(screen)) {
-        return FramePart::MenuBar;
-    }
-    return FramePart::Border;
-}
-
-void BeginScreenChange() {
-    WindowManager& m = Manager();
-    if (m.ChangeDepth++ > 0) {
-        return;
-    }
-    m.VisibleBefore.clear();
-    m.BoundsBefore.clear();
-    for (WindowHandle w : m.Order) {
-        m.VisibleBefore[w] = VisibleOuter(w);
-        m.BoundsBefore[w] = FindWindow(w)->Bounds;
-    }
-    m.DesktopBefore = DesktopRegion();
-}
-
-void EndScreenChange() {
-    WindowManager& m = Manager();
-    if (--m.ChangeDepth > 0) {
-        return;
-    }
-    const Region desktop = Subtract(DesktopRegion(), m.DesktopBefore);
-    if (!desktop.empty()) {
-        ScreenPainter(desktop).Fill({0, 0, ScreenWidth, ScreenHeight}, look::Desktop);
-    }
-    for (WindowHandle w : std::vector<WindowHandle>(m.Order)) {
-        const WindowRecord* record = FindWindow(w);
-        const Region now = VisibleOuter(w);
-        Region exposed = now;
-        auto before = m.VisibleBefore.find(w);
-        // A window that moved shows nothing of its old picture: all of it is new.
-        if (before != m.VisibleBefore.end() && m.BoundsBefore[w] == record->Bounds) {
-            exposed = Subtract(now, before->second);
-        }
-        if (exposed.empty()) {
-            continue;
-        }
-        PaintFrame(w);
-        ScreenPainter(Clip(exposed, ClientOf(*record))).Fill(ClientOf(*record), look::WindowBackground);
-        PaintChildFrames(*record);
-        MarkTreeForPaint(w);
-    }
-}
-
-void RepaintWholeWindow(WindowHandle window) {
-    BeginScreenChange();
-    Manager().BoundsBefore[window] = Rect{};
-    EndScreenChange();
-}
-
-bool IsFrameActive(WindowHandle window) {
-    return Manager().ApplicationActive && Manager().Active == window;
-}
-
-void ActivateNextWindow() {
-    const auto& order = Manager().Order;
-    for (auto it = order.rbegin(); it != order.rend(); ++it) {
-        if (IsShown(*it) && TakesInput(*it)) {
-            Activate(*it);
-            return;
-        }
-    }
-    Activate(0);
-}
-
-void SetApplicationActive(bool active) {
-    WindowManager& m = Manager();
-    if (m.ApplicationActive == active) {
-        return;
-    }
-    m.ApplicationActive = active;
-    if (!active) {
-        CancelMenuTracking();
-    }
-    if (m.Active != 0) {
-        PaintFrame(m.Active);
-    }
-}
-
-bool IsApplicationActive() {
-    return Manager().ApplicationActive;
-}
-
 WindowHandle MainWindow() {
     return Manager().Main;
+}
+
+void SetMinimizedState(WindowHandle window, bool minimized, bool tellBackend) {
+    WindowRecord* record = FindWindow(window);
+    if (record == nullptr || record->Parent != 0 || record->Minimized == minimized) {
+        return;
+    }
+    if (minimized) {
+        CancelMenuTracking();
+    }
+    BeginScreenChange();
+    record->Minimized = minimized;
+    EndScreenChange();
+    Message message;
+    message.Window = window;
+    message.Kind = MessageKind::Resize;
+    PostMessage(message);
+    if (tellBackend && window == Manager().Main) {
+        if (Backend* backend = InstalledBackend()) {
+            backend->SetMinimized(minimized);
+        }
+    }
 }
 
 void ResetWindows() {
@@ -593,32 +291,6 @@ bool IsWindowEnabled(WindowHandle window) {
     const detail::WindowRecord* record = FindWindow(window);
     return record != nullptr && (record->Style & WindowStyle::Disabled) == 0;
 }
-
-namespace detail {
-
-void SetMinimizedState(WindowHandle window, bool minimized, bool tellBackend) {
-    WindowRecord* record = FindWindow(window);
-    if (record == nullptr || record->Parent != 0 || record->Minimized == minimized) {
-        return;
-    }
-    if (minimized) {
-        CancelMenuTracking();
-    }
-    BeginScreenChange();
-    record->Minimized = minimized;
-    EndScreenChange();
-    Message message;
-    message.Window = window;
-    message.Kind = MessageKind::Resize;
-    PostMessage(message);
-    if (tellBackend && window == Manager().Main) {
-        if (Backend* backend = InstalledBackend()) {
-            backend->SetMinimized(minimized);
-        }
-    }
-}
-
-} // namespace detail
 
 void MinimizeWindow(WindowHandle window) {
     detail::SetMinimizedState(window, true, true);
@@ -808,50 +480,6 @@ WindowHandle WindowAtScreenPoint(Point screen) {
 
 void InvalidateWindow(WindowHandle window) {
     detail::MarkTreeForPaint(window);
-}
-
-void BringToFront(WindowHandle topWindow) {
-    const WindowHandle top = detail::TopLevelOf(topWindow);
-    if (top == 0) {
-        return;
-    }
-    detail::RaiseToTop(top);
-    detail::Activate(top);
-}
-
-WindowHandle ActiveWindow() {
-    return Manager().ApplicationActive ? Manager().Active : 0;
-}
-
-void SetFocus(WindowHandle window) {
-    if (window != 0 && !WindowExists(window)) {
-        return;
-    }
-    if (window != 0) {
-        const WindowHandle top = detail::TopLevelOf(window);
-        if (Manager().Active != top) {
-            BringToFront(top);
-        }
-    }
-    detail::ChangeFocus(window);
-}
-
-WindowHandle FocusWindow() {
-    return Manager().ApplicationActive ? Manager().Focus : 0;
-}
-
-void SetCapture(WindowHandle window) {
-    if (WindowExists(window)) {
-        Manager().Capture = window;
-    }
-}
-
-void ReleaseCapture() {
-    Manager().Capture = 0;
-}
-
-WindowHandle CaptureWindow() {
-    return Manager().Capture;
 }
 
 } // namespace platform

@@ -107,6 +107,62 @@ char MenuMnemonic(std::string_view text) {
     return 0;
 }
 
+FrameLayout LayoutFrame(const WindowRecord& record) {
+    FrameLayout f;
+    f.Outer = ScreenOuter(record);
+    Rect inner = f.Outer;
+    if ((record.Style & WindowStyle::Border) != 0) {
+        inner = {inner.Left + BorderWidth, inner.Top + BorderWidth, inner.Right - BorderWidth,
+                 inner.Bottom - BorderWidth};
+    }
+    int y = inner.Top;
+    const bool topLevel = record.Parent == 0;
+    if ((record.Style & WindowStyle::Caption) == WindowStyle::Caption) {
+        f.Caption = {inner.Left, y, inner.Right, y + CaptionBarHeight};
+        y += CaptionBarHeight + 1;
+        f.Title = f.Caption;
+        if ((record.Style & WindowStyle::SystemMenu) != 0) {
+            f.SystemBox = {f.Caption.Left, f.Caption.Top, f.Caption.Left + CaptionBarHeight,
+                           f.Caption.Bottom};
+            f.Title.Left = f.SystemBox.Right + 1;
+        }
+        if (topLevel && (record.Style & WindowStyle::MinimizeBox) != 0) {
+            f.MinimizeBox = {f.Caption.Right - CaptionBarHeight, f.Caption.Top, f.Caption.Right,
+                             f.Caption.Bottom};
+            f.Title.Right = f.MinimizeBox.Left - 1;
+        }
+    }
+    if (topLevel && record.MenuBar != 0) {
+        f.MenuBar = {inner.Left, y, inner.Right, y + MenuBarHeight};
+        y += MenuBarHeight + 1;
+    }
+    f.Client = {inner.Left, y, inner.Right, std::max(y, inner.Bottom)};
+    return f;
+}
+
+FramePart HitFrame(const WindowRecord& record, Point screen) {
+    const FrameLayout f = LayoutFrame(record);
+    if (!f.Outer.Contains(screen)) {
+        return FramePart::None;
+    }
+    if (f.Client.Contains(screen)) {
+        return FramePart::Client;
+    }
+    if (f.SystemBox.Contains(screen)) {
+        return FramePart::SystemBox;
+    }
+    if (f.MinimizeBox.Contains(screen)) {
+        return FramePart::MinimizeBox;
+    }
+    if (f.Caption.Contains(screen)) {
+        return FramePart::Caption;
+    }
+    if (f.MenuBar.Contains(screen)) {
+        return FramePart::MenuBar;
+    }
+    return FramePart::Border;
+}
+
 namespace {
 
 // A horizontal bar with a shadow: the system menu box of the old look.

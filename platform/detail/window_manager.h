@@ -2,11 +2,13 @@
 // regions the window manager repaints, shared by windows, menus, input and the queue.
 #pragma once
 
+#include "platform/detail/screen.h"
 #include "platform/geometry.h"
 #include "platform/menu.h"
 #include "platform/window.h"
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,26 @@ struct WindowRecord {
     MenuHandle MenuBar = 0;
     std::vector<WindowHandle> Children; // creation order
 };
+
+// The window manager's state, shared by its files.
+struct WindowManager {
+    std::map<WindowHandle, WindowRecord> Windows;
+    std::vector<WindowHandle> Order; // top-level, bottom to top
+    WindowHandle NextHandle = 1;
+    WindowHandle Active = 0;
+    WindowHandle Focus = 0;
+    WindowHandle Capture = 0;
+    WindowHandle Main = 0;
+    bool ApplicationActive = true;
+    bool DesktopPainted = false;
+    Rect Overlay;
+
+    int ChangeDepth = 0;
+    std::map<WindowHandle, Region> VisibleBefore;
+    std::map<WindowHandle, Rect> BoundsBefore;
+    Region DesktopBefore;
+};
+WindowManager& Manager();
 
 WindowRecord* FindWindow(WindowHandle window);
 WindowHandle TopLevelOf(WindowHandle window);
@@ -60,6 +82,17 @@ struct FrameLayout {
 FrameLayout LayoutFrame(const WindowRecord& record);
 FramePart HitFrame(const WindowRecord& record, Point screen);
 
+Rect ClientOf(const WindowRecord& record);    // screen pixels
+Rect ScreenOuter(const WindowRecord& record); // screen pixels
+Region ClientVisible(const WindowRecord& record);
+DrawArea ProvideDrawArea(WindowHandle window);
+Region DesktopRegion();
+// Queues a Paint for the window and its shown children.
+void MarkTreeForPaint(WindowHandle window);
+void PaintChildFrames(const WindowRecord& record);
+// A child's change shows only inside its parent: the parent and its children paint again.
+void RepaintChildArea(const WindowRecord& child, Rect screenArea);
+
 // The screen rectangles of a window's outer area that no window above covers.
 Region VisibleOuter(WindowHandle window);
 // The screen rectangles above everything, where the menu tracking draws its pop-ups.
@@ -81,6 +114,11 @@ void RepaintWholeWindow(WindowHandle window);
 // Moves a window by its caption: an outline follows the pointer and the arrow keys, and the
 // window moves there when the button is released or Enter is pressed (Escape leaves it).
 void StartCaptionDrag(WindowHandle window, Point pointer);
+
+bool IsInside(WindowHandle window, WindowHandle ancestor);
+void ChangeFocus(WindowHandle window); // posts FocusLost and FocusGained
+void Activate(WindowHandle window);    // repaints both captions; focuses the window unless inside it
+void RaiseToTop(WindowHandle window);
 
 // Activates the topmost shown and enabled top-level window (after the active one went).
 void ActivateNextWindow();

@@ -1,0 +1,163 @@
+// What each window shows: the screen rectangles no window above covers, the draw areas of the
+// window surfaces, and the repaint of whatever a change on the screen uncovered.
+#include "platform/detail/message_queue.h"
+#include "platform/detail/screen.h"
+#include "platform/detail/screen_painter.h"
+#include "platform/detail/window_manager.h"
+
+#include <algorithm>
+
+namespace platform::detail {
+
+Rect ClientOf(const WindowRecord& record) {
+    return LayoutFrame(record).Client;
+}
+
+Rect ScreenOuter(const WindowRecord& record) {
+    if (record.Parent == 0) {
+        return record.Bounds;
+    }
+    const WindowRecord* parent = FindWindow(record.Parent);
+    if (parent == nullptr) {
+        return record.Bounds;
+    }
+    const Rect client = ClientOf(*parent);
+    return Offset(record.Bounds, client.Left, client.Top);
+}
+
+// What a window's client surface may touch. Children draw within their parent's visible
+// client area, so a control may paint a little outside itself as the old controls did.
+Region ClientVisible(const WindowRecord& record) {
+    if (!IsShown(record.Handle)) {
+        return {};
+    }
+    if (record.Parent == 0) {
+        return Clip(VisibleOuter(record.Handle), ClientOf(record));
+    }
+    const WindowRecord* parent = FindWindow(record.Parent);
+    return parent == nullptr ? Region{} : ClientVisible(*parent);
+}
+
+DrawArea ProvideDrawArea(WindowHandle window) {
+    const WindowRecord* record = FindWindow(window);
+    if (record == nullptr) {
+        return {};
+    }
+    const Rect client = ClientOf(*record);
+    return DrawArea{{client.Left, client.Top}, ClientVisible(*record)};
+}
+
+Region DesktopRegion() {
+    Region desktop{{0, 0, ScreenWidth, ScreenHeight}};
+    for (WindowHandle w : Manager().Order) {
+        if (IsShown(w)) {
+            desktop = Subtract(desktop, FindWindow(w)->Bounds);
+        }
+    }
+    return desktop;
+}
+
+void MarkTreeForPaint(WindowHandle window) {
+    const WindowRecord* record = FindWindow(window);
+    if (record == nullptr || !IsShown(window)) {
+        return;
+    }
+    MarkForPaint(window);
+    for (WindowHandle child : record->Children) {
+        MarkTreeForPaint(child);
+    }
+}
+
+void PaintChildFrames(const WindowRecord& record) {
+    for (WindowHandle child : record.Children) {
+        if (IsShown(child)) {
+            PaintFrame(child);
+            PaintChildFrames(*FindWindow(child));
+        }
+    }
+}
+
+void RepaintChildArea(const WindowRecord& child, Rect screenArea) {
+    const WindowRecord* parent = FindWindow(child.Parent);
+    if (parent == nullptr || !IsShown(parent->Handle)) {
+        return;
+    }
+    ScreenPainter painter(Clip(ClientVisible(*parent), screenArea));
+    painter.Fill(screenArea, look::WindowBackground);
+    PaintChildFrames(*parent);
+    MarkTreeForPaint(parent->Handle);
+}
+
+Region VisibleOuter(WindowHandle window) {
+    const WindowRecord* record = FindWindow(window);
+    if (record == nullptr || !IsShown(window)) {
+        return {};
+    }
+    if (record->Parent != 0) {
+        const WindowRecord* parent = FindWindow(record->Parent);
+        return Clip(ClientVisible(*parent), ScreenOuter(*record));
+    }
+    Region region = Clip({record->Bounds}, {0, 0, ScreenWidth, ScreenHeight});
+    const auto& order = Manager().Order;
+    auto it = std::find(order.begin(), order.end(), window);
+    for (++it; it != order.end(); ++it) {
+        if (IsShown(*it)) {
+            region = Subtract(region, FindWindow(*it)->Bounds);
+        }
+    }
+    return Subtract(region, Manager().Overlay);
+}
+
+void SetOverlay(Rect overlay) {
+    Manager().Overlay = overlay;
+}
+
+void BeginScreenChange() {
+    WindowManager& m = Manager();
+    if (m.ChangeDepth++ > 0) {
+        return;
+    }
+    m.VisibleBefore.clear();
+    m.BoundsBefore.clear();
+    for (WindowHandle w : m.Order) {
+        m.VisibleBefore[w] = VisibleOuter(w);
+        m.BoundsBefore[w] = FindWindow(w)->Bounds;
+    }
+    m.DesktopBefore = DesktopRegion();
+}
+
+void EndScreenChange() {
+    WindowManager& m = Manager();
+    if (--m.ChangeDepth > 0) {
+        return;
+    }
+    const Region desktop = Subtract(DesktopRegion(), m.DesktopBefore);
+    if (!desktop.empty()) {
+        ScreenPainter(desktop).Fill({0, 0, ScreenWidth, ScreenHeight}, look::Desktop);
+    }
+    for (WindowHandle w : std::vector<WindowHandle>(m.Order)) {
+        const WindowRecord* record = FindWindow(w);
+        const Region now = VisibleOuter(w);
+        Region exposed = now;
+        auto before = m.VisibleBefore.find(w);
+        // A window that moved shows nothing of its old picture: all of it is new.
+        if (before != m.VisibleBefore.end() && m.BoundsBefore[w] == record->Bounds) {
+            exposed = Subtract(now, before->second);
+        }
+        if (exposed.empty()) {
+            continue;
+        }
+        PaintFrame(w);
+        ScreenPainter(Clip(exposed, ClientOf(*record))).Fill(ClientOf(*record), look::WindowBackground);
+        PaintChildFrames(*record);
+        MarkTreeForPaint(w);
+    }
+}
+
+void RepaintWholeWindow(WindowHandle window) {
+    BeginScreenChange();
+    Manager().BoundsBefore[window] = Rect{};
+    EndScreenChange();
+}
+
+} // namespace platform::detail
