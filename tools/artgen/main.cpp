@@ -4,6 +4,7 @@
 #include "tools/artgen/pictures.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>

@@ -147,38 +147,44 @@ void DrawCAndE(Canvas& table, Lettering& lettering) {
     }
 }
 
+// The one-roll and hardway bets, each with what it really pays on this table.
 void DrawPropositions(Canvas& table, Lettering& lettering) {
-    struct Proposition {
+    struct NamedBet {
         Box Area;
         const char* Name;
         const char* Pays;
-        int DieA, DieB;
+        int NameCentre;
     };
-    const Proposition wide[] = {
-        {{450, 96, 627, 129}, "SEVEN", "4 TO 1", 0, 0},
-        {{450, 132, 627, 165}, "ANY CRAPS", "7 TO 1", 0, 0},
-        {{450, 348, 627, 378}, "HORN", "2 - 3 - 11 - 12", 0, 0},
+    const TextStyle seven{Face::SansBold, 17, 0.0, 1};
+    const NamedBet named[] = {
+        {{450, 96, 627, 129}, "SEVEN", "4 TO 1", 530},
+        {{450, 132, 627, 165}, "ANY CRAPS", "7 TO 1", 530},
+        {{450, 348, 627, 378}, "HORN", "2 - 3 - 11 - 12", 505},
     };
-    for (const Proposition& bet : wide) {
+    for (const NamedBet& bet : named) {
         Frame(table, bet.Area);
-        if (bet.Area.Top == 96) {
-            const TextStyle seven{Face::SansBold, 17, 0.0, 1};
-            lettering.DrawOutlined(table, seven, 530, bet.Area.CentreY(), bet.Name, Red, White);
+        if (bet.Area.Top == named[0].Area.Top) {
+            lettering.DrawOutlined(table, seven, bet.NameCentre, bet.Area.CentreY(), bet.Name, Red, White);
         } else {
-            const int centre = bet.Area.Top == 348 ? 505 : 530;
-            lettering.DrawCentred(table, Label, centre, bet.Area.CentreY(), bet.Name, White, Black);
+            lettering.DrawCentred(table, Label, bet.NameCentre, bet.Area.CentreY(), bet.Name, White, Black);
         }
         lettering.DrawAligned(table, Small, 622, bet.Area.CentreY(), bet.Pays, Yellow, true);
     }
-    const Proposition boxes[] = {
-        {{450, 168, 537, 209}, "", "9 TO 1", 3, 3},  {{540, 168, 627, 209}, "", "7 TO 1", 5, 5},
-        {{450, 213, 537, 253}, "", "7 TO 1", 4, 4},  {{540, 213, 627, 253}, "", "7 TO 1", 2, 2},
-        {{450, 256, 537, 297}, "", "30 TO 1", 1, 1}, {{540, 256, 627, 297}, "", "15 TO 1", 1, 2},
-        {{450, 300, 537, 344}, "", "30 TO 1", 6, 6}, {{540, 300, 627, 344}, "", "15 TO 1", 5, 6},
+
+    struct DiceBet {
+        Box Area;
+        int DieA, DieB;
+        const char* Pays; // the hard eight pays 7 to 1 like the hard four and ten
     };
-    for (const Proposition& bet : boxes) {
+    const DiceBet dice[] = {
+        {{450, 168, 537, 209}, 3, 3, "9 TO 1"},  {{540, 168, 627, 209}, 5, 5, "7 TO 1"},
+        {{450, 213, 537, 253}, 4, 4, "7 TO 1"},  {{540, 213, 627, 253}, 2, 2, "7 TO 1"},
+        {{450, 256, 537, 297}, 1, 1, "30 TO 1"}, {{540, 256, 627, 297}, 1, 2, "15 TO 1"},
+        {{450, 300, 537, 344}, 6, 6, "30 TO 1"}, {{540, 300, 627, 344}, 5, 6, "15 TO 1"},
+    };
+    for (const DiceBet& bet : dice) {
         Frame(table, bet.Area);
-        const int cx = bet.Area.Left + 56;
+        const int cx = bet.Area.Left + 56; // right of where the chips go
         DrawSmallDie(table, cx - 15, bet.Area.Top + 6, 14, bet.DieA);
         DrawSmallDie(table, cx + 1, bet.Area.Top + 6, 14, bet.DieB);
         lettering.DrawCentred(table, Small, cx, bet.Area.Bottom - 10, bet.Pays, Yellow);
