@@ -198,11 +198,16 @@ void DestroyWindow(WindowHandle window) {
         const detail::WindowRecord copy = *record;
         const Rect area = detail::ScreenOuter(copy);
         const bool shown = detail::IsShown(window);
+        const bool hadFocus = detail::IsInside(m.Focus, window);
         auto& siblings = FindWindow(copy.Parent)->Children;
         siblings.erase(std::find(siblings.begin(), siblings.end(), window));
         detail::DestroyTree(window);
         if (shown) {
             detail::RepaintChildArea(copy, area);
+        }
+        // The keys of a control that goes go to the window that held it.
+        if (hadFocus) {
+            detail::ChangeFocus(copy.Parent);
         }
         return;
     }

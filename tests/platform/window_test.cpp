@@ -266,6 +266,16 @@ TEST_F(WindowTest, BorderedChildHasItsFrameAndHidingItRepaintsTheParent) {
     EXPECT_EQ(Taken(MessageKind::Paint, edit).size(), 1u);
     EXPECT_TRUE(Taken(MessageKind::Paint, dialog).empty());
 
+    SetFocus(edit);
+    DestroyWindow(CreateChildWindow({dialog, "", 102, WindowStyle::Visible, {10, 40, 110, 60}, &Recording}));
+    EXPECT_EQ(FocusWindow(), edit);
+    const WindowHandle doomed =
+        CreateChildWindow({dialog, "", 103, WindowStyle::Visible, {10, 70, 110, 90}, &Recording});
+    SetFocus(doomed);
+    DestroyWindow(doomed);
+    EXPECT_EQ(FocusWindow(), dialog) << "a control's focus goes back to its dialog";
+
+    RunMessages();
     Log().clear();
     ShowWindow(edit, false);
     RunMessages();
