@@ -72,9 +72,9 @@ bool HasLineBreak(std::string_view text) {
     return text.find_first_of("\r\n") != std::string_view::npos;
 }
 
-// A section or key that would parse back differently (or as another line) cannot be written.
+// A section, key or value that would read back differently (or as another line) is not written.
 bool IsWritableName(std::string_view section, std::string_view key, std::string_view value) {
-    if (HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value)) {
+    if (HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value) || Trim(value) != value) {
         return false;
     }
     // Blanks around a value are dropped when it is read, so they could not come back.

@@ -157,6 +157,7 @@ TEST_F(SettingsFile, NamesAndTextsCannotEscapeTheirPlace) {
     WriteSettingText("Ruxo!", "Cash=1\nOdds", "6", "Ruxo!.ini");
     WriteSettingText("Ruxo!]\n[Evil", "Cash", "6", "Ruxo!.ini");
     WriteSettingText("Ruxo!", "", "6", "Ruxo!.ini");
+    WriteSettingText("Ruxo!", "Cash", " 6", "Ruxo!.ini"); // would read back without its blank
     EXPECT_EQ(Get("Ruxo!.ini"), "[Ruxo!]\nCash=5\n");
     EXPECT_EQ(FileCount(), 1);
 }
