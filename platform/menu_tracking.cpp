@@ -300,7 +300,8 @@ void MenuTracker::Handle(const InputEvent& event) {
     switch (event.Kind) {
     case InputEvent::Type::PointerMove: {
         const int title = TitleAt(p);
-        if (ButtonHeld && title >= 0 && title != Title) {
+        // With the button held, or once a pop-up is open, the pointer carries the menu along the bar.
+        if ((ButtonHeld || Popup != nullptr) && title >= 0 && title != Title) {
             OpenTitle(title, false);
         }
         const int item = ItemAt(p);

@@ -73,9 +73,10 @@ TEST_F(MenuTest, PressOnTitleAndReleaseOnItemChoosesIt) {
 TEST_F(MenuTest, ClickOnTitleLeavesThePopupOpenForAClickOnAnItem) {
     Headless->Click(Centre(Titles()[0]));
     Headless->Run([&] { EXPECT_TRUE(detail::IsMenuTracking()); });
-    Headless->Click(ItemPoint(0, 1));
+    Headless->MovePointer(Centre(Titles()[1])); // the open pop-up follows along the bar
+    Headless->Click(ItemPoint(1, 1));
     RunMessages();
-    EXPECT_EQ(Commands(), (std::vector<int>{2}));
+    EXPECT_EQ(Commands(), (std::vector<int>{12}));
 }
 
 TEST_F(MenuTest, GreyItemsAndSeparatorsCannotBeChosen) {
