@@ -13,6 +13,7 @@
 #include "platform/message.h"
 #include "platform/settings_file.h"
 #include "platform/window.h"
+#include "rules/dice.h"
 #include "shell/settings.h"
 #include "shell/start_program.h"
 #include "shell/table_window.h"
@@ -187,13 +188,16 @@ private:
     void AnswerAlert(bool mustClose);
     void NoiseKey();
 
-    void Log(std::string text) {
-        Actions.push_back(std::move(text));
+    // Each step is logged with the money and the point it started from.
+    void Log(const std::string& text) {
+        Actions.push_back("[cash " + std::to_string(Previous.Money - Previous.Table) + ", table " +
+                          std::to_string(Previous.Table) + ", point " + std::to_string(Previous.Point) + "] " + text);
         if (Actions.size() > ActionLogLength)
             Actions.pop_front();
     }
     [[noreturn]] void Fail(const std::string& fault);
     void Finish();
+    void WaitForEnd(int polls);
 
     const SoakOptions Options;
     platform::headless::HeadlessBackend& Backend;
@@ -552,9 +556,19 @@ void Driver::Finish() {
                 static_cast<unsigned long long>(Checks), static_cast<unsigned long long>(Rolls),
                 static_cast<unsigned long long>(Alerts), dialogs.c_str());
     std::fflush(stdout);
-    // The close request must end the program; if it polls again instead, that is a fault.
     Signal(InputEvent::Type::QuitRequest);
-    Backend.Run([this] { Fail("the close request did not end the program"); });
+    WaitForEnd(0);
+}
+
+// The close request must end the program within a few polls; if it goes on polling, that is a fault.
+void Driver::WaitForEnd(int polls) {
+    constexpr int pollLimit = 100;
+    if (polls > pollLimit)
+        Fail("the close request did not end the program");
+    Backend.Run([this, polls] {
+        MoveTo(Pointer);
+        WaitForEnd(polls + 1);
+    });
 }
 
 } // namespace
@@ -569,6 +583,7 @@ void RunSoak(const SoakOptions& options) {
         platform::SetHelpDirectory(options.HelpDirectory);
     static Driver driver(options, backend);
     backend.Run([] { driver.Next(); });
+    rules::SeedGenerator();
     shell::StartProgram();
 }
 

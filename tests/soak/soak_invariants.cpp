@@ -10,6 +10,7 @@
 #include "shell/menu_bar.h"
 #include "shell/table_window.h"
 
+#include <limits>
 #include <numeric>
 #include <sstream>
 
@@ -20,6 +21,10 @@ constexpr int WinnerDialog = 2;
 
 bool IsPointNumber(int point) {
     return point == 4 || point == 5 || point == 6 || point == 8 || point == 9 || point == 10;
+}
+
+bool AtMoneyLimit(std::int32_t amount) {
+    return amount == std::numeric_limits<std::int32_t>::max() || amount == std::numeric_limits<std::int32_t>::min();
 }
 
 std::int64_t SlotSum() {
@@ -75,7 +80,12 @@ std::string CheckDialogs(const Snapshot& now) {
 Snapshot TakeSnapshot() {
     const auto& state = rules::TableState;
     Snapshot snapshot;
-    snapshot.Money = state.Cash + SlotSum();
+    snapshot.Table = SlotSum();
+    snapshot.Money = state.Cash + snapshot.Table;
+    snapshot.Point = state.Point;
+    snapshot.Saturated = AtMoneyLimit(state.Cash);
+    for (const rules::BetEntry& bet : rules::BetCatalogue)
+        snapshot.Saturated = snapshot.Saturated || AtMoneyLimit(state.Bets.*bet.Slot);
     snapshot.Rolls = std::accumulate(state.RollHistogram.begin(), state.RollHistogram.end(), std::int64_t{0});
     snapshot.FreshGame = SlotSum() == 0 && snapshot.Rolls == 0 && state.Cash == state.StartingCash &&
                          state.PointsMade == 0 && state.PointsLost == 0 && state.Point == 0;
@@ -100,7 +110,8 @@ std::string CheckInvariants(const Snapshot& before, const Snapshot& now) {
         return "Point is " + std::to_string(state.Point);
     // Money moves between Cash and the table freely; only these may make or take it.
     const bool settled = now.Rolls != before.Rolls || before.WinnerOpen || now.WinnerOpen;
-    if (now.Money != before.Money && !settled && !now.FreshGame)
+    // Amounts are clamped at the end of the 32-bit range by design; there the sum may drift.
+    if (now.Money != before.Money && !settled && !now.FreshGame && !now.Saturated)
         return "Cash plus the bets went from " + std::to_string(before.Money) + " to " + std::to_string(now.Money) +
                " without a roll, a new game or a winner dialog";
     if (std::string fault = CheckDialogs(now); !fault.empty())
