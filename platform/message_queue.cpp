@@ -41,6 +41,9 @@ bool TakePending(Message& message) {
         message.Window = q.NeedPaint.front();
         message.Kind = MessageKind::Paint;
         q.NeedPaint.erase(q.NeedPaint.begin());
+        // The frame first, as the client is painted after it: the parent may have painted over
+        // a child's border since.
+        PaintFrame(message.Window);
         return true;
     }
     return false;

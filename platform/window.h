@@ -40,7 +40,7 @@ struct ChildWindowSpec {
     WindowHandle Parent = 0;
     std::string_view Text;
     int Id = 0;
-    std::uint32_t Style = 0; // Child is always added
+    std::uint32_t Style = 0; // Child is always added; Border: a black frame inside Bounds
     Rect Bounds;             // in the parent's client pixels
     WindowProcedure Procedure = nullptr;
 };

@@ -262,7 +262,9 @@ TEST_F(WindowTest, BorderedChildHasItsFrameAndHidingItRepaintsTheParent) {
     EXPECT_EQ(WindowClientRect(edit),
               (Rect{outer.Left + 1, outer.Top + 1, outer.Right - 1, outer.Bottom - 1}));
     EXPECT_EQ(ScreenAt(outer.Left, outer.Top), Black);
+    FillRect(WindowSurface(dialog), {0, 0, 300, 200}, Red); // the dialog paints its face over it
     RunMessages();
+    EXPECT_EQ(ScreenAt(outer.Left, outer.Top), Black) << "the border comes back with the child's Paint";
     EXPECT_EQ(Taken(MessageKind::Paint, edit).size(), 1u);
     EXPECT_TRUE(Taken(MessageKind::Paint, dialog).empty());
 
