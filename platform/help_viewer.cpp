@@ -16,7 +16,7 @@ namespace platform {
 
 namespace {
 
-constexpr Rect ViewerPlace{328, 36, 636, 470}; // beside the table's chip rack, clear of its menu bar
+constexpr Rect ViewerPlace{328, 40, 636, 472}; // over the right of the table, below its menu bar
 constexpr int ScrollBarWidth = 17;
 constexpr int TextLeft = 8;
 constexpr int TextRight = 6;
@@ -403,3 +403,20 @@ void SetHelpDirectory(const std::filesystem::path& directory) {
 }
 
 } // namespace platform
+
+namespace platform::detail {
+
+HelpView CurrentHelpView() {
+    Viewer& viewer = TheViewer();
+    if (viewer.Window == 0 || !WindowExists(viewer.Window)) {
+        return {};
+    }
+    Measure(viewer);
+    return {viewer.Window, viewer.TopLine, &viewer.Layout};
+}
+
+void ResetHelpViewer() {
+    TheViewer() = Viewer{};
+}
+
+} // namespace platform::detail

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/detail/text_layout.h"
+#include "platform/graphics.h"
 
 #include <string>
 #include <string_view>
@@ -45,5 +46,15 @@ inline constexpr int HelpIndexIndent = 16;
 
 // The index of titled topics first, then every topic with its heading and wrapped blocks.
 HelpLayout LayoutHelp(const HelpDocument& document, int width, TextMeasure measure);
+
+// What the viewer shows: its window (0 when closed), the first line in view and the lines.
+struct HelpView {
+    WindowHandle Window = 0;
+    int TopLine = 0;
+    const HelpLayout* Layout = nullptr;
+};
+HelpView CurrentHelpView();
+// Forgets the viewer without closing it (between tests).
+void ResetHelpViewer();
 
 } // namespace platform::detail
