@@ -1,6 +1,7 @@
 // The headless backend: the virtual clock and the tone's pacing, and the PNG screenshot.
 #include "platform/clock.h"
 #include "platform/fatal.h"
+#include "platform/headless/input_script.h"
 #include "window_fixture.h"
 
 #include <filesystem>
@@ -64,6 +65,49 @@ TEST_F(WindowTest, ScreenshotIsWrittenAtEachScale) {
     }
     EXPECT_FALSE(Headless->SaveScreenshot(dir / "none" / "screen.png"));
     std::filesystem::remove_all(dir);
+}
+
+TEST_F(WindowTest, TextScriptDrivesTheProgram) {
+    const WindowHandle table = MakeWindow({0, 0, 640, 480});
+    const MenuHandle bar = CreateMenuBar();
+    const MenuHandle game = CreatePopupMenu();
+    AppendMenuItem(game, 1, "&New");
+    AppendMenuItem(game, 8, "&Exit");
+    AppendPopup(bar, game, "&Game");
+    AttachMenuBar(table, bar);
+    std::string error;
+    EXPECT_EQ(headless::AppendScript(*Headless, R"(# choose Exit, type, click twice, close
+key alt+g
+key e
+type Hi
+click 100 100 right
+wait 600
+press 100 100
+release 100 100
+quit
+)",
+                                     error),
+              0)
+        << error;
+    RunMessages();
+    ASSERT_EQ(Taken(MessageKind::Command, table).size(), 1u);
+    EXPECT_EQ(Taken(MessageKind::Command, table)[0].CommandId, 8);
+    EXPECT_EQ(Taken(MessageKind::Character, table).size(), 2u);
+    ASSERT_EQ(Taken(MessageKind::ButtonDown, table).size(), 2u) << "the wait keeps it from a double click";
+    EXPECT_EQ(Taken(MessageKind::ButtonDown, table)[0].ChangedButton, Button::Right);
+    EXPECT_EQ(Taken(MessageKind::CloseRequest, table).size(), 1u);
+
+    struct Case {
+        const char* Script;
+        int Line;
+    };
+    for (const Case& c : {Case{"move 1\n", 1}, Case{"wait 5\nkey hyper+x\n", 2}, Case{"click 1 2 thumb\n", 1},
+                          Case{"\n# fine\nshot screen.png 0\n", 3}, Case{"dance\n", 1}}) {
+        SCOPED_TRACE(c.Script);
+        EXPECT_EQ(headless::AppendScript(*Headless, c.Script, error), c.Line);
+        EXPECT_FALSE(error.empty());
+    }
+    EXPECT_TRUE(Headless->ScriptDone()) << "a script with a fault adds nothing";
 }
 
 TEST_F(WindowTest, FatalErrorTellsTheBackendAndExits) {

@@ -1,0 +1,211 @@
+// Reading input scripts: each line becomes one or more steps of the headless backend.
+#include "platform/headless/input_script.h"
+
+#include <cctype>
+#include <charconv>
+#include <functional>
+#include <optional>
+#include <sstream>
+#include <vector>
+
+namespace platform::headless {
+namespace {
+
+using Step = std::function<void(HeadlessBackend&)>;
+
+std::optional<int> Number(const std::string& word) {
+    int value = 0;
+    const auto [end, fault] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (fault != std::errc() || end != word.data() + word.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<std::uint32_t> ButtonNamed(const std::string& word) {
+    if (word.empty() || word == "left") {
+        return Button::Left;
+    }
+    if (word == "right") {
+        return Button::Right;
+    }
+    if (word == "middle") {
+        return Button::Middle;
+    }
+    return std::nullopt;
+}
+
+std::optional<Key> KeyNamed(const std::string& name) {
+    if (name.size() == 1 && std::isalnum(static_cast<unsigned char>(name[0]))) {
+        return LetterKey(static_cast<char>(std::toupper(static_cast<unsigned char>(name[0]))));
+    }
+    static const std::pair<const char*, Key> named[] = {
+        {"tab", Key::Tab},
+        {"enter", Key::Enter},
+        {"escape", Key::Escape},
+        {"space", Key::Space},
+        {"backspace", Key::Backspace},
+        {"delete", Key::Delete},
+        {"insert", Key::Insert},
+        {"left", Key::Left},
+        {"right", Key::Right},
+        {"up", Key::Up},
+        {"down", Key::Down},
+        {"home", Key::Home},
+        {"end", Key::End},
+        {"pageup", Key::PageUp},
+        {"pagedown", Key::PageDown},
+        {"shift", Key::Shift},
+        {"control", Key::Control},
+        {"alt", Key::Alt},
+        {"f1", Key::F1},
+        {"f4", Key::F4},
+        {"f10", Key::F10},
+    };
+    for (const auto& [text, key] : named) {
+        if (name == text) {
+            return key;
+        }
+    }
+    return std::nullopt;
+}
+
+InputEvent EventOf(InputEvent::Type kind) {
+    InputEvent event;
+    event.Kind = kind;
+    return event;
+}
+
+// The step of one line, or nothing with the fault in error.
+std::optional<Step> ReadLine(const std::string& line, std::string& error) {
+    std::istringstream words(line);
+    std::string command;
+    words >> command;
+    std::vector<std::string> args;
+    for (std::string word; words >> word;) {
+        args.push_back(word);
+    }
+    auto point = [&]() -> std::optional<Point> {
+        if (args.size() < 2 || !Number(args[0]) || !Number(args[1])) {
+            error = "expected X and Y";
+            return std::nullopt;
+        }
+        return Point{*Number(args[0]), *Number(args[1])};
+    };
+    auto button = [&]() -> std::optional<std::uint32_t> {
+        const auto found = ButtonNamed(args.size() > 2 ? args[2] : "");
+        if (!found) {
+            error = "unknown button " + args[2];
+        }
+        return found;
+    };
+    if (command == "move") {
+        const auto p = point();
+        return p ? std::optional<Step>([p](HeadlessBackend& b) { b.MovePointer(*p); }) : std::nullopt;
+    }
+    if (command == "press" || command == "release" || command == "click") {
+        const auto p = point();
+        const auto b = p ? button() : std::nullopt;
+        if (!b) {
+            return std::nullopt;
+        }
+        return Step([command, p, b](HeadlessBackend& backend) {
+            if (command == "press") {
+                backend.Press(*p, *b);
+            } else if (command == "release") {
+                backend.Release(*p, *b);
+            } else {
+                backend.Click(*p, *b);
+            }
+        });
+    }
+    if (command == "key") {
+        if (args.size() != 1) {
+            error = "expected one key";
+            return std::nullopt;
+        }
+        std::string name = args[0];
+        std::uint8_t modifiers = 0;
+        for (auto [prefix, bit] : {std::pair{"shift+", Modifier::Shift},
+                                   std::pair{"ctrl+", Modifier::Control}, std::pair{"alt+", Modifier::Alt}}) {
+            const std::string p = prefix;
+            if (name.size() > p.size() && name.compare(0, p.size(), p) == 0) {
+                modifiers |= bit;
+                name.erase(0, p.size());
+            }
+        }
+        const auto key = KeyNamed(name);
+        if (!key) {
+            error = "unknown key " + name;
+            return std::nullopt;
+        }
+        return Step([key, modifiers](HeadlessBackend& b) { b.PressKey(*key, modifiers); });
+    }
+    if (command == "type") {
+        const auto start = line.find("type") + 5;
+        const std::string text = start < line.size() ? line.substr(start) : std::string();
+        return Step([text](HeadlessBackend& b) { b.TypeText(text); });
+    }
+    if (command == "wait") {
+        const auto ms = args.size() == 1 ? Number(args[0]) : std::nullopt;
+        if (!ms || *ms < 0) {
+            error = "expected milliseconds";
+            return std::nullopt;
+        }
+        return Step([ms](HeadlessBackend& b) { b.Wait(std::chrono::milliseconds(*ms)); });
+    }
+    if (command == "shot") {
+        const auto scale = args.size() == 2 ? Number(args[1]) : std::optional<int>(1);
+        if (args.empty() || args.size() > 2 || !scale || *scale < 1) {
+            error = "expected a file and a scale of 1 or more";
+            return std::nullopt;
+        }
+        const std::string file = args[0];
+        return Step([file, scale](HeadlessBackend& b) {
+            b.Run([&b, file, scale] { b.SaveScreenshot(file, *scale); });
+        });
+    }
+    static const std::pair<const char*, InputEvent::Type> events[] = {
+        {"quit", InputEvent::Type::QuitRequest},         {"minimize", InputEvent::Type::Minimized},
+        {"restore", InputEvent::Type::Restored},         {"focus-lost", InputEvent::Type::FocusLost},
+        {"focus-gained", InputEvent::Type::FocusGained},
+    };
+    for (const auto& [name, kind] : events) {
+        if (command == name && args.empty()) {
+            return Step([kind](HeadlessBackend& b) { b.Queue(EventOf(kind)); });
+        }
+    }
+    error = "unknown step " + command;
+    return std::nullopt;
+}
+
+} // namespace
+
+int AppendScript(HeadlessBackend& backend, std::string_view script, std::string& error) {
+    std::vector<Step> steps;
+    std::istringstream lines{std::string(script)};
+    int number = 0;
+    for (std::string line; std::getline(lines, line);) {
+        ++number;
+        const auto first = line.find_first_not_of(" \t\r");
+        if (first == std::string::npos || line[first] == '#') {
+            continue;
+        }
+        if (line.back() == '\r') {
+            line.pop_back();
+        }
+        auto step = ReadLine(line.substr(first), error);
+        if (!step) {
+            error = "line " + std::to_string(number) + ": " + error;
+            return number;
+        }
+        steps.push_back(std::move(*step));
+    }
+    for (const Step& step : steps) {
+        step(backend);
+    }
+    error.clear();
+    return 0;
+}
+
+} // namespace platform::headless
