@@ -3,7 +3,6 @@
 
 #include "platform/detail/control_drawing.h"
 #include "platform/detail/controls.h"
-#include "platform/detail/window_manager.h"
 #include "platform/dialog.h"
 
 #include <array>
@@ -38,22 +37,9 @@ DialogSlot* SlotOf(WindowHandle window) {
     return nullptr;
 }
 
-// The face goes round the borders of bordered controls: the window manager draws those and
-// would not draw them again for the control's repaint.
 void FillFace(WindowHandle dialog) {
     const Size size = ClientSize(dialog);
-    detail::Region face{{0, 0, size.Width, size.Height}};
-    for (WindowHandle child = FirstChild(dialog); child != 0; child = NextSibling(child)) {
-        if (IsWindowVisible(child) && (GetWindowStyle(child) & WindowStyle::Border) != 0) {
-            const Rect outer = WindowOuterRect(child);
-            const Point origin = ScreenToClient(dialog, {outer.Left, outer.Top});
-            face = detail::Subtract(face, Offset(outer, origin.X - outer.Left, origin.Y - outer.Top));
-        }
-    }
-    const SurfaceHandle surface = WindowSurface(dialog);
-    for (const Rect& rect : face) {
-        FillRect(surface, rect, detail::FaceColour);
-    }
+    FillRect(WindowSurface(dialog), {0, 0, size.Width, size.Height}, detail::FaceColour);
 }
 
 } // namespace

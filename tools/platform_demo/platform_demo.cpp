@@ -3,17 +3,21 @@
 //
 // A left click in the window paints a red square there; "&Clear" wipes them, "&Squares"
 // switches the painting off and on, "&Tone" clicks like a roll of the dice, and Alt+F4, the
-// system menu's Close or "E&xit" end the program with status 0.
+// system menu's Close or "E&xit" end the program with status 0. The Help menu opens a dialog
+// with every kind of control, a message box and the help viewer on the game's help file.
 //
 //   ruxo_platform_demo                    the window
 //   ruxo_platform_demo --timings          also prints when the first frame was shown
 //   ruxo_platform_demo --present N        times N full-screen presentations and exits
 #include "platform/backend.h"
 #include "platform/clock.h"
+#include "platform/dialog.h"
 #include "platform/fatal.h"
 #include "platform/graphics.h"
+#include "platform/help_viewer.h"
 #include "platform/menu.h"
 #include "platform/message.h"
+#include "platform/message_box.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/window.h"
 
@@ -36,6 +40,11 @@ constexpr int ClearCommand = 102;
 constexpr int ToneCommand = 103;
 constexpr int ExitCommand = 104;
 constexpr int AboutCommand = 201;
+constexpr int DialogCommand = 202;
+constexpr int MessageBoxCommand = 203;
+constexpr int HelpCommand = 204;
+constexpr int DemoDialog = 9;
+constexpr int DialogOkId = 109;
 constexpr int SquareHalf = 10;
 
 struct DemoState {
@@ -74,6 +83,42 @@ void DrawPicture() {
     platform::ReleaseWindowSurface(surface);
 }
 
+void DialogProcedure(const platform::Message& message) {
+    if (message.Kind == platform::MessageKind::Command &&
+        (message.CommandId == DialogOkId || message.CommandId == 1)) {
+        platform::CloseDialog(DemoDialog);
+        return;
+    }
+    platform::DefaultDialogProcedure(message);
+}
+
+// One control of every kind, laid out as the game's dialogs are.
+void OpenDemoDialog() {
+    using namespace platform;
+    using WindowStyle::Border;
+    using WindowStyle::Group;
+    using WindowStyle::TabStop;
+    CreateDialogWindow(DemoDialog, {160, 80, 480, 350}, "Every Control",
+                       WindowStyle::Popup | WindowStyle::Caption, DialogProcedure);
+    CreateControl(DemoDialog, "Amount", 100, ControlClass::Static, ControlStyle::StaticLeft,
+                  {10, 10, 80, 30});
+    CreateControl(DemoDialog, "25", 101, ControlClass::Edit, Border | TabStop, {90, 5, 154, 29});
+    CreateControl(DemoDialog, "Odds", 102, ControlClass::Button, ControlStyle::GroupBox, {5, 35, 305, 85});
+    CreateControl(DemoDialog, "Single", 103, ControlClass::Button,
+                  ControlStyle::AutoRadioButton | Group | TabStop, {15, 55, 95, 79});
+    const WindowHandle chosen = CreateControl(DemoDialog, "Double", 104, ControlClass::Button,
+                                              ControlStyle::AutoRadioButton | TabStop, {100, 55, 180, 79});
+    CreateControl(DemoDialog, "Enable &Sound", 105, ControlClass::Button,
+                  ControlStyle::AutoCheckBox | Group | TabStop, {15, 90, 165, 110});
+    CreateControl(DemoDialog, "A Full Featured Ruxo Game", 106, ControlClass::Static,
+                  ControlStyle::StaticCentre, {170, 90, 300, 130});
+    CreateControl(DemoDialog, "$5", 108, ControlClass::Button, TabStop, {15, 200, 90, 232});
+    CreateControl(DemoDialog, "OK", DialogOkId, ControlClass::Button,
+                  ControlStyle::DefaultPushButton | TabStop, {100, 200, 175, 232});
+    ShowDialog(DemoDialog);
+    SetCheck(chosen, 1);
+}
+
 void OnCommand(int command) {
     DemoState& state = State();
     switch (command) {
@@ -93,6 +138,15 @@ void OnCommand(int command) {
         break;
     case ExitCommand:
         state.Done = true;
+        break;
+    case DialogCommand:
+        OpenDemoDialog();
+        break;
+    case MessageBoxCommand:
+        platform::ShowMessageBox("BET TOO SMALL", "The minimum bet on | this table is $5.");
+        break;
+    case HelpCommand:
+        platform::OpenHelp(RUXO_DEMO_HELP_FILE, state.Window);
         break;
     default:
         break;
@@ -143,6 +197,10 @@ void CreateDemoWindow() {
     platform::AppendMenuSeparator(game);
     platform::AppendMenuItem(game, ExitCommand, "E&xit");
     platform::MenuHandle help = platform::CreatePopupMenu();
+    platform::AppendMenuItem(help, DialogCommand, "&Dialog...");
+    platform::AppendMenuItem(help, MessageBoxCommand, "&Message Box...");
+    platform::AppendMenuItem(help, HelpCommand, "&Help");
+    platform::AppendMenuSeparator(help);
     platform::AppendMenuItem(help, AboutCommand, "&About...");
     state.MenuBar = platform::CreateMenuBar();
     platform::AppendPopup(state.MenuBar, game, "&Game");
@@ -203,8 +261,10 @@ int main(int argc, char** argv) {
     while (!State().Done) {
         platform::Message message;
         if (platform::TakeMessage(message)) {
-            platform::TranslateMessage(message);
-            platform::DispatchMessage(message);
+            if (!platform::OfferToDialogs(message)) {
+                platform::TranslateMessage(message);
+                platform::DispatchMessage(message);
+            }
         } else {
             platform::WaitForMessage(std::chrono::milliseconds(5));
         }
