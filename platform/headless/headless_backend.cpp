@@ -87,17 +87,29 @@ void HeadlessBackend::PressKey(Key key, std::uint8_t modifiers) {
 }
 
 void HeadlessBackend::TypeText(std::string_view text) {
-    for (char c : text) {
+    for (std::size_t i = 0; i < text.size();) {
+        // One UTF-8 character: a lead byte and its continuation bytes.
+        std::size_t length = 1;
+        while (i + length < text.size() && (static_cast<unsigned char>(text[i + length]) & 0xC0) == 0x80) {
+            ++length;
+        }
+        const char c = text[i];
         const char upper = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-        const bool hasKey = (upper >= 'A' && upper <= 'Z') || (upper >= '0' && upper <= '9');
+        const bool hasKey = length == 1 && ((upper >= 'A' && upper <= 'Z') || (upper >= '0' && upper <= '9'));
         const Key key = c == ' ' ? Key::Space : hasKey ? LetterKey(upper) : Key::None;
         const std::uint8_t modifiers = c >= 'A' && c <= 'Z' ? Modifier::Shift : 0;
-        KeyDown(key, modifiers);
+        // Characters without a key of their own come as text alone.
+        if (key != Key::None) {
+            KeyDown(key, modifiers);
+        }
         InputEvent event;
         event.Kind = InputEvent::Type::Text;
-        event.Text = std::string(1, c);
+        event.Text = std::string(text.substr(i, length));
         Queue(event);
-        KeyUp(key, modifiers);
+        if (key != Key::None) {
+            KeyUp(key, modifiers);
+        }
+        i += length;
     }
 }
 

@@ -32,7 +32,7 @@ TEST_F(WindowTest, PostedMessagesComeBeforePaintsAndMovesAreMerged) {
 
 TEST_F(WindowTest, KeysAndTextBecomeCharacters) {
     const WindowHandle table = MakeWindow({0, 0, 640, 480});
-    Headless->TypeText("a1");
+    Headless->TypeText("a1\xc3\xa9$");
     Headless->PressKey(Key::Enter);
     Headless->PressKey(Key::Backspace);
     Headless->PressKey(LetterKey('X'), Modifier::Alt);
@@ -41,7 +41,7 @@ TEST_F(WindowTest, KeysAndTextBecomeCharacters) {
     for (const Message& m : Taken(MessageKind::Character, table)) {
         typed += m.Text;
     }
-    EXPECT_EQ(typed, "a1\r\b");
+    EXPECT_EQ(typed, "a1\xc3\xa9$\r\b");
 }
 
 TEST_F(WindowTest, SecondQuickPressNearbyIsADoubleClick) {
