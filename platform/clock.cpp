@@ -1,5 +1,4 @@
-// The tick count and the tone, both the backend's; the screen is shown before a tone so that
-// what was drawn stays visible while it sounds.
+// The tick count and the tone, both the backend's; what was drawn is shown before a tone.
 #include "platform/clock.h"
 
 #include "platform/backend.h"

@@ -1,5 +1,4 @@
-// An open menu: the highlighted bar title, the pop-up drawn over everything (the screen under
-// it is kept and put back), and the mouse and keyboard interface that chooses an item.
+// An open menu: highlighted title, pop-up over everything, and the mouse and keys that choose.
 #include "platform/detail/menu_tracking.h"
 
 #include "platform/backend.h"

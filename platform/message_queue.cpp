@@ -1,5 +1,4 @@
-// The message queue: posted messages first, then one Paint per invalidated window; the
-// backend is asked for input only when neither is pending.
+// The message queue: posted messages, then one Paint per invalidated window, then the backend.
 #include "platform/detail/message_queue.h"
 
 #include "platform/backend.h"

@@ -1,5 +1,4 @@
-// Inside the platform layer: painting straight onto the screen within a region, for frames,
-// captions, menus and the desktop, in the colours of the old look.
+// Inside the platform layer: painting frames, captions, menus and the desktop straight onto the screen.
 #pragma once
 
 #include "platform/detail/window_manager.h"

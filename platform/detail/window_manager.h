@@ -1,5 +1,4 @@
-// Inside the platform layer: the window records, their non-client geometry and the screen
-// regions the window manager repaints, shared by windows, menus, input and the queue.
+// Inside the platform layer: window records, frame geometry and the window manager's screen regions.
 #pragma once
 
 #include "platform/detail/screen.h"

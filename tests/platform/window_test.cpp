@@ -1,5 +1,4 @@
-// Windows on the one screen: frame geometry, clipping, repaint of what is uncovered, caption
-// drag, activation, focus, disabling, capture, minimising.
+// Windows: frame geometry, clipping, repaints, caption drag, activation, focus, capture, minimising.
 #include "window_fixture.h"
 
 namespace platform::testing {
