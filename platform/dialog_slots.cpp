@@ -1,5 +1,6 @@
 // Dialog windows in numbered slots: creation, controls, showing, closing, default procedure.
 #include "platform/detail/dialog_slots.h"
+#include "platform/detail/help_document.h"
 
 #include "platform/detail/control_drawing.h"
 #include "platform/detail/controls.h"
@@ -152,8 +153,10 @@ WindowHandle DialogOfWindow(WindowHandle window) {
     return window;
 }
 
-void ResetDialogSlots() {
+void ResetDialogLayer() {
     Slots().fill({});
+    ResetControls();
+    ResetHelpViewer();
 }
 
 } // namespace platform::detail
