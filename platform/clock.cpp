@@ -1,4 +1,5 @@
-// The tick count and the tone, both the backend's; what was drawn is shown before a tone.
+// The tick count and the tone, both the backend's; the screen is shown before a tone so that
+// what was drawn stays visible while it sounds.
 #include "platform/clock.h"
 
 #include "platform/backend.h"

@@ -1,4 +1,5 @@
-// What a window does with what its procedure passes on: caption drag, boxes, menu bar, menu keys.
+// What a window does with what its procedure passes on: the caption drag, the system menu
+// box, the minimise box, the menu bar and the menu keys.
 #include "platform/detail/menu_tracking.h"
 #include "platform/detail/message_queue.h"
 #include "platform/detail/screen.h"

@@ -1,6 +1,5 @@
 // Dialog windows in numbered slots: creation, controls, showing, closing, default procedure.
 #include "platform/detail/dialog_slots.h"
-#include "platform/detail/help_document.h"
 
 #include "platform/detail/control_drawing.h"
 #include "platform/detail/controls.h"
@@ -153,10 +152,8 @@ WindowHandle DialogOfWindow(WindowHandle window) {
     return window;
 }
 
-void ResetDialogLayer() {
+void ResetDialogSlots() {
     Slots().fill({});
-    ResetControls();
-    ResetHelpViewer();
 }
 
 } // namespace platform::detail

@@ -1,4 +1,5 @@
-// An open menu: highlighted title, pop-up over everything, and the mouse and keys that choose.
+// An open menu: the highlighted bar title, the pop-up drawn over everything (the screen under
+// it is kept and put back), and the mouse and keyboard interface that chooses an item.
 #include "platform/detail/menu_tracking.h"
 
 #include "platform/backend.h"

@@ -1,4 +1,5 @@
-// The message queue: posted messages, then one Paint per invalidated window, then the backend.
+// The message queue: posted messages first, then one Paint per invalidated window; the
+// backend is asked for input only when neither is pending.
 #include "platform/detail/message_queue.h"
 
 #include "platform/backend.h"

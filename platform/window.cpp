@@ -2,7 +2,6 @@
 #include "platform/window.h"
 
 #include "platform/backend.h"
-#include "platform/detail/dialog_slots.h"
 #include "platform/detail/menu_tracking.h"
 #include "platform/detail/message_queue.h"
 #include "platform/detail/screen.h"
@@ -126,7 +125,6 @@ void ResetWindows() {
     ResetInput();
     ResetMenus();
     Manager() = WindowManager{};
-    ResetDialogLayer();
     SetDrawAreaProvider(&ProvideDrawArea);
 }
 

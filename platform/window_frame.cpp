@@ -1,4 +1,5 @@
-// The non-client look: border, caption bar with title, system menu box and minimise box.
+// The non-client look: the black border, the caption bar with its title, the system menu
+// box and the minimise box, painted straight onto the screen.
 #include "platform/detail/font.h"
 #include "platform/detail/menu_tracking.h"
 #include "platform/detail/screen.h"

@@ -1,4 +1,5 @@
-// What each window shows, the draw areas of window surfaces, and the repaint of what is uncovered.
+// What each window shows: the screen rectangles no window above covers, the draw areas of the
+// window surfaces, and the repaint of whatever a change on the screen uncovered.
 #include "platform/detail/message_queue.h"
 #include "platform/detail/screen.h"
 #include "platform/detail/screen_painter.h"

@@ -1,8 +1,10 @@
 // What each menu item does.
 #include "shell/command_dispatch.h"
 
+#include "layout/table_click.h"
 #include "rules/dice.h"
 #include "rules/table_state.h"
+#include "shell/dispatch_items.h"
 #include "shell/event_loop.h"
 #include "shell/menu_bar.h"
 #include "shell/start_program.h"
@@ -48,8 +50,13 @@ void DispatchCommand() {
         ToggleBetsWorkOnCome();
         break;
     default:
+        rules::TableState.MenuBetId = MenuBetRegion(Event.ItemNumber);
+        if (rules::TableState.MenuBetId == 0)
+            DispatchDialogItem(Event.ItemNumber);
         break;
     }
+    if (rules::TableState.MenuBetId >= 1)
+        layout::PlaceFromMenu();
 }
 
 } // namespace shell

@@ -10,6 +10,7 @@
 #include "rules/table_state.h"
 #include "shell/event_loop.h"
 #include "shell/menu_bar.h"
+#include "shell/settings.h"
 #include "shell/table_window.h"
 
 namespace shell {
@@ -25,15 +26,6 @@ void SetStartValues() {
     state.DieFace2 = 5;
     render::PuckX = 75;
     state.RegionCount = 60;
-}
-
-void UseDefaultSettings() {
-    auto& state = rules::TableState;
-    state.OddsMultiple = 2;
-    state.MinimumBet = 1;
-    state.StartingCash = 1000;
-    state.BetsWorkOnCome = 0;
-    state.SoundEnabled = 1;
 }
 
 // Puts the stock pen and brush back and deletes the ones that were in use.
@@ -52,7 +44,7 @@ void StartProgram() {
     rules::TableState.RollHistogram.fill(0);
     rules::TableState.PointsMade = 0;
     rules::TableState.PointsLost = 0;
-    UseDefaultSettings();
+    ReadOrCreateSettings();
     SetStartValues();
     render::LoadBitmaps();
     CreateTableWindow();

@@ -1,6 +1,8 @@
 // The services the rules engine calls, provided by the table's drawing, menu bar and platform.
 #include "rules/table_services.h"
 
+#include "dialogs/alert.h"
+#include "dialogs/winner_dialog.h"
 #include "layout/region_restore.h"
 #include "platform/clock.h"
 #include "render/chip_stack.h"
@@ -13,13 +15,12 @@
 
 namespace rules {
 
-void ShowAlert(int) {
+void ShowAlert(int alertCode) {
+    dialogs::ShowAlert(alertCode);
 }
-
-// Until the winner dialog is offered, every win is taken as "Same Bet (Take Winnings)".
-std::int32_t ShowWinner(std::string_view, std::int32_t betAmount, std::int32_t winAmount, std::int32_t) {
-    TableState.Cash = AddMoney(TableState.Cash, winAmount);
-    return betAmount;
+std::int32_t ShowWinner(std::string_view betName, std::int32_t betAmount, std::int32_t winAmount,
+                        std::int32_t rollTotal) {
+    return dialogs::ShowWinner(betName, betAmount, winAmount, rollTotal);
 }
 
 void RedrawRegionChips(int regionId) {

@@ -1,4 +1,5 @@
-// Inside the platform layer: painting frames, captions, menus and the desktop straight onto the screen.
+// Inside the platform layer: painting straight onto the screen within a region, for frames,
+// captions, menus and the desktop, in the colours of the old look.
 #pragma once
 
 #include "platform/detail/window_manager.h"

@@ -1,4 +1,5 @@
-// Inside the platform layer: window records, frame geometry and the window manager's screen regions.
+// Inside the platform layer: the window records, their non-client geometry and the screen
+// regions the window manager repaints, shared by windows, menus, input and the queue.
 #pragma once
 
 #include "platform/detail/screen.h"

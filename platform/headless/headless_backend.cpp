@@ -1,4 +1,5 @@
-// The headless backend: scripted input, virtual clock, recorded tones, PNG screenshot.
+// The headless backend: the scripted input, the virtual clock, the recorded tones and the
+// PNG screenshot.
 #include "platform/headless/headless_backend.h"
 
 #include <algorithm>

@@ -1,4 +1,6 @@
-// The backend of tests and tools: an in-memory screen, a virtual clock and scripted input.
+// The backend of tests and tools: no real window and no real time. A virtual clock moves only
+// when the program waits or the script says so; input comes from a script, one step each
+// time the program asks for input; tones are recorded; the screen can be saved as a PNG.
 #pragma once
 
 #include "platform/backend.h"
@@ -18,9 +20,6 @@ struct ToneRecord {
     std::uint64_t EndMicroseconds = 0;
 };
 
-// No real window and no real time: the virtual clock moves only when the program waits or the
-// script says so; the script hands over one input step each time the program asks for input;
-// tones are recorded; the screen can be saved as a PNG.
 class HeadlessBackend final : public Backend {
 public:
     // The virtual clock starts at this time of day.

@@ -1,4 +1,12 @@
-// Input scripts as text, one step a line, for tools and tests that drive the program headless.
+// Input scripts as text, for tools and tests that drive the program headless: one step a line.
+//
+//   move X Y              click X Y [left|right|middle]
+//   press X Y [button]    release X Y [button]
+//   key [shift+|ctrl+|alt+]NAME    (NAME: a letter, a digit, enter, tab, escape, space, f10 ...)
+//   type TEXT             wait MILLISECONDS
+//   shot FILE [SCALE]     quit | minimize | restore | focus-lost | focus-gained
+//
+// Blank lines and lines starting with '#' are skipped.
 #pragma once
 
 #include "platform/headless/headless_backend.h"
@@ -8,14 +16,6 @@
 
 namespace platform::headless {
 
-// The steps, one a line:
-//   move X Y              click X Y [left|right|middle]
-//   press X Y [button]    release X Y [button]
-//   key [shift+|ctrl+|alt+]NAME    (NAME: a letter, a digit, enter, tab, escape, space, f10 ...)
-//   type TEXT             wait MILLISECONDS
-//   shot FILE [SCALE]     quit | minimize | restore | focus-lost | focus-gained
-// Blank lines and lines starting with '#' are skipped.
-//
 // Appends the script's steps to the backend's. On a line it cannot read it appends nothing
 // and returns the line's number with what is wrong in error; 0 when all was read.
 int AppendScript(HeadlessBackend& backend, std::string_view script, std::string& error);

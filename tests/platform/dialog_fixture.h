@@ -1,7 +1,10 @@
-// Dialog tests: the window fixture, a dialog procedure that records commands, and a message
-// loop that offers every message to the dialogs first.
+// Dialog tests: the window fixture with the dialog layer reset, a dialog procedure that
+// records commands, and a message loop that offers every message to the dialogs first.
 #pragma once
 
+#include "platform/detail/controls.h"
+#include "platform/detail/dialog_slots.h"
+#include "platform/detail/help_document.h"
 #include "platform/dialog.h"
 #include "window_fixture.h"
 
@@ -15,7 +18,18 @@ class DialogTest : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
+        ResetDialogLayer();
         Commands().clear();
+    }
+    void TearDown() override {
+        ResetDialogLayer();
+        WindowTest::TearDown();
+    }
+
+    static void ResetDialogLayer() {
+        detail::ResetControls();
+        detail::ResetDialogSlots();
+        detail::ResetHelpViewer();
     }
 
     static std::vector<Message>& Commands() {

@@ -1,7 +1,6 @@
 // The help viewer: opens at the index, jumps to topics, scrolls by keys, wheel and scroll bar,
 // closes with Escape, and reports a file it cannot read in its own window.
 #include "dialog_fixture.h"
-#include "platform/detail/help_document.h"
 #include "platform/help_viewer.h"
 
 #include <filesystem>
@@ -16,9 +15,8 @@ protected:
     void SetUp() override {
         DialogTest::SetUp();
         // One directory a test: ctest runs the tests side by side.
-        Directory =
-            std::filesystem::path(::testing::TempDir()) /
-            ("ruxo_help_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        Directory = std::filesystem::path(::testing::TempDir()) /
+                    ("ruxo_help_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::create_directories(Directory);
         SetHelpDirectory(Directory);
         std::ofstream file(Directory / "ruxo!.hlp", std::ios::binary);

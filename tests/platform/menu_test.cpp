@@ -1,4 +1,5 @@
-// Menus: items by command number, mouse and keyboard choice, grey items refused, the system menu.
+// Menus: building and changing items, choosing by mouse and by keyboard, grey items refused,
+// the screen under a closed pop-up put back, the system menu.
 #include "platform/detail/menu_tracking.h"
 #include "window_fixture.h"
 

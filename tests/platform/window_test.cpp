@@ -1,4 +1,5 @@
-// Windows: frame geometry, clipping, repaints, caption drag, activation, focus, capture, minimising.
+// Windows on the one screen: frame geometry, clipping, repaint of what is uncovered, caption
+// drag, activation, focus, disabling, capture, minimising.
 #include "window_fixture.h"
 
 namespace platform::testing {

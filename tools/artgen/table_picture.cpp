@@ -158,7 +158,7 @@ void DrawPropositions(Canvas& table, Lettering& lettering) {
     const TextStyle seven{Face::SansBold, 17, 0.0, 1};
     const NamedBet named[] = {
         {{450, 96, 627, 129}, "SEVEN", "4 TO 1", 530},
-        {{450, 132, 627, 165}, "ANY CRAPS", "7 TO 1", 536},
+        {{450, 132, 627, 165}, "ANY CRAPS", "7 TO 1", 530},
         {{450, 348, 627, 378}, "HORN", "2-3-11-12", 515},
     };
     for (const NamedBet& bet : named) {

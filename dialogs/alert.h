@@ -1,0 +1,26 @@
+// The four alerts that tell the player why the table refused what was asked.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace dialogs {
+
+inline constexpr int BetTooSmallAlert = 1;
+inline constexpr int OutOfCashAlert = 2;
+inline constexpr int CannotRemoveBetAlert = 3;
+inline constexpr int IncreaseBetAlert = 4;
+
+struct AlertText {
+    std::string_view Heading;
+    std::string Message; // "|" breaks the lines
+};
+
+// The heading and message of alert code 1 to 4; alert 1 names the current table minimum.
+AlertText AlertTextOf(int alertCode);
+
+// Shows the alert with its stop sign and "  OK  " button and returns once it is pressed; the table
+// picture under it is saved before and put back after.
+void ShowAlert(int alertCode);
+
+} // namespace dialogs

@@ -1,0 +1,88 @@
+// The frame every dialog runs in: save the table picture, build, wait for a closing command, put
+// the picture back.
+#include "dialogs/modal_frame.h"
+
+#include "dialogs/modal_state.h"
+#include "platform/message.h"
+#include "platform/window.h"
+#include "shell/event_loop.h"
+#include "shell/table_window.h"
+
+#include <chrono>
+
+namespace dialogs {
+namespace {
+
+constexpr std::chrono::milliseconds IdleWait{100};
+
+} // namespace
+
+void CaptureSavedScreen() {
+    ReleaseSavedScreen();
+    // Both corners of the client rectangle are taken, one pixel more each way than the client.
+    const platform::Size client = platform::ClientSize(shell::TableWindow);
+    SavedScreen = platform::CaptureWindow(shell::TableWindow, {0, 0, client.Width + 1, client.Height + 1});
+}
+
+void PutBackSavedScreen() {
+    shell::SelectTableTarget();
+    platform::DrawBitmap(shell::DrawingTarget, 0, 0, SavedScreen, platform::RasterOp::Copy);
+}
+
+void FinishDialog() {
+    PutBackSavedScreen();
+    SkipNextRepaint = 1;
+    DialogOpen = 0;
+}
+
+void CreateDialog(int number, int x, int y, int width, int height, std::string_view caption) {
+    platform::CreateDialogWindow(number, {x, y, x + width, y + height}, caption,
+                                 platform::WindowStyle::Popup | platform::WindowStyle::Caption,
+                                 platform::DefaultDialogProcedure);
+}
+
+void CreateControl(int number, const ControlSpec& control) {
+    platform::CreateControl(number, control.Text, control.Id, control.Class, control.Style,
+                            {control.X, control.Y, control.X + control.Width, control.Y + control.Height});
+}
+
+bool IsControlCommand(int number, int controlId) {
+    const shell::EventRecord& event = shell::Event;
+    return event.Kind == shell::EventKind::ControlNotify && event.DialogNumber == number &&
+           event.ControlId == controlId;
+}
+
+bool IsEnterCommand() { return shell::Event.ItemNumber == EnterCommand; }
+
+void WaitForClose(bool (*closing)(), void (*perTurn)()) {
+    for (;;) {
+        shell::PollEvent();
+        if (closing()) {
+            return;
+        }
+        if (perTurn != nullptr) {
+            perTurn();
+        }
+        // Sleep until input arrives rather than spin while the player thinks.
+        if (shell::Event.Kind == shell::EventKind::NoEvent) {
+            platform::WaitForMessage(IdleWait);
+        }
+    }
+}
+
+void SetChecked(int number, int controlId, bool checked) {
+    platform::SetCheck(platform::ControlHandle(number, controlId), checked ? 1 : 0);
+}
+
+bool IsChecked(int number, int controlId) {
+    return platform::GetCheck(platform::ControlHandle(number, controlId)) == 1;
+}
+
+bool HasFocus(int number, int controlId) {
+    const platform::WindowHandle control = platform::ControlHandle(number, controlId);
+    return control != 0 && platform::FocusWindow() == control;
+}
+
+void EnableTable(bool enabled) { platform::EnableWindow(shell::TableWindow, enabled); }
+
+} // namespace dialogs

@@ -1,0 +1,55 @@
+// The frame every dialog runs in: save the table picture, build, wait for a closing command, put
+// the picture back.
+#pragma once
+
+#include "platform/dialog.h"
+#include "platform/geometry.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace dialogs {
+
+// The dialog slots in use.
+inline constexpr int WinnerDialog = 2;
+inline constexpr int ResultsDialog = 5;
+inline constexpr int ConfigurationDialog = 9;
+inline constexpr int BetAmountDialogNumber = 12;
+inline constexpr int AboutDialog = 20;
+
+// The platform's default command, which Enter raises in a dialog.
+inline constexpr int EnterCommand = 1;
+
+// Deletes the previous SavedScreen and captures the table window's whole client area into it.
+void CaptureSavedScreen();
+// Makes the table window the drawing target again and puts SavedScreen at (0, 0).
+void PutBackSavedScreen();
+// The end of a dialog: SavedScreen back, the next repaint skipped, no dialog open.
+void FinishDialog();
+
+// A pop-up with caption at (x, y) of the screen, outer size width x height.
+void CreateDialog(int number, int x, int y, int width, int height, std::string_view caption);
+struct ControlSpec {
+    int Id;
+    platform::ControlClass Class;
+    std::string_view Text;
+    std::uint32_t Style;
+    int X, Y, Width, Height;
+};
+void CreateControl(int number, const ControlSpec& control);
+
+// Whether the last event was a command of this control of this dialog.
+bool IsControlCommand(int number, int controlId);
+// Whether the last event carried the default command (Enter).
+bool IsEnterCommand();
+
+// Polls events until closing() holds for the last one; perTurn, when given, runs after every
+// other poll. Only repaints of the table run meanwhile: the table window is disabled.
+void WaitForClose(bool (*closing)(), void (*perTurn)() = nullptr);
+
+void SetChecked(int number, int controlId, bool checked);
+bool IsChecked(int number, int controlId);
+bool HasFocus(int number, int controlId);
+void EnableTable(bool enabled);
+
+} // namespace dialogs

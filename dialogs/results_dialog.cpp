@@ -1,0 +1,140 @@
+// The results dialog: cash won or lost, points made and lost, and the chart of totals rolled.
+#include "dialogs/results_dialog.h"
+
+#include "dialogs/modal_frame.h"
+#include "dialogs/modal_state.h"
+#include "platform/graphics.h"
+#include "platform/window.h"
+#include "rules/table_state.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace dialogs {
+namespace {
+
+using platform::ControlClass;
+namespace Style = platform::ControlStyle;
+namespace Window = platform::WindowStyle;
+constexpr int Number = ResultsDialog;
+constexpr int OkButton = 100;
+constexpr int ChartCanvas = 106;
+
+// The y of count on a scale whose top, 150 pixels up from base, is the largest count.
+int ScaleY(int base, std::int64_t count, int largest) {
+    return static_cast<int>(base - static_cast<double>(count * 150) / largest);
+}
+
+void DrawChart(platform::SurfaceHandle canvas, const std::array<std::int32_t, 11>& histogram, std::int64_t rolls) {
+    const platform::TextMetrics metrics = platform::SystemFontMetrics();
+    const auto at = [&](int column, int row, const std::string& text) {
+        platform::DrawText(canvas, column * metrics.AverageCharWidth, row * (metrics.Height + metrics.ExternalLeading),
+                           text);
+    };
+    at(5, 1, std::to_string(rolls) + " Times Rolled");
+    at(13, 14, "Number Rolled");
+    platform::SelectBrush(canvas, platform::GetStockBrush(platform::StockBrush::Hollow));
+    platform::DrawRectangle(canvas, {30, 35}, {262, 200});
+    at(5, 13, "2   3    4   5    6   7   8   9  10  11 12");
+
+    const ResultsChart chart = ChartOf(histogram);
+    if (chart.LargestCount <= 0) {
+        return;
+    }
+    for (const ResultsChart::Label& label : chart.Labels) {
+        platform::DrawText(canvas, 11, label.Y, std::to_string(label.Value));
+    }
+    for (int y : chart.GridY) {
+        platform::DrawLine(canvas, {30, y}, {262, y});
+    }
+    const platform::Colour red = platform::NearestPaletteColour({255, 0, 0});
+    const platform::PenHandle pen = platform::CreatePen(red);
+    const platform::BrushHandle brush = platform::CreateSolidBrush(red);
+    platform::SelectPen(canvas, pen);
+    platform::SelectBrush(canvas, brush);
+    for (int t = 0; t < 11; ++t) {
+        platform::DrawRectangle(canvas, {21 * t + 34, chart.BarTop[static_cast<std::size_t>(t)]}, {21 * t + 51, 200});
+    }
+    platform::SelectPen(canvas, platform::GetStockPen(platform::StockPen::Black));
+    platform::SelectBrush(canvas, platform::GetStockBrush(platform::StockBrush::White));
+    platform::DeletePen(pen);
+    platform::DeleteBrush(brush);
+}
+
+bool ResultsClosing() { return IsEnterCommand() || IsControlCommand(Number, OkButton); }
+
+} // namespace
+
+std::string ResultLine(std::int32_t startingCash, std::int32_t cash) {
+    const std::int64_t difference = static_cast<std::int64_t>(cash) - startingCash;
+    return std::string("You've ") + (cash > startingCash ? "Won $" : "Lost $") + std::to_string(std::llabs(difference));
+}
+
+ResultsChart ChartOf(const std::array<std::int32_t, 11>& histogram) {
+    ResultsChart chart;
+    // The largest count is kept in 16 bits, as the table always did; counts stay far below that.
+    const auto largestOf = [&](std::size_t first, std::size_t last) {
+        return *std::max_element(histogram.begin() + static_cast<std::ptrdiff_t>(first),
+                                 histogram.begin() + static_cast<std::ptrdiff_t>(last) + 1);
+    };
+    chart.LargestCount = static_cast<std::int16_t>(std::max(largestOf(0, 5), largestOf(6, 10)));
+    const int largest = chart.LargestCount;
+    if (largest <= 0) {
+        return chart;
+    }
+    const int labelStep = largest < 12 ? 2 : 5;
+    for (int i = 0; i <= largest; i += labelStep) {
+        chart.Labels.push_back({i, ScaleY(192, i, largest)});
+    }
+    const int gridStep = largest > 20 ? 5 : 1;
+    for (int i = 0; i <= largest; i += gridStep) {
+        chart.GridY.push_back(ScaleY(200, i, largest));
+    }
+    for (std::size_t t = 0; t < histogram.size(); ++t) {
+        chart.BarTop[t] = ScaleY(200, histogram[t], largest);
+    }
+    return chart;
+}
+
+void ShowResultsDialog() {
+    const rules::TableRecord& table = rules::TableState;
+    std::int64_t rolls = 0;
+    for (std::int32_t count : table.RollHistogram) {
+        rolls += count;
+    }
+    // The total is a 32-bit count, as shown.
+    rolls = static_cast<std::int32_t>(rolls);
+    CaptureSavedScreen();
+    const std::string starting = "Starting Cash:  $" + std::to_string(table.StartingCash);
+    const std::string current = "Current Cash: $" + std::to_string(table.Cash);
+    const std::string result = ResultLine(table.StartingCash, table.Cash);
+    const std::string made = "Points Made:  " + std::to_string(table.PointsMade);
+    const std::string lost = "Points Lost:  " + std::to_string(table.PointsLost);
+    CreateDialog(Number, 100, 40, 320, 420, "RUXO! Results");
+    const std::uint32_t text = Window::Visible | Style::StaticLeft;
+    const ControlSpec controls[] = {
+        {OkButton, ControlClass::Button, "OK", Window::Visible | Window::TabStop | Style::DefaultPushButton, 123,
+         350, 75, 30},
+        {101, ControlClass::Static, starting, text, 20, 20, 160, 20},
+        {102, ControlClass::Static, current, text, 20, 40, 160, 20},
+        {103, ControlClass::Static, result, text, 20, 60, 300, 20},
+        {104, ControlClass::Static, made, text, 180, 20, 160, 20},
+        {105, ControlClass::Static, lost, text, 180, 40, 160, 20},
+        {ChartCanvas, ControlClass::Static, "", Window::Visible | Style::StaticSimple, 10, 80, 290, 150},
+    };
+    for (const ControlSpec& control : controls) {
+        CreateControl(Number, control);
+    }
+    platform::ShowDialog(Number);
+    const platform::SurfaceHandle canvas = platform::WindowSurface(platform::ControlHandle(Number, ChartCanvas));
+    DrawChart(canvas, table.RollHistogram, rolls);
+    platform::ReleaseWindowSurface(canvas);
+    DialogOpen = 1;
+    EnableTable(false);
+    WaitForClose(ResultsClosing);
+    EnableTable(true);
+    platform::CloseDialog(Number);
+    FinishDialog();
+}
+
+} // namespace dialogs

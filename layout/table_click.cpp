@@ -1,0 +1,115 @@
+// The two ways a bet reaches the table: a click on the layout or the chip rack, and a menu item.
+#include "layout/table_click.h"
+
+#include "dialogs/alert.h"
+#include "dialogs/bet_amount_dialog.h"
+#include "layout/hit_test.h"
+#include "layout/region_table.h"
+#include "platform/message.h"
+#include "rules/money.h"
+#include "rules/placement.h"
+#include "rules/table_services.h"
+#include "rules/table_state.h"
+#include "shell/event_loop.h"
+#include "shell/table_window.h"
+
+namespace layout {
+namespace {
+
+struct RackZone {
+    int Left;  // included
+    int Right; // excluded
+    int Chip;  // 0 clears the amount
+};
+constexpr RackZone RackZones[] = {{41, 90, 0}, {92, 116, 1}, {118, 142, 5}, {144, 167, 25}, {169, 193, 100}};
+
+void PlaceAndRedraw() {
+    rules::ApplyBetRule();
+    rules::RedrawRegionChips(rules::TableState.RegionId);
+    rules::DrawStatusLine();
+}
+
+} // namespace
+
+void OnTableClick() {
+    rules::TableRecord& table = rules::TableState;
+    shell::WaitForButtonsUp();
+    // The bet is where the button was let go, not where it went down.
+    const platform::Point pointer = platform::PointerPosition(shell::TableWindow);
+    table.MouseX = pointer.X;
+    table.MouseY = pointer.Y;
+    if (table.MouseY >= ChipRackTop) {
+        OnChipRackClick();
+        return;
+    }
+    // Before the hit test: with too little cash no click counts, not even a take-back.
+    if (table.Cash < table.ChipAmount) {
+        dialogs::ShowAlert(dialogs::OutOfCashAlert);
+        return;
+    }
+    HitTest();
+    table.BetAmount = table.ChipAmount;
+    table.TakeBack = table.ChipAmount == 0 ? 1 : 0;
+    if (table.RegionId >= table.RegionCount) {
+        return;
+    }
+    CheckMinimumBet(ClickOffer);
+    if (table.BetRefused == 1) {
+        table.BetRefused = 0;
+    } else {
+        rules::ApplyBetRule();
+        rules::RedrawRegionChips(table.RegionId);
+    }
+    rules::DrawStatusLine();
+}
+
+void OnChipRackClick() {
+    rules::TableRecord& table = rules::TableState;
+    for (const RackZone& zone : RackZones) {
+        if (table.MouseX >= zone.Left && table.MouseX < zone.Right) {
+            table.ChipAmount = zone.Chip == 0 ? 0 : rules::AddMoney(table.ChipAmount, zone.Chip);
+        }
+    }
+    rules::DrawStatusLine();
+    shell::WaitForButtonsUp();
+}
+
+void PlaceFromMenu() {
+    rules::TableRecord& table = rules::TableState;
+    FindRegion(table.MenuBetId);
+    table.MenuBetId = 0;
+    dialogs::BetAmountDialog();
+    if (table.TakeBack == 1) {
+        PlaceAndRedraw();
+        return;
+    }
+    CheckMinimumBet(MenuOffer);
+    if (table.BetRefused == 1) {
+        table.BetRefused = 0;
+        return;
+    }
+    // A typed amount is held to the cash like a click's chip amount.
+    if (table.BetAmount > table.Cash) {
+        dialogs::ShowAlert(dialogs::OutOfCashAlert);
+        return;
+    }
+    PlaceAndRedraw();
+}
+
+void CheckMinimumBet(int kind) {
+    rules::TableRecord& table = rules::TableState;
+    bool refused = false;
+    if (kind == ClickOffer) {
+        refused = table.MinimumBet > table.ChipAmount && table.ChipAmount != 0;
+    } else if (kind == MenuOffer) {
+        // Below 1 is refused whatever minimum the settings file gives: a typed 0 or negative
+        // amount would otherwise go on the table and make money out of nothing.
+        refused = table.MinimumBet > table.BetAmount || table.BetAmount < 1;
+    }
+    if (refused) {
+        dialogs::ShowAlert(dialogs::BetTooSmallAlert);
+        table.BetRefused = 1;
+    }
+}
+
+} // namespace layout

@@ -1,0 +1,67 @@
+// The menu items that open dialogs, keep the settings or show the help.
+#include "shell/dispatch_items.h"
+
+#include "dialogs/about_box.h"
+#include "dialogs/configuration_dialog.h"
+#include "dialogs/results_dialog.h"
+#include "platform/help_viewer.h"
+#include "rules/table_state.h"
+#include "shell/menu_bar.h"
+#include "shell/settings.h"
+#include "shell/table_window.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace shell {
+namespace {
+
+constexpr char HelpFileName[] = "ruxo!.hlp";
+
+// Installed, the help lives in the data folder beside the program's; in the build tree it is read
+// from the sources.
+std::filesystem::path HelpDirectory() {
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        for (const std::filesystem::path& folder :
+             {program.parent_path(), program.parent_path().parent_path() / RUXO_INSTALLED_DATA_DIR}) {
+            if (std::filesystem::exists(folder / HelpFileName, error)) {
+                return folder;
+            }
+        }
+    }
+    return RUXO_SOURCE_HELP_DIR;
+}
+
+} // namespace
+
+bool DispatchDialogItem(int itemNumber) {
+    switch (itemNumber) {
+    case 2:
+        dialogs::ShowConfigurationDialog();
+        return true;
+    case 3:
+        // The table stays as it is: new values count from the next bet or the next game.
+        ReadSettings();
+        SetMenuCheck(BetsWorkOnComeItem, rules::TableState.BetsWorkOnCome == 1);
+        return true;
+    case 4:
+        WriteSettings();
+        return true;
+    case 6:
+        dialogs::ShowResultsDialog();
+        return true;
+    case 62:
+        platform::SetHelpDirectory(HelpDirectory());
+        platform::OpenHelp(HelpFileName, TableWindow);
+        return true;
+    case 63:
+        dialogs::ShowAboutBox();
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace shell

@@ -1,0 +1,178 @@
+// The whole table on the headless backend: the window, its menu bar and the event handlers, with
+// helpers that press dialog controls once the dialog is up.
+#pragma once
+
+#include "dialogs/modal_state.h"
+#include "platform/detail/controls.h"
+#include "platform/detail/dialog_slots.h"
+#include "platform/detail/screen.h"
+#include "platform/detail/window_manager.h"
+#include "platform/dialog.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/settings_file.h"
+#include "platform/window.h"
+#include "render/bitmap_set.h"
+#include "render/table_repaint.h"
+#include "rules/table_state.h"
+#include "shell/command_dispatch.h"
+#include "shell/event_loop.h"
+#include "shell/table_window.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace dialogs_test {
+
+class TableTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::detail::ResetDialogSlots();
+        platform::detail::ResetControls();
+        platform::detail::ResetWindows();
+        platform::detail::ResetGraphics();
+        std::ranges::fill(platform::detail::ScreenPixels(), 0u);
+        Headless = &platform::headless::InstallHeadlessBackend();
+        settingsDirectory_ = std::filesystem::temp_directory_path() /
+                             ("ruxo-dialogs-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(settingsDirectory_);
+        platform::SetSettingsDirectory(settingsDirectory_);
+        rules::TableState = rules::TableRecord{};
+        rules::TableState.Cash = rules::TableState.StartingCash;
+        dialogs::SavedScreen = 0;
+        dialogs::DialogOpen = 0;
+        dialogs::SkipNextRepaint = 0;
+        render::LoadBitmaps();
+        shell::CreateTableWindow();
+        shell::MenuCommandHandler = shell::DispatchCommand;
+        shell::DefaultHandler = render::DefaultEventHandler;
+        Drain();
+    }
+    void TearDown() override {
+        platform::detail::ResetDialogSlots();
+        platform::detail::ResetControls();
+        platform::detail::ResetWindows();
+        platform::detail::ResetGraphics();
+        platform::InstallBackend(nullptr);
+        std::filesystem::remove_all(settingsDirectory_);
+    }
+
+    // Polls until the script has run out and nothing is pending.
+    void Drain() {
+        for (int turn = 0; turn < 10000; ++turn) {
+            if (!platform::WaitForMessage(std::chrono::milliseconds(0)) && Headless->ScriptDone()) {
+                return;
+            }
+            shell::PollEvent();
+        }
+        FAIL() << "the event queue never ran dry";
+    }
+
+    // The table window's client point on the screen.
+    static platform::Point OnTable(int x, int y) { return platform::ClientToScreen(shell::TableWindow, {x, y}); }
+
+    static platform::Point ControlCentre(int dialog, int id) {
+        const platform::Rect r = platform::WindowClientRect(platform::ControlHandle(dialog, id));
+        return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+    }
+
+    // The player's steps, taken one after the other as the program asks for input: each step
+    // runs once everything the one before it queued has been fed in, so a dialog opened by the
+    // code under test is up when the step that clicks in it comes.
+    void Step(std::function<void()> action) {
+        const bool idle = steps_.empty();
+        steps_.push_back(std::move(action));
+        if (idle) {
+            Headless->Run([this] { NextStep(); });
+        }
+    }
+    void ClickControl(int dialog, int id) {
+        Step([this, dialog, id] {
+            ASSERT_NE(platform::ControlHandle(dialog, id), 0u) << "dialog " << dialog << " control " << id;
+            Headless->Click(ControlCentre(dialog, id));
+        });
+    }
+    void Then(std::function<void()> check) { Step(std::move(check)); }
+    void Type(std::string text) {
+        Step([this, text] { Headless->TypeText(text); });
+    }
+    void Press(platform::Key key) {
+        Step([this, key] { Headless->PressKey(key); });
+    }
+    // Lets the program take what is pending (a repaint, say) before the next step.
+    void Idle() {
+        Step([this] { Headless->MovePointer(OnTable(630, 470)); });
+    }
+    // Takes down the next alert with Enter, noting its caption. The alert throws away input that
+    // comes before it is up, so the step waits for it: until then each turn feeds an empty piece
+    // of text, which brings no message.
+    void AnswerAlert() {
+        auto answer = std::make_shared<std::function<void()>>();
+        *answer = [this, answer, turns = 0]() mutable {
+            const platform::WindowHandle active = platform::ActiveWindow();
+            const bool alertUp = active != 0 && active != shell::TableWindow && platform::DialogNumberOf(active) < 0;
+            if (!alertUp) {
+                ASSERT_LT(++turns, 1000) << "no alert came";
+                platform::InputEvent nothing;
+                nothing.Kind = platform::InputEvent::Type::Text;
+                Headless->Queue(nothing);
+                steps_.push_front(*answer);
+                return;
+            }
+            Alerts.push_back(platform::GetWindowText(active));
+            Headless->PressKey(platform::Key::Enter);
+        };
+        Step(*answer);
+    }
+
+    static std::vector<std::uint32_t> Screen() {
+        const auto pixels = platform::detail::ScreenPixels();
+        return {pixels.begin(), pixels.end()};
+    }
+
+    static platform::Colour ScreenAt(platform::Point p) {
+        const std::uint32_t pixel = platform::detail::ScreenPixels()[static_cast<std::size_t>(p.Y * 640 + p.X)];
+        return {static_cast<std::uint8_t>(pixel >> 16), static_cast<std::uint8_t>(pixel >> 8),
+                static_cast<std::uint8_t>(pixel)};
+    }
+
+    // With RUXO_SCREENSHOTS set to a folder, the screen at 1x and 2x, to look at.
+    void Screenshot(const std::string& name) const {
+        const char* folder = std::getenv("RUXO_SCREENSHOTS");
+        if (folder == nullptr) {
+            return;
+        }
+        Headless->SaveScreenshot(std::filesystem::path(folder) / (name + ".png"), 1);
+        Headless->SaveScreenshot(std::filesystem::path(folder) / (name + "@2x.png"), 2);
+    }
+
+    platform::headless::HeadlessBackend* Headless = nullptr;
+    std::vector<std::string> Alerts; // captions of the alerts answered, in order
+
+private:
+    void NextStep() {
+        if (steps_.empty()) {
+            return;
+        }
+        std::function<void()> action = std::move(steps_.front());
+        steps_.pop_front();
+        action();
+        if (!steps_.empty()) {
+            Headless->Run([this] { NextStep(); });
+        }
+    }
+
+    std::deque<std::function<void()>> steps_;
+    std::filesystem::path settingsDirectory_;
+};
+
+} // namespace dialogs_test

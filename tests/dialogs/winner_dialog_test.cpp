@@ -1,0 +1,96 @@
+// The winner dialog over the table: its texts, the three choices, Enter, held buttons, and the
+// table picture before, during and after it.
+#include "dialogs/modal_frame.h"
+#include "dialogs/modal_state.h"
+#include "dialogs/winner_dialog.h"
+#include "table_fixture.h"
+
+namespace {
+
+using dialogs_test::TableTest;
+constexpr int Winner = dialogs::WinnerDialog;
+
+class WinnerDialog : public TableTest {};
+
+TEST_F(WinnerDialog, TellsTheRollTheBetAndTheWin) {
+    Then([] {
+        EXPECT_EQ(platform::GetWindowText(platform::DialogWindow(Winner)), "A Winner on Hard Six");
+        EXPECT_EQ(platform::GetWindowText(platform::ControlHandle(Winner, 100)), "You Rolled 6, Bet $5 And Won $45!");
+        EXPECT_EQ(platform::GetCheck(platform::ControlHandle(Winner, 101)), 0);
+        EXPECT_EQ(platform::GetCheck(platform::ControlHandle(Winner, 102)), 1);
+        EXPECT_EQ(platform::GetCheck(platform::ControlHandle(Winner, 103)), 0);
+        EXPECT_FALSE(platform::IsWindowEnabled(shell::TableWindow));
+        EXPECT_EQ(dialogs::DialogOpen, 1);
+    });
+    Then([this] { Screenshot("winner_dialog"); });
+    ClickControl(Winner, 105);
+    EXPECT_EQ(dialogs::ShowWinner("Hard Six", 5, 45, 6), 5);
+    EXPECT_TRUE(platform::IsWindowEnabled(shell::TableWindow));
+    EXPECT_EQ(platform::DialogWindow(Winner), 0u);
+}
+
+TEST_F(WinnerDialog, EachChoicePaysItsWay) {
+    struct Case {
+        int Choice; // radio button clicked first, 0 for none
+        bool Enter; // closed with Enter instead of OK
+        std::int32_t Result;
+        std::int32_t CashGain;
+    };
+    const Case cases[] = {
+        {0, false, 10, 10}, {0, true, 10, 10}, {101, false, 20, 0}, {103, false, 0, 20}, {103, true, 0, 20},
+        {101, false, 20, 0},
+    };
+    for (const Case& c : cases) {
+        rules::TableState.Cash = 100;
+        if (c.Choice != 0) {
+            ClickControl(Winner, c.Choice);
+        }
+        if (c.Enter) {
+            Press(platform::Key::Enter);
+        } else {
+            ClickControl(Winner, 105);
+        }
+        EXPECT_EQ(dialogs::ShowWinner("Pass Line", 10, 10, 7), c.Result) << c.Choice << " " << c.Enter;
+        EXPECT_EQ(rules::TableState.Cash, 100 + c.CashGain) << c.Choice << " " << c.Enter;
+    }
+    // The last selection counts.
+    rules::TableState.Cash = 100;
+    ClickControl(Winner, 103);
+    ClickControl(Winner, 101);
+    ClickControl(Winner, 105);
+    EXPECT_EQ(dialogs::ShowWinner("Pass Line", 10, 10, 7), 20);
+    EXPECT_EQ(rules::TableState.Cash, 100);
+}
+
+TEST_F(WinnerDialog, AHeldButtonKeepsItUpUntilReleased) {
+    const platform::Point away = OnTable(600, 400);
+    Step([this, away] { Headless->Press(away, platform::Button::Right); });
+    ClickControl(Winner, 105);
+    Then([] { EXPECT_NE(platform::DialogWindow(Winner), 0u) << "closed while the right button was down"; });
+    Step([this, away] { Headless->Release(away, platform::Button::Right); });
+    EXPECT_EQ(dialogs::ShowWinner("Field", 10, 10, 3), 10);
+    EXPECT_EQ(platform::LiveButtons(), 0u);
+}
+
+TEST_F(WinnerDialog, TheTablePictureComesBackAndTheNextRepaintIsSkipped) {
+    const std::vector<std::uint32_t> before = Screen();
+    const platform::Point corner = OnTable(3, 3);
+    const platform::Colour cornerColour = ScreenAt(corner);
+    // While it waits, a repaint of the table puts the saved picture back, not the game state.
+    Then([corner] {
+        platform::FillRect(shell::TableSurface, {0, 0, 8, 8}, {255, 0, 255});
+        platform::InvalidateWindow(shell::TableWindow);
+    });
+    Idle();
+    Then([this, corner, cornerColour] { EXPECT_EQ(ScreenAt(corner), cornerColour); });
+    ClickControl(Winner, 105);
+    dialogs::ShowWinner("Field", 10, 10, 3);
+    EXPECT_EQ(Screen(), before);
+    EXPECT_EQ(dialogs::SkipNextRepaint, 1);
+    EXPECT_EQ(dialogs::DialogOpen, 0);
+    Drain();
+    EXPECT_EQ(dialogs::SkipNextRepaint, 0);
+    EXPECT_EQ(Screen(), before);
+}
+
+} // namespace
