@@ -18,7 +18,9 @@ constexpr int LogoCanvas = 101;
 constexpr int OkButton = 103;
 
 // Enter is no closing command here: it closes the box only by pressing the focused "OK".
-bool AboutClosing() { return IsControlCommand(Number, OkButton); }
+bool AboutClosing() {
+    return IsControlCommand(Number, OkButton);
+}
 
 } // namespace
 
@@ -40,7 +42,8 @@ void ShowAboutBox() {
     }
     platform::ShowDialog(Number);
     platform::SetFocus(platform::ControlHandle(Number, OkButton));
-    const platform::SurfaceHandle canvas = platform::WindowSurface(platform::ControlHandle(Number, LogoCanvas));
+    const platform::SurfaceHandle canvas =
+        platform::WindowSurface(platform::ControlHandle(Number, LogoCanvas));
     platform::DrawBitmap(canvas, 0, 0, render::Bitmaps.Logo, platform::RasterOp::Copy);
     platform::ReleaseWindowSurface(canvas);
     EnableTable(false);

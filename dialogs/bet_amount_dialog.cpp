@@ -27,7 +27,9 @@ constexpr int TwentyFiveButton = 104;
 constexpr int OkButton = 105;
 constexpr int TakeBackBox = 107;
 
-std::string FieldText() { return platform::GetWindowText(platform::ControlHandle(Number, AmountField)); }
+std::string FieldText() {
+    return platform::GetWindowText(platform::ControlHandle(Number, AmountField));
+}
 
 bool BetAmountClosing() {
     return IsControlCommand(Number, OkButton) || (IsEnterCommand() && shell::Event.DialogNumber == Number);
@@ -61,15 +63,16 @@ void BetAmountDialog() {
     CreateDialog(Number, 235, 75, 170, 110, caption);
     const ControlSpec controls[] = {
         {100, ControlClass::Static, "Bet Amount", Window::Visible | Style::StaticLeft, 10, 10, 80, 20},
-        {AmountField, ControlClass::Edit, "", Window::Visible | Window::Border | Window::TabStop, 90, 5, 64, 24},
-        {OneButton, ControlClass::Button, "$1", Window::Visible | Window::TabStop | Style::PushButton, 5, 30, 35,
-         30},
-        {FiveButton, ControlClass::Button, "$5", Window::Visible | Window::TabStop | Style::PushButton, 40, 30,
+        {AmountField, ControlClass::Edit, "", Window::Visible | Window::Border | Window::TabStop, 90, 5, 64,
+         24},
+        {OneButton, ControlClass::Button, "$1", Window::Visible | Window::TabStop | Style::PushButton, 5, 30,
          35, 30},
-        {TwentyFiveButton, ControlClass::Button, "$25", Window::Visible | Window::TabStop | Style::PushButton, 75,
-         30, 40, 30},
-        {OkButton, ControlClass::Button, "OK", Window::Visible | Window::TabStop | Style::DefaultPushButton, 115,
-         30, 40, 30},
+        {FiveButton, ControlClass::Button, "$5", Window::Visible | Window::TabStop | Style::PushButton, 40,
+         30, 35, 30},
+        {TwentyFiveButton, ControlClass::Button, "$25", Window::Visible | Window::TabStop | Style::PushButton,
+         75, 30, 40, 30},
+        {OkButton, ControlClass::Button, "OK", Window::Visible | Window::TabStop | Style::DefaultPushButton,
+         115, 30, 40, 30},
         {TakeBackBox, ControlClass::Button, "Take Back Bet",
          Window::Visible | Window::TabStop | Style::AutoCheckBox, 25, 60, 130, 25},
     };

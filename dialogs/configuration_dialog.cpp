@@ -18,7 +18,8 @@ namespace Window = platform::WindowStyle;
 constexpr int Number = ConfigurationDialog;
 
 constexpr std::uint32_t Box = Window::Visible | Style::GroupBox;
-constexpr std::uint32_t FirstRadio = Window::Visible | Window::Group | Window::TabStop | Style::AutoRadioButton;
+constexpr std::uint32_t FirstRadio =
+    Window::Visible | Window::Group | Window::TabStop | Style::AutoRadioButton;
 constexpr std::uint32_t Radio = Window::Visible | Window::TabStop | Style::AutoRadioButton;
 constexpr std::uint32_t Button = Window::Visible | Window::TabStop | Style::DefaultPushButton;
 
@@ -83,8 +84,8 @@ void ShowConfigurationDialog() {
         {110, ControlClass::Button, "$2", Radio, 65, 140, 40, 25},
         {111, ControlClass::Button, "$5", Radio, 110, 140, 45, 25},
         {112, ControlClass::Button, "$10", Radio, 160, 140, 50, 25},
-        {SoundBox, ControlClass::Button, "Enable Sound", Window::Visible | Window::TabStop | Style::AutoCheckBox,
-         40, 185, 130, 20},
+        {SoundBox, ControlClass::Button, "Enable Sound",
+         Window::Visible | Window::TabStop | Style::AutoCheckBox, 40, 185, 130, 20},
         {UseButton, ControlClass::Button, "Use", Button, 5, 215, 75, 32},
         {SaveButton, ControlClass::Button, "Save", Button, 85, 215, 75, 32},
         {CancelButton, ControlClass::Button, "Cancel", Button, 165, 215, 75, 32},

@@ -52,7 +52,9 @@ bool IsControlCommand(int number, int controlId) {
            event.ControlId == controlId;
 }
 
-bool IsEnterCommand() { return shell::Event.ItemNumber == EnterCommand; }
+bool IsEnterCommand() {
+    return shell::Event.ItemNumber == EnterCommand;
+}
 
 void WaitForClose(bool (*closing)(), void (*perTurn)()) {
     for (;;) {
@@ -83,6 +85,8 @@ bool HasFocus(int number, int controlId) {
     return control != 0 && platform::FocusWindow() == control;
 }
 
-void EnableTable(bool enabled) { platform::EnableWindow(shell::TableWindow, enabled); }
+void EnableTable(bool enabled) {
+    platform::EnableWindow(shell::TableWindow, enabled);
+}
 
 } // namespace dialogs

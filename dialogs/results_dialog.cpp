@@ -25,11 +25,12 @@ int ScaleY(int base, std::int64_t count, int largest) {
     return static_cast<int>(base - static_cast<double>(count * 150) / largest);
 }
 
-void DrawChart(platform::SurfaceHandle canvas, const std::array<std::int32_t, 11>& histogram, std::int64_t rolls) {
+void DrawChart(platform::SurfaceHandle canvas, const std::array<std::int32_t, 11>& histogram,
+               std::int64_t rolls) {
     const platform::TextMetrics metrics = platform::SystemFontMetrics();
     const auto at = [&](int column, int row, const std::string& text) {
-        platform::DrawText(canvas, column * metrics.AverageCharWidth, row * (metrics.Height + metrics.ExternalLeading),
-                           text);
+        platform::DrawText(canvas, column * metrics.AverageCharWidth,
+                           row * (metrics.Height + metrics.ExternalLeading), text);
     };
     at(5, 1, std::to_string(rolls) + " Times Rolled");
     at(13, 14, "Number Rolled");
@@ -53,7 +54,8 @@ void DrawChart(platform::SurfaceHandle canvas, const std::array<std::int32_t, 11
     platform::SelectPen(canvas, pen);
     platform::SelectBrush(canvas, brush);
     for (int t = 0; t < 11; ++t) {
-        platform::DrawRectangle(canvas, {21 * t + 34, chart.BarTop[static_cast<std::size_t>(t)]}, {21 * t + 51, 200});
+        platform::DrawRectangle(canvas, {21 * t + 34, chart.BarTop[static_cast<std::size_t>(t)]},
+                                {21 * t + 51, 200});
     }
     platform::SelectPen(canvas, platform::GetStockPen(platform::StockPen::Black));
     platform::SelectBrush(canvas, platform::GetStockBrush(platform::StockBrush::White));
@@ -61,13 +63,16 @@ void DrawChart(platform::SurfaceHandle canvas, const std::array<std::int32_t, 11
     platform::DeleteBrush(brush);
 }
 
-bool ResultsClosing() { return IsEnterCommand() || IsControlCommand(Number, OkButton); }
+bool ResultsClosing() {
+    return IsEnterCommand() || IsControlCommand(Number, OkButton);
+}
 
 } // namespace
 
 std::string ResultLine(std::int32_t startingCash, std::int32_t cash) {
     const std::int64_t difference = static_cast<std::int64_t>(cash) - startingCash;
-    return std::string("You've ") + (cash > startingCash ? "Won $" : "Lost $") + std::to_string(std::llabs(difference));
+    return std::string("You've ") + (cash > startingCash ? "Won $" : "Lost $") +
+           std::to_string(std::llabs(difference));
 }
 
 ResultsChart ChartOf(const std::array<std::int32_t, 11>& histogram) {
@@ -113,8 +118,8 @@ void ShowResultsDialog() {
     CreateDialog(Number, 100, 40, 320, 420, "RUXO! Results");
     const std::uint32_t text = Window::Visible | Style::StaticLeft;
     const ControlSpec controls[] = {
-        {OkButton, ControlClass::Button, "OK", Window::Visible | Window::TabStop | Style::DefaultPushButton, 123,
-         350, 75, 30},
+        {OkButton, ControlClass::Button, "OK", Window::Visible | Window::TabStop | Style::DefaultPushButton,
+         123, 350, 75, 30},
         {101, ControlClass::Static, starting, text, 20, 20, 160, 20},
         {102, ControlClass::Static, current, text, 20, 40, 160, 20},
         {103, ControlClass::Static, result, text, 20, 60, 300, 20},
@@ -126,7 +131,8 @@ void ShowResultsDialog() {
         CreateControl(Number, control);
     }
     platform::ShowDialog(Number);
-    const platform::SurfaceHandle canvas = platform::WindowSurface(platform::ControlHandle(Number, ChartCanvas));
+    const platform::SurfaceHandle canvas =
+        platform::WindowSurface(platform::ControlHandle(Number, ChartCanvas));
     DrawChart(canvas, table.RollHistogram, rolls);
     platform::ReleaseWindowSurface(canvas);
     DialogOpen = 1;

@@ -22,7 +22,9 @@ constexpr int SameBetButton = 102;
 constexpr int TakeAllButton = 103;
 constexpr int OkButton = 105;
 
-bool WinnerClosing() { return IsControlCommand(WinnerDialog, OkButton) || IsEnterCommand(); }
+bool WinnerClosing() {
+    return IsControlCommand(WinnerDialog, OkButton) || IsEnterCommand();
+}
 
 // The click that closed the dialog must not reach the table: wait for every button to come up
 // without taking any message from the queue, only letting the backend bring input in.
@@ -39,7 +41,9 @@ std::string WinnerMessage(std::int32_t betAmount, std::int32_t winAmount, std::i
            std::to_string(winAmount) + "!";
 }
 
-std::string WinnerCaption(std::string_view betName) { return "A Winner on " + std::string(betName); }
+std::string WinnerCaption(std::string_view betName) {
+    return "A Winner on " + std::string(betName);
+}
 
 std::int32_t ShowWinner(std::string_view betName, std::int32_t betAmount, std::int32_t winAmount,
                         std::int32_t rollTotal) {
@@ -49,12 +53,12 @@ std::int32_t ShowWinner(std::string_view betName, std::int32_t betAmount, std::i
     CreateDialog(WinnerDialog, 230, 50, 280, 180, caption);
     const ControlSpec controls[] = {
         {100, ControlClass::Static, message, Visible | Style::StaticSimple, 10, 10, 275, 20},
-        {ParlayButton, ControlClass::Button, "Parlay Bet (Let it Ride!)", Visible | Style::AutoRadioButton, 15,
-         30, 270, 25},
-        {SameBetButton, ControlClass::Button, "Same Bet (Take Winnings)", Visible | Style::AutoRadioButton, 15,
-         55, 270, 25},
-        {TakeAllButton, ControlClass::Button, "Take Winnings and Bet Back", Visible | Style::AutoRadioButton, 15,
-         80, 270, 25},
+        {ParlayButton, ControlClass::Button, "Parlay Bet (Let it Ride!)", Visible | Style::AutoRadioButton,
+         15, 30, 270, 25},
+        {SameBetButton, ControlClass::Button, "Same Bet (Take Winnings)", Visible | Style::AutoRadioButton,
+         15, 55, 270, 25},
+        {TakeAllButton, ControlClass::Button, "Take Winnings and Bet Back", Visible | Style::AutoRadioButton,
+         15, 80, 270, 25},
         {OkButton, ControlClass::Button, "  OK  ", Visible | Style::DefaultPushButton, 110, 125, 50, 25},
     };
     for (const ControlSpec& control : controls) {

@@ -1,11 +1,10 @@
 // The menu items that open dialogs, keep the settings or show the help.
-#include "shell/dispatch_items.h"
-
 #include "dialogs/about_box.h"
 #include "dialogs/configuration_dialog.h"
 #include "dialogs/results_dialog.h"
 #include "platform/help_viewer.h"
 #include "rules/table_state.h"
+#include "shell/dispatch_items.h"
 #include "shell/menu_bar.h"
 #include "shell/settings.h"
 #include "shell/table_window.h"

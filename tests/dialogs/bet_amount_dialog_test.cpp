@@ -10,9 +10,7 @@ constexpr int BetAmount = dialogs::BetAmountDialogNumber;
 
 class BetAmountDialog : public TableTest {
 protected:
-    std::string FieldText() const {
-        return platform::GetWindowText(platform::ControlHandle(BetAmount, 101));
-    }
+    std::string FieldText() const { return platform::GetWindowText(platform::ControlHandle(BetAmount, 101)); }
 };
 
 TEST_F(BetAmountDialog, ChipButtonsAddToTheFieldButNeverPastTheCash) {
@@ -23,12 +21,8 @@ TEST_F(BetAmountDialog, ChipButtonsAddToTheFieldButNeverPastTheCash) {
         const char* Field;
     };
     const Case cases[] = {
-        {1000, "", {104, 104, 103}, "55"},
-        {1000, "", {102, 102, 102}, "3"},
-        {20, "", {104}, "20"},
-        {100, "500", {102}, "100"},
-        {1000, "12.75", {103}, "17"},
-        {1000, "-2.5", {103}, "2"},
+        {1000, "", {104, 104, 103}, "55"}, {1000, "", {102, 102, 102}, "3"}, {20, "", {104}, "20"},
+        {100, "500", {102}, "100"},        {1000, "12.75", {103}, "17"},     {1000, "-2.5", {103}, "2"},
         {1000, "-2.5", {102}, "-1"},
     };
     for (const Case& c : cases) {
@@ -51,7 +45,13 @@ TEST_F(BetAmountDialog, ReadsWhatWasTyped) {
         std::int32_t Amount;
     };
     const Case cases[] = {
-        {"", 0}, {"12.75", 12}, {"2e1", 20}, {"$25", 25}, {"-5", -5}, {"ten", 0}, {"99999999999999999999", 2147483647},
+        {"", 0},
+        {"12.75", 12},
+        {"2e1", 20},
+        {"$25", 25},
+        {"-5", -5},
+        {"ten", 0},
+        {"99999999999999999999", 2147483647},
     };
     for (const Case& c : cases) {
         Type(c.Typed);

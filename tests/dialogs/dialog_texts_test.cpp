@@ -5,7 +5,6 @@
 #include "rules/table_state.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

@@ -46,8 +46,8 @@ TEST_F(TableClick, TheChipRackZones) {
         std::int32_t After; // the chip amount after the click, from 7
     };
     const Case cases[] = {
-        {41, 0},  {89, 0},   {90, 7},   {91, 7},  {92, 8},    {115, 8},   {116, 7}, {117, 7},
-        {118, 12}, {141, 12}, {142, 7}, {144, 32}, {166, 32}, {167, 7}, {169, 107}, {192, 107}, {193, 7}, {300, 7},
+        {41, 0},   {89, 0},  {90, 7},   {91, 7},   {92, 8},  {115, 8},   {116, 7},   {117, 7}, {118, 12},
+        {141, 12}, {142, 7}, {144, 32}, {166, 32}, {167, 7}, {169, 107}, {192, 107}, {193, 7}, {300, 7},
     };
     for (const Case& c : cases) {
         rules::TableState.ChipAmount = 7;
@@ -174,7 +174,8 @@ TEST_F(TableClick, MenuBetsAreRefusedBelowTheMinimumAndAboveTheCash) {
     Answer("-5");
     AnswerAlert();
     ChooseItem(17);
-    EXPECT_EQ(Alerts, (std::vector<std::string>{"BET TOO SMALL", "BET TOO SMALL", "OUT OF CASH", "BET TOO SMALL"}));
+    EXPECT_EQ(Alerts,
+              (std::vector<std::string>{"BET TOO SMALL", "BET TOO SMALL", "OUT OF CASH", "BET TOO SMALL"}));
     EXPECT_EQ(table.Bets.PassLine, 0);
     EXPECT_EQ(table.Cash, 100);
 

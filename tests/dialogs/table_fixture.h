@@ -18,16 +18,15 @@
 #include "shell/event_loop.h"
 #include "shell/table_window.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <deque>
-#include <functional>
-#include <memory>
 #include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -42,8 +41,9 @@ protected:
         platform::detail::ResetGraphics();
         std::ranges::fill(platform::detail::ScreenPixels(), 0u);
         Headless = &platform::headless::InstallHeadlessBackend();
-        settingsDirectory_ = std::filesystem::temp_directory_path() /
-                             ("ruxo-dialogs-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        settingsDirectory_ =
+            std::filesystem::temp_directory_path() /
+            ("ruxo-dialogs-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(settingsDirectory_);
         platform::SetSettingsDirectory(settingsDirectory_);
         rules::TableState = rules::TableRecord{};
@@ -78,7 +78,9 @@ protected:
     }
 
     // The table window's client point on the screen.
-    static platform::Point OnTable(int x, int y) { return platform::ClientToScreen(shell::TableWindow, {x, y}); }
+    static platform::Point OnTable(int x, int y) {
+        return platform::ClientToScreen(shell::TableWindow, {x, y});
+    }
 
     static platform::Point ControlCentre(int dialog, int id) {
         const platform::Rect r = platform::WindowClientRect(platform::ControlHandle(dialog, id));
@@ -119,7 +121,8 @@ protected:
         auto answer = std::make_shared<std::function<void()>>();
         *answer = [this, answer, turns = 0]() mutable {
             const platform::WindowHandle active = platform::ActiveWindow();
-            const bool alertUp = active != 0 && active != shell::TableWindow && platform::DialogNumberOf(active) < 0;
+            const bool alertUp =
+                active != 0 && active != shell::TableWindow && platform::DialogNumberOf(active) < 0;
             if (!alertUp) {
                 ASSERT_LT(++turns, 1000) << "no alert came";
                 platform::InputEvent nothing;
@@ -140,7 +143,8 @@ protected:
     }
 
     static platform::Colour ScreenAt(platform::Point p) {
-        const std::uint32_t pixel = platform::detail::ScreenPixels()[static_cast<std::size_t>(p.Y * 640 + p.X)];
+        const std::uint32_t pixel =
+            platform::detail::ScreenPixels()[static_cast<std::size_t>(p.Y * 640 + p.X)];
         return {static_cast<std::uint8_t>(pixel >> 16), static_cast<std::uint8_t>(pixel >> 8),
                 static_cast<std::uint8_t>(pixel)};
     }

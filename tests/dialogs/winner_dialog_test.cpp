@@ -15,7 +15,8 @@ class WinnerDialog : public TableTest {};
 TEST_F(WinnerDialog, TellsTheRollTheBetAndTheWin) {
     Then([] {
         EXPECT_EQ(platform::GetWindowText(platform::DialogWindow(Winner)), "A Winner on Hard Six");
-        EXPECT_EQ(platform::GetWindowText(platform::ControlHandle(Winner, 100)), "You Rolled 6, Bet $5 And Won $45!");
+        EXPECT_EQ(platform::GetWindowText(platform::ControlHandle(Winner, 100)),
+                  "You Rolled 6, Bet $5 And Won $45!");
         EXPECT_EQ(platform::GetCheck(platform::ControlHandle(Winner, 101)), 0);
         EXPECT_EQ(platform::GetCheck(platform::ControlHandle(Winner, 102)), 1);
         EXPECT_EQ(platform::GetCheck(platform::ControlHandle(Winner, 103)), 0);
@@ -37,8 +38,8 @@ TEST_F(WinnerDialog, EachChoicePaysItsWay) {
         std::int32_t CashGain;
     };
     const Case cases[] = {
-        {0, false, 10, 10}, {0, true, 10, 10}, {101, false, 20, 0}, {103, false, 0, 20}, {103, true, 0, 20},
-        {101, false, 20, 0},
+        {0, false, 10, 10},  {0, true, 10, 10},  {101, false, 20, 0},
+        {103, false, 0, 20}, {103, true, 0, 20}, {101, false, 20, 0},
     };
     for (const Case& c : cases) {
         rules::TableState.Cash = 100;
