@@ -12,6 +12,7 @@
 #include <SDL.h>
 #include <algorithm>
 #include <chrono>
+#include <string_view>
 
 namespace platform::sdl {
 
@@ -20,6 +21,11 @@ namespace {
 constexpr Size VirtualScreen{ScreenWidth, ScreenHeight};
 // Room left on the desktop for the window manager's title bar when the first scale is chosen.
 constexpr int DecorationHeight = 48;
+
+bool IsInvisibleDriver(const char* driver) {
+    return driver == nullptr || std::string_view(driver) == "offscreen" ||
+           std::string_view(driver) == "dummy";
+}
 
 class SdlBackend final : public Backend {
 public:
@@ -34,6 +40,11 @@ public:
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
         if (SDL_Init(SDL_INIT_VIDEO) != 0) {
             FatalError(std::string("RUXO! cannot open its window: ") + SDL_GetError());
+        }
+        // Without a display SDL falls back to drawing off screen, where nobody sees the window.
+        if (IsInvisibleDriver(SDL_GetCurrentVideoDriver()) && SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
+            SDL_Quit();
+            FatalError("RUXO! cannot open its window: there is no display (is DISPLAY set?).");
         }
         int scale = DesktopScale();
         window =
@@ -62,6 +73,9 @@ public:
     ~SdlBackend() override { Shutdown(); }
 
     void Pump(std::chrono::milliseconds maxWait) override {
+        if (window == nullptr) {
+            return;
+        }
         tone.CloseWhenIdle();
         int wait = static_cast<int>(std::clamp<long long>(maxWait.count(), 0, 1000));
         if (!idle->WaitForInput(wait)) {
@@ -157,6 +171,7 @@ public:
             SDL_DestroyWindow(window);
             SDL_Quit();
         }
+        idle.reset();
         arrow = hourglass = nullptr;
         texture = nullptr;
         renderer = nullptr;
