@@ -108,6 +108,10 @@ void SetMinimizedState(WindowHandle window, bool minimized, bool tellBackend) {
     BeginScreenChange();
     record->Minimized = minimized;
     EndScreenChange();
+    // A window coming back while nothing is active (its dialog went meanwhile) takes the activation.
+    if (!minimized && Manager().Active == 0 && TakesInput(window)) {
+        Activate(window);
+    }
     Message message;
     message.Window = window;
     message.Kind = MessageKind::Resize;

@@ -96,6 +96,8 @@ void SetApplicationActive(bool active) {
     m.ApplicationActive = active;
     if (!active) {
         CancelMenuTracking();
+    } else if (m.Active == 0) {
+        ActivateNextWindow();
     }
     if (m.Active != 0) {
         PaintFrame(m.Active);

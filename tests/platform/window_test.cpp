@@ -236,6 +236,17 @@ TEST_F(WindowTest, ClosingADialogGivesTheTableBackActivationAndFocus) {
     }
 }
 
+TEST_F(WindowTest, RestoredWindowTakesTheActivationNobodyHas) {
+    const WindowHandle table = MakeWindow(TableOuter);
+    const WindowHandle dialog = MakeWindow({200, 150, 440, 300}, "Dialog", 0);
+    MinimizeWindow(table);
+    DestroyWindow(dialog);
+    EXPECT_EQ(ActiveWindow(), 0u);
+    RestoreWindow(table);
+    EXPECT_EQ(ActiveWindow(), table);
+    EXPECT_EQ(FocusWindow(), table);
+}
+
 TEST_F(WindowTest, SystemMenuMoveTakesTheArrowKeys) {
     const WindowHandle small = MakeWindow({100, 100, 300, 250}, "Small");
     Headless->PressKey(Key::Space, Modifier::Alt);
