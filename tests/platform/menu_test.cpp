@@ -61,6 +61,28 @@ TEST_F(MenuTest, ItemsChangeByCommandNumber) {
     EXPECT_EQ(MenuItemText(Bar, 99), "");
 }
 
+TEST_F(MenuTest, CheckMarkIsDrawnLeftOfTheItem) {
+    auto blackInMargin = [&](int row) {
+        const Point item = ItemPoint(1, row);
+        int count = 0;
+        for (int y = item.Y - 8; y < item.Y + 8; ++y) {
+            for (int x = Titles()[1].Left + 1; x < Titles()[1].Left + 16; ++x) {
+                count += ScreenAt(x, y) == Black;
+            }
+        }
+        return count;
+    };
+    for (bool checked : {true, false}) {
+        SCOPED_TRACE(checked ? "checked" : "not checked");
+        ModifyMenuItem(Bar, 12, "All Bets &Off", checked);
+        Headless->PressKey(LetterKey('A'), Modifier::Alt);
+        Headless->Run([&] { EXPECT_EQ(blackInMargin(1) > 0, checked); });
+        Headless->PressKey(Key::Escape);
+        Headless->PressKey(Key::Escape);
+        RunMessages();
+    }
+}
+
 TEST_F(MenuTest, PressOnTitleAndReleaseOnItemChoosesIt) {
     Headless->Press(Centre(Titles()[1]));
     Headless->MovePointer(ItemPoint(1, 0));
