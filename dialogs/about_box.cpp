@@ -35,7 +35,7 @@ void ShowAboutBox() {
         {OkButton, ControlClass::Button, "OK", Window::Visible | Style::DefaultPushButton, 65, 185, 65, 30},
         {104, ControlClass::Static, "For MS Windows\xAE 3.X", centred, 5, 90, 185, 20},
         {105, ControlClass::Static, "Rebuilt in C++ on SDL2", centred, 5, 115, 185, 20},
-        {106, ControlClass::Static, "Play money only. Good luck at the table!", centred, 30, 140, 135, 35},
+        {106, ControlClass::Static, "Play money only. Good luck!", centred, 30, 140, 135, 35},
     };
     for (const ControlSpec& control : controls) {
         CreateControl(Number, control);

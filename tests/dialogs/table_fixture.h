@@ -114,27 +114,35 @@ protected:
     void Idle() {
         Step([this] { Headless->MovePointer(OnTable(630, 470)); });
     }
-    // Takes down the next alert with Enter, noting its caption. The alert throws away input that
-    // comes before it is up, so the step waits for it: until then each turn feeds an empty piece
-    // of text, which brings no message.
-    void AnswerAlert() {
-        auto answer = std::make_shared<std::function<void()>>();
-        *answer = [this, answer, turns = 0]() mutable {
-            const platform::WindowHandle active = platform::ActiveWindow();
-            const bool alertUp =
-                active != 0 && active != shell::TableWindow && platform::DialogNumberOf(active) < 0;
-            if (!alertUp) {
-                ASSERT_LT(++turns, 1000) << "no alert came";
+    // A step that waits for ready(): until then each turn feeds an empty piece of text, which
+    // brings no message. An alert throws away the input that comes before it is up, and a closing
+    // dialog looks at the buttons, which takes the next step early.
+    void StepWhen(std::function<bool()> ready, std::function<void()> action) {
+        auto attempt = std::make_shared<std::function<void()>>();
+        *attempt = [this, attempt, ready, action, turns = 0]() mutable {
+            if (!ready()) {
+                ASSERT_LT(++turns, 1000) << "the awaited window never came";
                 platform::InputEvent nothing;
                 nothing.Kind = platform::InputEvent::Type::Text;
                 Headless->Queue(nothing);
-                steps_.push_front(*answer);
+                steps_.push_front(*attempt);
                 return;
             }
-            Alerts.push_back(platform::GetWindowText(active));
-            Headless->PressKey(platform::Key::Enter);
+            action();
         };
-        Step(*answer);
+        Step(*attempt);
+    }
+    // Takes down the next alert with Enter, noting its caption.
+    void AnswerAlert() {
+        StepWhen(
+            [] {
+                const platform::WindowHandle active = platform::ActiveWindow();
+                return active != 0 && active != shell::TableWindow && platform::DialogNumberOf(active) < 0;
+            },
+            [this] {
+                Alerts.push_back(platform::GetWindowText(platform::ActiveWindow()));
+                Headless->PressKey(platform::Key::Enter);
+            });
     }
 
     static std::vector<std::uint32_t> Screen() {

@@ -3,6 +3,7 @@
 #include "dialogs/modal_frame.h"
 #include "dialogs/modal_state.h"
 #include "dialogs/winner_dialog.h"
+#include "rules/settlement.h"
 #include "table_fixture.h"
 
 namespace {
@@ -92,6 +93,39 @@ TEST_F(WinnerDialog, TheTablePictureComesBackAndTheNextRepaintIsSkipped) {
     Drain();
     EXPECT_EQ(dialogs::SkipNextRepaint, 0);
     EXPECT_EQ(Screen(), before);
+}
+
+TEST_F(WinnerDialog, SeveralWinsOnOneRollComeInTheOrderOfSettlement) {
+    rules::TableRecord& table = rules::TableState;
+    table.Bets.Field = 10;
+    table.Bets.Two = 1;
+    table.Bets.Horn = 4;
+    table.Bets.CAndE = 5;
+    table.Bets.AnyCraps = 5;
+    std::vector<std::string> shown;
+    platform::WindowHandle last = 0;
+    for (int i = 0; i < 5; ++i) {
+        StepWhen(
+            [&last] { return platform::DialogWindow(Winner) != 0 && platform::DialogWindow(Winner) != last; },
+            [&shown, &last] {
+                last = platform::DialogWindow(Winner);
+                shown.push_back(platform::GetWindowText(last) + ": " +
+                                platform::GetWindowText(platform::ControlHandle(Winner, 100)));
+            });
+        ClickControl(Winner, 105);
+    }
+    table.DieFace1 = 0;
+    table.DieFace2 = 0;
+    table.DiceTotal = 2;
+    rules::SettleRoll();
+    EXPECT_EQ(shown, (std::vector<std::string>{
+                         "A Winner on Field: You Rolled 2, Bet $10 And Won $20!",
+                         "A Winner on Aces: You Rolled 2, Bet $1 And Won $30!",
+                         "A Winner on Horn: You Rolled 2, Bet $4 And Won $30!",
+                         "A Winner on C and E: You Rolled 2, Bet $5 And Won $15!",
+                         "A Winner on Any Craps: You Rolled 2, Bet $5 And Won $35!",
+                     }));
+    EXPECT_EQ(table.Cash, 1000 + 20 + 30 + 30 + 15 + 35);
 }
 
 } // namespace

@@ -1,0 +1,216 @@
+// The configuration, results and about dialogs, and the menu items that keep the settings.
+#include "dialogs/about_box.h"
+#include "dialogs/configuration_dialog.h"
+#include "dialogs/modal_frame.h"
+#include "dialogs/results_dialog.h"
+#include "platform/menu.h"
+#include "render/bitmap_set.h"
+#include "shell/menu_bar.h"
+#include "table_fixture.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using dialogs_test::TableTest;
+constexpr int Configuration = dialogs::ConfigurationDialog;
+constexpr int Results = dialogs::ResultsDialog;
+constexpr int About = dialogs::AboutDialog;
+
+class GameDialogs : public TableTest {
+protected:
+    static std::vector<int> CheckedIds() {
+        std::vector<int> ids;
+        for (int id = 101; id <= 115; ++id) {
+            const platform::WindowHandle control = platform::ControlHandle(Configuration, id);
+            if (control != 0 && platform::GetCheck(control) == 1) {
+                ids.push_back(id);
+            }
+        }
+        return ids;
+    }
+    static void Settings(std::int32_t cash, int odds, std::int32_t minimum, int sound) {
+        rules::TableState.StartingCash = cash;
+        rules::TableState.OddsMultiple = static_cast<std::uint8_t>(odds);
+        rules::TableState.MinimumBet = minimum;
+        rules::TableState.SoundEnabled = static_cast<std::uint8_t>(sound);
+    }
+    static std::string SettingsFileText() {
+        std::ifstream in(platform::SettingsDirectory() / "Ruxo!.ini");
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    // The canvas point of a dialog's control on the screen.
+    static platform::Point OnControl(int dialog, int id, int x, int y) {
+        return platform::ClientToScreen(platform::ControlHandle(dialog, id), {x, y});
+    }
+};
+
+TEST_F(GameDialogs, ConfigurationOpensWithTheSettingsChecked) {
+    struct Case {
+        std::int32_t Cash;
+        int Odds;
+        std::int32_t Minimum;
+        int Sound;
+        std::vector<int> Checked;
+    };
+    const Case cases[] = {
+        {500, 2, 5, 0, {102, 106, 111}},
+        {100, 1, 1, 1, {101, 105, 109, 115}},
+        {1000, 3, 2, 1, {103, 107, 110, 115}},
+        // Values only a settings file can hold show as the last button of their group.
+        {7, 0, 3, 2, {103, 107, 112}},
+    };
+    for (const Case& c : cases) {
+        Settings(c.Cash, c.Odds, c.Minimum, c.Sound);
+        Then([&c] {
+            EXPECT_EQ(CheckedIds(), c.Checked) << c.Cash;
+            EXPECT_EQ(platform::FocusWindow(), platform::ControlHandle(Configuration, 101));
+        });
+        ClickControl(Configuration, 119);
+        dialogs::ShowConfigurationDialog();
+    }
+    // "Use" then takes the shown values.
+    Settings(7, 0, 3, 2);
+    Then([this] { Screenshot("configuration_dialog"); });
+    ClickControl(Configuration, 117);
+    dialogs::ShowConfigurationDialog();
+    EXPECT_EQ(rules::TableState.StartingCash, 1000);
+    EXPECT_EQ(rules::TableState.OddsMultiple, 3);
+    EXPECT_EQ(rules::TableState.MinimumBet, 10);
+    EXPECT_EQ(rules::TableState.SoundEnabled, 0);
+}
+
+TEST_F(GameDialogs, ConfigurationUseSaveCancelAndEnter) {
+    rules::TableRecord& table = rules::TableState;
+    struct Case {
+        int Closing;      // button clicked, or 0 for Enter
+        int FocusOnEnter; // the control that has the focus when Enter is pressed
+        bool Applied;
+        bool Saved;
+    };
+    const Case cases[] = {
+        {117, 0, true, false},  {118, 0, true, true}, {119, 0, false, false},
+        {0, 119, false, false}, {0, 118, true, true}, {0, 111, true, false},
+    };
+    for (const Case& c : cases) {
+        Settings(500, 2, 5, 1);
+        table.Cash = 77;
+        table.Bets.Field = 10;
+        std::filesystem::remove(platform::SettingsDirectory() / "Ruxo!.ini");
+        ClickControl(Configuration, 101);
+        ClickControl(Configuration, 107);
+        ClickControl(Configuration, 115);
+        if (c.Closing != 0) {
+            ClickControl(Configuration, c.Closing);
+        } else {
+            Then([&c] { platform::SetFocus(platform::ControlHandle(Configuration, c.FocusOnEnter)); });
+            Press(platform::Key::Enter);
+        }
+        dialogs::ShowConfigurationDialog();
+        const std::string label = std::to_string(c.Closing) + "/" + std::to_string(c.FocusOnEnter);
+        EXPECT_EQ(table.StartingCash, c.Applied ? 100 : 500) << label;
+        EXPECT_EQ(table.OddsMultiple, c.Applied ? 3 : 2) << label;
+        EXPECT_EQ(table.SoundEnabled, c.Applied ? 0 : 1) << label;
+        // Every way out is a new game.
+        EXPECT_EQ(table.Cash, table.StartingCash) << label;
+        EXPECT_EQ(table.Bets.Field, 0) << label;
+        EXPECT_EQ(SettingsFileText(),
+                  c.Saved ? "[Ruxo!]\nCash=100\nOdds=3\nMinimum=5\nWorking=0\nSound=0\n" : "")
+            << label;
+        EXPECT_EQ(dialogs::DialogOpen, 0);
+        EXPECT_EQ(dialogs::SkipNextRepaint, 0);
+        EXPECT_TRUE(platform::IsWindowEnabled(shell::TableWindow));
+    }
+}
+
+TEST_F(GameDialogs, ResultsShowTheFiguresAndTheChart) {
+    rules::TableRecord& table = rules::TableState;
+    table.StartingCash = 1000;
+    table.Cash = 1250;
+    table.PointsMade = 3;
+    table.PointsLost = 2;
+    table.RollHistogram = {0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0};
+    const std::vector<std::uint32_t> before = Screen();
+    Then([this] {
+        const auto text = [](int id) {
+            return platform::GetWindowText(platform::ControlHandle(Results, id));
+        };
+        EXPECT_EQ(platform::GetWindowText(platform::DialogWindow(Results)), "RUXO! Results");
+        EXPECT_EQ(text(101), "Starting Cash:  $1000");
+        EXPECT_EQ(text(102), "Current Cash: $1250");
+        EXPECT_EQ(text(103), "You've Won $250");
+        EXPECT_EQ(text(104), "Points Made:  3");
+        EXPECT_EQ(text(105), "Points Lost:  2");
+        const platform::Colour red = platform::NearestPaletteColour({255, 0, 0});
+        // The bar of the seven spans x 139..156 from y 50 down to 200; the others are one line.
+        EXPECT_EQ(ScreenAt(OnControl(Results, 106, 139, 50)), red);
+        EXPECT_EQ(ScreenAt(OnControl(Results, 106, 156, 200)), red);
+        EXPECT_NE(ScreenAt(OnControl(Results, 106, 147, 49)), red);
+        EXPECT_NE(ScreenAt(OnControl(Results, 106, 157, 120)), red);
+        EXPECT_EQ(ScreenAt(OnControl(Results, 106, 40, 200)), red);
+        EXPECT_NE(ScreenAt(OnControl(Results, 106, 40, 199)), red);
+        // The frame, and the grid lines at the counts 0 and 1.
+        const platform::Colour black{0, 0, 0};
+        EXPECT_EQ(ScreenAt(OnControl(Results, 106, 30, 120)), black);
+        EXPECT_EQ(ScreenAt(OnControl(Results, 106, 262, 120)), black);
+        EXPECT_EQ(ScreenAt(OnControl(Results, 106, 100, 50)), black);
+        EXPECT_EQ(ScreenAt(OnControl(Results, 106, 100, 35)), black);
+        EXPECT_NE(ScreenAt(OnControl(Results, 106, 100, 120)), black);
+        Screenshot("results_dialog");
+    });
+    Press(platform::Key::Enter);
+    dialogs::ShowResultsDialog();
+    EXPECT_EQ(platform::DialogWindow(Results), 0u);
+    EXPECT_EQ(Screen(), before);
+    EXPECT_EQ(table.Cash, 1250);
+}
+
+TEST_F(GameDialogs, TheAboutBoxClosesOnlyWithOk) {
+    Then([this] {
+        // The logo fills its canvas, 18 pixels in and 10 down.
+        const platform::SurfaceHandle logo = platform::CreateMemorySurface();
+        platform::SelectBitmap(logo, render::Bitmaps.Logo);
+        for (const platform::Point p :
+             {platform::Point{0, 0}, platform::Point{159, 37}, platform::Point{80, 19}}) {
+            EXPECT_EQ(ScreenAt(OnControl(About, 101, p.X, p.Y)), platform::GetPixel(logo, p));
+        }
+        platform::DeleteSurface(logo);
+        EXPECT_EQ(platform::FocusWindow(), platform::ControlHandle(About, 103));
+        Screenshot("about_box");
+    });
+    ClickControl(About, 102);
+    Then([this] { Headless->Click(OnTable(600, 400)); });
+    Then([] { EXPECT_NE(platform::DialogWindow(About), 0u); });
+    // Enter presses the focused "OK".
+    Press(platform::Key::Enter);
+    dialogs::ShowAboutBox();
+    EXPECT_EQ(platform::DialogWindow(About), 0u);
+}
+
+TEST_F(GameDialogs, RetrieveAndSaveConfig) {
+    const auto choose = [this](int item) {
+        platform::Message command;
+        command.Window = shell::TableWindow;
+        command.Kind = platform::MessageKind::Command;
+        command.CommandId = item;
+        platform::PostMessage(command);
+        Drain();
+    };
+    std::filesystem::create_directories(platform::SettingsDirectory());
+    std::ofstream(platform::SettingsDirectory() / "Ruxo!.ini") << "[Ruxo!]\nMinimum=5\nWorking=1\n";
+    rules::TableState.Cash = 640;
+    choose(3); // "R&etrieve Config"
+    EXPECT_EQ(rules::TableState.MinimumBet, 5);
+    EXPECT_EQ(rules::TableState.StartingCash, 100);
+    EXPECT_EQ(rules::TableState.Cash, 640);
+    EXPECT_TRUE(platform::IsMenuItemChecked(shell::TableMenuBar, 14));
+
+    rules::TableState.OddsMultiple = 3;
+    choose(4); // "&Save Config"
+    EXPECT_EQ(SettingsFileText(), "[Ruxo!]\nMinimum=5\nWorking=1\nCash=100\nOdds=3\nSound=1\n");
+}
+
+} // namespace
