@@ -191,8 +191,9 @@ void RouteInput(const InputEvent& event) {
     const WindowHandle main = MainWindow();
     switch (event.Kind) {
     case InputEvent::Type::QuitRequest:
-        EndTracking();
-        if (main != 0) {
+        // As with its system menu: a disabled main window (a dialog is up) cannot be closed.
+        if (main != 0 && TakesInput(main)) {
+            EndTracking();
             Post(main, MessageKind::CloseRequest);
         }
         return;

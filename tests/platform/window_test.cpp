@@ -205,6 +205,11 @@ TEST_F(WindowTest, CloseRequestsComeFromTheQuitEventAndTheSystemMenuBox) {
     RunMessages();
     EXPECT_EQ(Taken(MessageKind::CloseRequest, table).size(), 3u);
     EXPECT_TRUE(WindowExists(table));
+
+    EnableWindow(table, false);
+    Headless->Queue(quit);
+    RunMessages();
+    EXPECT_EQ(Taken(MessageKind::CloseRequest, table).size(), 3u) << "not while a dialog is up";
 }
 
 TEST_F(WindowTest, ClosingADialogGivesTheTableBackActivationAndFocus) {
