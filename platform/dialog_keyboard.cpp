@@ -154,10 +154,7 @@ bool OfferToDialogs(const Message& message) {
     if (message.Kind != MessageKind::KeyDown) {
         return false;
     }
-    WindowHandle dialog = detail::DialogOfWindow(message.Window);
-    if (dialog == 0) {
-        dialog = detail::DialogOfWindow(ActiveWindow());
-    }
+    const WindowHandle dialog = detail::DialogOfWindow(message.Window);
     if (dialog == 0 || !IsWindowVisible(dialog) || !IsWindowEnabled(dialog)) {
         return false;
     }
