@@ -15,8 +15,9 @@ protected:
     void SetUp() override {
         DialogTest::SetUp();
         // One directory a test: ctest runs the tests side by side.
-        Directory = std::filesystem::path(::testing::TempDir()) /
-                    ("ruxo_help_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        Directory =
+            std::filesystem::path(::testing::TempDir()) /
+            ("ruxo_help_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::create_directories(Directory);
         SetHelpDirectory(Directory);
         std::ofstream file(Directory / "ruxo!.hlp", std::ios::binary);
@@ -109,6 +110,14 @@ TEST_F(HelpViewerTest, ScrollsByKeysWheelAndScrollBarAndClosesWithEscape) {
         {[&] { Headless->Click(downArrow); }, 4},
         {[&] { Headless->Click(upArrow); }, 3},
         {[&] { Headless->Click(trackBelow); }, 3 + rows},
+        {[&] { Headless->PressKey(Key::Home); }, 0},
+        {[&] {
+             // The thumb, 17 pixels square below the up arrow, dragged to the bottom of its track.
+             Headless->Press({client.Right - 8, client.Top + 17 + 8});
+             Headless->MovePointer({client.Right - 8, client.Bottom - 17 - 17 + 8});
+             Headless->Release({client.Right - 8, client.Bottom - 17 - 17 + 8});
+         },
+         last},
     };
     for (const Step& step : steps) {
         step.Input();
