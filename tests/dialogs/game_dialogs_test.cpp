@@ -3,6 +3,7 @@
 #include "dialogs/configuration_dialog.h"
 #include "dialogs/modal_frame.h"
 #include "dialogs/results_dialog.h"
+#include "platform/detail/help_document.h"
 #include "platform/menu.h"
 #include "render/bitmap_set.h"
 #include "shell/menu_bar.h"
@@ -211,6 +212,28 @@ TEST_F(GameDialogs, RetrieveAndSaveConfig) {
     rules::TableState.OddsMultiple = 3;
     choose(4); // "&Save Config"
     EXPECT_EQ(SettingsFileText(), "[Ruxo!]\nMinimum=5\nWorking=1\nCash=100\nOdds=3\nSound=1\n");
+}
+
+TEST_F(GameDialogs, HelpOpensAtTheIndexOfTheHelpFile) {
+    platform::Message command;
+    command.Window = shell::TableWindow;
+    command.Kind = platform::MessageKind::Command;
+    command.CommandId = 62; // "&Help"
+    platform::PostMessage(command);
+    Drain();
+    const platform::detail::HelpView view = platform::detail::CurrentHelpView();
+    ASSERT_NE(view.Window, 0u);
+    EXPECT_EQ(view.TopLine, 0);
+    std::vector<std::string> index;
+    for (const platform::detail::HelpLine& line : view.Layout->Lines) {
+        if (line.Kind == platform::detail::HelpLine::Type::IndexEntry) {
+            index.push_back(line.Text);
+        }
+    }
+    ASSERT_GE(index.size(), 10u) << "the help file was not found or has lost its topics";
+    EXPECT_EQ(index.front(), "Welcome to RUXO!");
+    EXPECT_EQ(index.back(), "The house edge");
+    Screenshot("help_index");
 }
 
 } // namespace
