@@ -26,7 +26,6 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -118,19 +117,7 @@ protected:
     // brings no message. An alert throws away the input that comes before it is up, and a closing
     // dialog looks at the buttons, which takes the next step early.
     void StepWhen(std::function<bool()> ready, std::function<void()> action) {
-        auto attempt = std::make_shared<std::function<void()>>();
-        *attempt = [this, attempt, ready, action, turns = 0]() mutable {
-            if (!ready()) {
-                ASSERT_LT(++turns, 1000) << "the awaited window never came";
-                platform::InputEvent nothing;
-                nothing.Kind = platform::InputEvent::Type::Text;
-                Headless->Queue(nothing);
-                steps_.push_front(*attempt);
-                return;
-            }
-            action();
-        };
-        Step(*attempt);
+        Step(Awaiting{this, std::move(ready), std::move(action), 0});
     }
     // Takes down the next alert with Enter, noting its caption.
     void AnswerAlert() {
@@ -171,6 +158,24 @@ protected:
     std::vector<std::string> Alerts; // captions of the alerts answered, in order
 
 private:
+    struct Awaiting {
+        TableTest* Test;
+        std::function<bool()> Ready;
+        std::function<void()> Action;
+        int Turns;
+        void operator()() {
+            if (Ready()) {
+                Action();
+                return;
+            }
+            ASSERT_LT(Turns, 1000) << "the awaited window never came";
+            platform::InputEvent nothing;
+            nothing.Kind = platform::InputEvent::Type::Text;
+            Test->Headless->Queue(nothing);
+            Test->steps_.push_front(Awaiting{Test, Ready, Action, Turns + 1});
+        }
+    };
+
     void NextStep() {
         if (steps_.empty()) {
             return;
