@@ -93,11 +93,13 @@ void ApplyOddsRule(const BetEntry& bet) {
     std::int32_t& base = SlotOf(bet.Base);
     if (TableState.TakeBack != 0) {
         GiveBack(odds);
-        // A come or don't bet on a number leaves the table together with its odds.
+        RestoreRegion();
+        // A come or don't bet on a number leaves the table together with its odds, and with it
+        // the chance of an odds bet from the menu.
         if (bet.Slot != &BetLedger::PassLineOdds) {
             GiveBack(base);
+            UpdateOddsItem(base, bet.MenuItem);
         }
-        RestoreRegion();
         return;
     }
     const std::int64_t cap = static_cast<std::int64_t>(TableState.OddsMultiple) * base;

@@ -24,6 +24,14 @@ void ClearAllSlots() {
     TableState.Bets = BetLedger{};
 }
 
+void RefreshOddsItems() {
+    for (const BetEntry& bet : BetCatalogue) {
+        if (bet.Family == RuleFamily::Odds) {
+            UpdateOddsItem(TableState.Bets.*bet.Base, bet.MenuItem);
+        }
+    }
+}
+
 } // namespace
 
 void NewGame() {
@@ -36,11 +44,7 @@ void NewGame() {
     ClearAllSlots();
     TableState.Point = 0;
     RelabelMenuItem(DontBetItem, DontPassLabel);
-    for (const BetEntry& bet : BetCatalogue) {
-        if (bet.Family == RuleFamily::Odds) {
-            UpdateOddsItem(TableState.Bets.*bet.Base, bet.MenuItem);
-        }
-    }
+    RefreshOddsItems();
     RepaintTable();
     DrawStatusLine();
 }
@@ -54,6 +58,8 @@ void ReturnAllBets() {
     // Added from the exact sum, so a clamped total cannot swallow money.
     TableState.Cash = AddMoney(TableState.Cash, SumOfSlots());
     ClearAllSlots();
+    // The point stays, but no odds bet can be made any more: the odds items go grey.
+    RefreshOddsItems();
     RepaintTable();
     DrawStatusLine();
 }

@@ -207,7 +207,8 @@ TEST_F(PlacementTest, OddsTakeBackReturnsTheComeOrDontBetWithIt) {
     EXPECT_EQ(TableState.Cash, 1030);
     EXPECT_EQ(TableState.Bets.ComeFour, 0);
     EXPECT_EQ(TableState.Bets.ComeFourOdds, 0);
-    EXPECT_EQ(Services.Calls, Calls{"RestoreRegion 54"});
+    // The odds item of the come bet goes grey with it.
+    EXPECT_EQ(Services.Calls, (Calls{"RestoreRegion 54", "UpdateOddsItem off 48"}));
 
     TableState.Bets.DontNine = 7;
     TakeBack(52);
@@ -225,7 +226,7 @@ TEST_F(PlacementTest, OddsTakeBackReturnsTheComeOrDontBetWithIt) {
     ResetServices();
     TakeBack(58);
     EXPECT_EQ(TableState.Cash, 1057);
-    EXPECT_EQ(Services.Calls, Calls{"RestoreRegion 58"});
+    EXPECT_EQ(Services.Calls, (Calls{"RestoreRegion 58", "UpdateOddsItem off 52"}));
 }
 
 TEST_F(PlacementTest, NoRuleChecksTheCash) {

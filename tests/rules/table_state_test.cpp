@@ -100,13 +100,19 @@ TEST_F(LedgerTest, ReturnAllBetsPaysEverythingBackAndKeepsThePoint) {
     EXPECT_EQ(TableState.Point, 8);
     EXPECT_EQ(TableState.Bets.PassLine, 0);
     EXPECT_EQ(TableState.Bets.DontFour, 0);
-    EXPECT_EQ(Services.Calls, (std::vector<std::string>{"RepaintTable", "DrawStatusLine"}));
+    EXPECT_EQ(CallsStartingWith("Repaint").size(), 1u);
+    EXPECT_EQ(Services.Calls.back(), "DrawStatusLine");
+    // With the bets gone no odds bet can be made, point or not.
+    EXPECT_EQ(Services.ItemEnabled.size(), 13u);
+    for (const auto& [item, enabled] : Services.ItemEnabled)
+        EXPECT_FALSE(enabled) << item;
 }
 
 TEST_F(LedgerTest, ReturnAllBetsOnAnEmptyTableStillRepaints) {
     rules::ReturnAllBets();
     EXPECT_EQ(TableState.Cash, 1000);
-    EXPECT_EQ(Services.Calls, (std::vector<std::string>{"RepaintTable", "DrawStatusLine"}));
+    EXPECT_EQ(CallsStartingWith("Repaint"), (std::vector<std::string>{"RepaintTable"}));
+    EXPECT_EQ(Services.Calls.back(), "DrawStatusLine");
 }
 
 TEST_F(LedgerTest, HugeTablesSaturateInsteadOfWrapping) {

@@ -1,0 +1,590 @@
+// The soak: random clicks, rolls, menu choices, typing and dialog answers, each followed by the
+// checks of soak_invariants.cpp, for as many input events as asked.
+#include "tests/soak/soak_driver.h"
+
+#include "tests/soak/soak_invariants.h"
+
+#include "layout/region_table.h"
+#include "layout/table_click.h"
+#include "platform/detail/message_queue.h"
+#include "platform/dialog.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/help_viewer.h"
+#include "platform/message.h"
+#include "platform/settings_file.h"
+#include "platform/window.h"
+#include "rules/dice.h"
+#include "shell/settings.h"
+#include "shell/start_program.h"
+#include "shell/table_window.h"
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <fstream>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace soak {
+namespace {
+
+using platform::InputEvent;
+using platform::Key;
+using platform::LetterKey;
+using platform::Point;
+using platform::Rect;
+namespace Button = platform::Button;
+namespace Modifier = platform::Modifier;
+
+constexpr int WinnerDialog = 2;
+constexpr int ResultsDialog = 5;
+constexpr int ConfigurationDialog = 9;
+constexpr int BetAmountDialog = 12;
+constexpr int AboutDialog = 20;
+constexpr int ExitItem = 8;
+constexpr int RetrieveConfigItem = 3;
+// A dialog or alert that stays up this many steps is taken to be one that cannot be closed.
+constexpr int StuckLimit = 2000;
+constexpr std::size_t ActionLogLength = 24;
+
+// A menu reached from the keyboard: Alt and its title letter, then the letter of an item. Only
+// mnemonics that are unique in their menu are used; the rest are chosen by number. "&Exit" is
+// never chosen: it would end the run.
+struct KeyboardMenu {
+    char Title;
+    std::string_view Items;
+};
+constexpr std::array<KeyboardMenu, 5> KeyboardMenus = {{
+    {'G', "NCSR"},
+    {'A', "DB"},
+    {'P', "PDCFISENTBH"},
+    {'O', "FHWTSEVAC"},
+    {'D', "PFISENT456891"},
+}};
+
+// Amounts a player might type into the bet amount dialog.
+constexpr std::array<std::string_view, 16> TypedAmounts = {
+    "5", "25", "100", "1", "0", "12.75", "-5", "2e1", "ten", "$25", "  7", "99999999999",
+    "2147483647", "6", "1e9", "",
+};
+
+class Driver {
+public:
+    Driver(const SoakOptions& options, platform::headless::HeadlessBackend& backend)
+        : Options(options), Backend(backend), Random(options.Seed) {}
+
+    void Next();
+
+private:
+    // ---- input ------------------------------------------------------------------------
+    void Queue(const InputEvent& event) {
+        Backend.Queue(event);
+        ++Fed;
+    }
+    void MoveTo(Point screen) {
+        InputEvent event;
+        event.Kind = InputEvent::Type::PointerMove;
+        event.Position = screen;
+        Queue(event);
+        Pointer = screen;
+    }
+    void PressButton(Point screen, std::uint32_t button, bool down) {
+        MoveTo(screen);
+        InputEvent event;
+        event.Kind = down ? InputEvent::Type::ButtonDown : InputEvent::Type::ButtonUp;
+        event.Position = screen;
+        event.ChangedButton = button;
+        Queue(event);
+    }
+    void Click(Point screen, std::uint32_t button = Button::Left) {
+        PressButton(screen, button, true);
+        PressButton(screen, button, false);
+    }
+    void TapKey(platform::Key key, std::uint8_t modifiers = 0) {
+        for (auto kind : {InputEvent::Type::KeyDown, InputEvent::Type::KeyUp}) {
+            InputEvent event;
+            event.Kind = kind;
+            event.KeyCode = key;
+            event.Modifiers = modifiers;
+            Queue(event);
+        }
+    }
+    void AltLetter(char letter) {
+        InputEvent event;
+        event.Kind = InputEvent::Type::KeyDown;
+        event.KeyCode = Key::Alt;
+        event.Modifiers = Modifier::Alt;
+        Queue(event);
+        TapKey(LetterKey(letter), Modifier::Alt);
+        event.Kind = InputEvent::Type::KeyUp;
+        event.Modifiers = 0;
+        Queue(event);
+    }
+    void Type(std::string_view text) {
+        for (char c : text) {
+            const char upper = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+            const bool hasKey = (upper >= 'A' && upper <= 'Z') || (upper >= '0' && upper <= '9');
+            const platform::Key key = c == ' ' ? Key::Space : hasKey ? LetterKey(upper) : Key::None;
+            InputEvent event;
+            event.Kind = InputEvent::Type::KeyDown;
+            event.KeyCode = key;
+            Queue(event);
+            event.Kind = InputEvent::Type::Text;
+            event.Text = std::string(1, c);
+            Queue(event);
+            event.Kind = InputEvent::Type::KeyUp;
+            event.Text.clear();
+            Queue(event);
+        }
+    }
+    void Signal(InputEvent::Type kind) {
+        InputEvent event;
+        event.Kind = kind;
+        Queue(event);
+    }
+    // A menu item chosen by its number, as the bar itself would post it. The pointer move
+    // after it hands control back to the program before the next check.
+    void ChooseItem(int item) {
+        platform::Message message;
+        message.Window = shell::TableWindow;
+        message.Kind = platform::MessageKind::Command;
+        message.CommandId = item;
+        Backend.Run([message] { platform::PostMessage(message); });
+        ++Fed;
+        MoveTo(Pointer);
+    }
+    // Most steps wait long enough that two clicks do not make a double click.
+    void Pause() {
+        if (Chance(0.9))
+            Backend.Wait(std::chrono::milliseconds(600));
+    }
+
+    // ---- randomness -------------------------------------------------------------------
+    int Uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(Random); }
+    bool Chance(double p) { return std::bernoulli_distribution(p)(Random); }
+    template <typename T> const T& Pick(const T* items, std::size_t count) {
+        return items[static_cast<std::size_t>(Uniform(0, static_cast<int>(count) - 1))];
+    }
+    Point InsideRect(Rect r) {
+        return {Uniform(r.Left, std::max(r.Left, r.Right - 1)), Uniform(r.Top, std::max(r.Top, r.Bottom - 1))};
+    }
+    Point TablePoint(int x, int y) { return platform::ClientToScreen(shell::TableWindow, {x, y}); }
+    Point AnywhereOnScreen() {
+        const platform::ScreenImage screen = platform::CurrentScreen();
+        return {Uniform(0, screen.Width - 1), Uniform(0, screen.Height - 1)};
+    }
+    Point ControlPoint(int dialog, int id) {
+        return InsideRect(platform::WindowOuterRect(platform::ControlHandle(dialog, id)));
+    }
+
+    // ---- what a player does -----------------------------------------------------------
+    void PlayTable();
+    void ChooseFromKeyboard();
+    void EditSettingsByHand();
+    void AnswerDialog(int dialog, bool mustClose);
+    void AnswerAlert(bool mustClose);
+    void NoiseKey();
+
+    // Each step is logged with the money and the point it started from.
+    void Log(const std::string& text) {
+        Actions.push_back("[cash " + std::to_string(Previous.Money - Previous.Table) + ", table " +
+                          std::to_string(Previous.Table) + ", point " + std::to_string(Previous.Point) + "] " + text);
+        if (Actions.size() > ActionLogLength)
+            Actions.pop_front();
+    }
+    [[noreturn]] void Fail(const std::string& fault);
+    void Finish();
+    void WaitForEnd(int polls);
+
+    const SoakOptions Options;
+    platform::headless::HeadlessBackend& Backend;
+    std::mt19937_64 Random;
+    std::uint64_t Fed = 0;
+    std::uint64_t Checks = 0;
+    std::uint64_t Rolls = 0;
+    std::map<int, std::uint64_t> DialogsSeen;
+    std::uint64_t Alerts = 0;
+    int StuckSteps = 0;
+    bool Started = false;
+    bool Closing = false;
+    Snapshot Previous;
+    Point Pointer;
+    std::deque<std::string> Actions;
+};
+
+void Driver::Next() {
+    const Snapshot now = TakeSnapshot();
+    if (Started) {
+        if (std::string fault = CheckInvariants(Previous, now); !fault.empty())
+            Fail(fault);
+        Rolls += now.Rolls >= Previous.Rolls ? now.Rolls - Previous.Rolls : now.Rolls;
+        if (now.OpenDialog >= 0 && now.OpenDialog != Previous.OpenDialog)
+            ++DialogsSeen[now.OpenDialog];
+        if (now.AlertOpen && !Previous.AlertOpen)
+            ++Alerts;
+    }
+    Started = true;
+    ++Checks;
+    Previous = now;
+
+    const bool modal = now.OpenDialog >= 0 || now.AlertOpen;
+    StuckSteps = modal ? StuckSteps + 1 : 0;
+    if (StuckSteps > StuckLimit)
+        Fail("the same dialog or alert stayed up for " + std::to_string(StuckLimit) + " steps");
+
+    const bool closing = Fed >= Options.Events;
+    if (now.OpenDialog >= 0) {
+        AnswerDialog(now.OpenDialog, closing);
+    } else if (now.AlertOpen) {
+        AnswerAlert(closing);
+    } else if (platform::detail::IsTracking()) {
+        Log("escape from the menu");
+        TapKey(Key::Escape);
+    } else if (platform::IsWindowMinimized(shell::TableWindow)) {
+        Log("restore");
+        Signal(InputEvent::Type::Restored);
+    } else if (platform::ActiveWindow() == 0) {
+        Log("focus back");
+        Signal(InputEvent::Type::FocusGained);
+    } else if (platform::ActiveWindow() != shell::TableWindow && (closing || Chance(0.6))) {
+        Log("escape from the help viewer");
+        TapKey(Key::Escape);
+    } else if (closing) {
+        Finish();
+        return;
+    } else {
+        PlayTable();
+    }
+    Backend.Run([this] { Next(); });
+}
+
+void Driver::PlayTable() {
+    const int clientHeight = platform::ClientSize(shell::TableWindow).Height;
+    const int choice = Uniform(0, 99);
+    Pause();
+    if (choice < 16) {
+        const Point p{Uniform(0, 639), Uniform(0, clientHeight - 1)};
+        Log("click at " + std::to_string(p.X) + "," + std::to_string(p.Y));
+        Click(TablePoint(p.X, p.Y));
+    } else if (choice < 36) {
+        const layout::BetRegion& region = layout::RegionTable[static_cast<std::size_t>(Uniform(0, 58))];
+        const Point p = InsideRect({region.Left, region.Top, region.Right + 1, region.Bottom + 1});
+        Log("click on " + std::string(region.Name) + " at " + std::to_string(p.X) + "," + std::to_string(p.Y));
+        Click(TablePoint(p.X, p.Y));
+    } else if (choice < 50) {
+        static constexpr std::array<int, 7> rackX = {60, 100, 130, 150, 180, 91, 300};
+        const int x = Chance(0.8) ? rackX[static_cast<std::size_t>(Uniform(0, 6))] : Uniform(0, 639);
+        const int y = Uniform(layout::ChipRackTop, clientHeight - 1);
+        Log("rack click at " + std::to_string(x) + "," + std::to_string(y));
+        Click(TablePoint(x, y));
+    } else if (choice < 63) {
+        const Point p{Uniform(0, 639), Uniform(0, clientHeight - 1)};
+        Log("right click at " + std::to_string(p.X) + "," + std::to_string(p.Y));
+        Click(TablePoint(p.X, p.Y), Button::Right);
+    } else if (choice < 65) {
+        const Point p = TablePoint(Uniform(0, 639), Uniform(0, clientHeight - 1));
+        Log("double click");
+        Click(p);
+        Click(p);
+    } else if (choice < 68) {
+        const Point from = TablePoint(Uniform(0, 639), Uniform(0, clientHeight - 1));
+        const Point to = TablePoint(Uniform(0, 639), Uniform(0, clientHeight - 1));
+        Log("drag");
+        PressButton(from, Button::Left, true);
+        MoveTo(to);
+        PressButton(to, Button::Left, false);
+    } else if (choice < 70) {
+        const Point p = TablePoint(Uniform(0, 639), Uniform(0, clientHeight - 1));
+        Log("right and left held together");
+        PressButton(p, Button::Right, true);
+        PressButton(p, Button::Left, true);
+        const bool rightFirst = Chance(0.5);
+        PressButton(p, rightFirst ? Button::Right : Button::Left, false);
+        PressButton(p, rightFirst ? Button::Left : Button::Right, false);
+    } else if (choice < 82) {
+        // Bets and odds often, the commands of the bar now and then, the rest rarely.
+        int item = 0;
+        if (Chance(0.75)) {
+            static constexpr std::array<int, 37> bets = {17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 30, 31,
+                                                          32, 33, 36, 37, 38, 39, 40, 41, 42, 43, 44, 47, 48,
+                                                          49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59};
+            item = bets[static_cast<std::size_t>(Uniform(0, static_cast<int>(bets.size()) - 1))];
+        } else {
+            do {
+                item = Uniform(0, 64);
+            } while (item == ExitItem || (item == 62 && !Chance(0.1)));
+        }
+        Log("menu item " + std::to_string(item));
+        ChooseItem(item);
+    } else if (choice < 90) {
+        ChooseFromKeyboard();
+    } else if (choice < 94) {
+        NoiseKey();
+    } else if (choice < 96) {
+        const int wait = Uniform(1, 3000);
+        Log("wait " + std::to_string(wait) + " ms");
+        Backend.Wait(std::chrono::milliseconds(wait));
+        MoveTo(Pointer);
+    } else if (choice < 97) {
+        if (Chance(0.5)) {
+            Log("minimise");
+            Signal(InputEvent::Type::Minimized);
+        } else {
+            Log("another application takes the focus");
+            Signal(InputEvent::Type::FocusLost);
+        }
+    } else if (choice < 98) {
+        EditSettingsByHand();
+    } else {
+        const Point p = AnywhereOnScreen();
+        Log("click on the screen at " + std::to_string(p.X) + "," + std::to_string(p.Y));
+        // Clicks on the caption or its boxes could close or move the table: keep to the client.
+        const Rect client = platform::WindowClientRect(shell::TableWindow);
+        if (client.Contains(p))
+            Click(p, Chance(0.5) ? Button::Left : Button::Middle);
+        else
+            MoveTo(p);
+    }
+}
+
+void Driver::ChooseFromKeyboard() {
+    const KeyboardMenu& menu = KeyboardMenus[static_cast<std::size_t>(Uniform(0, KeyboardMenus.size() - 1))];
+    if (menu.Title != 'G' && Chance(0.3)) {
+        // Up and down stay inside the pop-up, which holds no "&Exit" outside the game menu.
+        const int steps = Uniform(0, 12);
+        Log(std::string("Alt+") + menu.Title + ", " + std::to_string(steps) + " x down, Enter");
+        AltLetter(menu.Title);
+        for (int i = 0; i < steps; ++i)
+            TapKey(Chance(0.8) ? Key::Down : Key::Up);
+        TapKey(Key::Enter);
+    } else {
+        const char item = menu.Items[static_cast<std::size_t>(Uniform(0, static_cast<int>(menu.Items.size()) - 1))];
+        Log(std::string("Alt+") + menu.Title + ", " + item);
+        AltLetter(menu.Title);
+        TapKey(LetterKey(item));
+    }
+}
+
+void Driver::EditSettingsByHand() {
+    static constexpr std::array<int, 7> cash = {100, 500, 1000, 0, 7, 65535, 1000};
+    static constexpr std::array<int, 6> odds = {1, 2, 3, 0, 9, 255};
+    static constexpr std::array<int, 7> minimum = {1, 2, 5, 10, 0, 3, 250};
+    const auto pick = [this](const auto& values) {
+        return values[static_cast<std::size_t>(Uniform(0, static_cast<int>(values.size()) - 1))];
+    };
+    std::ofstream file(platform::SettingsDirectory() / std::string(shell::SettingsFileName));
+    file << "[Ruxo!]\nCash=" << pick(cash) << "\nOdds=" << pick(odds) << "\nMinimum=" << pick(minimum)
+         << "\nWorking=" << Uniform(0, 2) << "\nSound=" << Uniform(0, 1) << "\n";
+    file.close();
+    Log("settings file edited, then \"R&etrieve Config\"");
+    ChooseItem(RetrieveConfigItem);
+}
+
+void Driver::NoiseKey() {
+    static constexpr std::array<platform::Key, 12> keys = {
+        Key::Enter, Key::Space, Key::Tab, Key::Escape, Key::Left, Key::Right,
+        Key::Up,    Key::Down,  Key::Backspace, Key::Home, Key::Delete, Key::End,
+    };
+    if (Chance(0.5)) {
+        const platform::Key key = keys[static_cast<std::size_t>(Uniform(0, keys.size() - 1))];
+        Log("key " + std::to_string(static_cast<int>(key)));
+        TapKey(key, Chance(0.1) ? Modifier::Shift : 0);
+    } else {
+        const char c = static_cast<char>(Chance(0.5) ? Uniform('a', 'z') : Uniform('0', '9'));
+        Log(std::string("typed ") + c);
+        Type(std::string(1, c));
+    }
+}
+
+void Driver::AnswerDialog(int dialog, bool mustClose) {
+    Pause();
+    const int choice = mustClose ? -1 : Uniform(0, 99);
+    const auto clickControl = [&](int id) {
+        Log("dialog " + std::to_string(dialog) + ": click " + std::to_string(id));
+        Click(ControlPoint(dialog, id));
+    };
+    if (choice >= 90) {
+        if (choice >= 95) {
+            NoiseKey();
+        } else {
+            const Point p = AnywhereOnScreen();
+            Log("dialog " + std::to_string(dialog) + ": click on the screen at " + std::to_string(p.X) + "," +
+                std::to_string(p.Y));
+            const Rect client = platform::WindowClientRect(shell::TableWindow);
+            if (client.Contains(p) || platform::WindowOuterRect(platform::DialogWindow(dialog)).Contains(p))
+                Click(p, Chance(0.8) ? Button::Left : Button::Right);
+            else
+                MoveTo(p);
+        }
+        return;
+    }
+    switch (dialog) {
+    case WinnerDialog:
+        if (choice < 30) {
+            clickControl(105);
+        } else if (choice < 60) {
+            clickControl(Uniform(101, 103));
+        } else if (choice < 80) {
+            Log("winner: Enter");
+            TapKey(Key::Enter);
+        } else {
+            // The dialog waits for every button to be up before the table takes input again.
+            Log("winner: Enter with the right button held");
+            PressButton(Pointer, Button::Right, true);
+            TapKey(Key::Enter);
+            PressButton(Pointer, Button::Right, false);
+        }
+        break;
+    case BetAmountDialog:
+        if (choice < 20) {
+            clickControl(105);
+        } else if (choice < 30) {
+            Log("bet amount: Enter");
+            TapKey(Key::Enter);
+        } else if (choice < 55) {
+            const std::string_view text = TypedAmounts[static_cast<std::size_t>(Uniform(0, TypedAmounts.size() - 1))];
+            Log("bet amount: typed \"" + std::string(text) + "\"");
+            Type(text);
+        } else if (choice < 62) {
+            Log("bet amount: backspace");
+            for (int i = Uniform(1, 4); i > 0; --i)
+                TapKey(Key::Backspace);
+        } else if (choice < 80) {
+            clickControl(Uniform(102, 104));
+        } else if (choice < 86) {
+            clickControl(107);
+        } else {
+            Log("bet amount: Tab");
+            TapKey(Key::Tab, Chance(0.3) ? Modifier::Shift : 0);
+        }
+        break;
+    case ConfigurationDialog: {
+        static constexpr std::array<int, 14> choices = {101, 102, 103, 105, 106, 107, 109,
+                                                       110, 111, 112, 115, 115, 100, 108};
+        if (choice < 0) {
+            clickControl(Chance(0.5) ? 117 : 119);
+        } else if (choice < 15) {
+            clickControl(Uniform(117, 119));
+        } else if (choice < 20) {
+            Log("configuration: Enter");
+            TapKey(Key::Enter);
+        } else if (choice < 75) {
+            clickControl(choices[static_cast<std::size_t>(Uniform(0, choices.size() - 1))]);
+        } else {
+            static constexpr std::array<platform::Key, 5> keys = {Key::Tab, Key::Space, Key::Down, Key::Up,
+                                                                  Key::Right};
+            const platform::Key key = keys[static_cast<std::size_t>(Uniform(0, keys.size() - 1))];
+            Log("configuration: key " + std::to_string(static_cast<int>(key)));
+            TapKey(key);
+        }
+        break;
+    }
+    case ResultsDialog:
+    case AboutDialog: {
+        const int ok = dialog == ResultsDialog ? 100 : 103;
+        if (choice < 45) {
+            clickControl(ok);
+        } else if (choice < 80) {
+            Log("dialog " + std::to_string(dialog) + ": Enter");
+            TapKey(Key::Enter);
+        } else {
+            Log("dialog " + std::to_string(dialog) + ": Tab");
+            TapKey(Key::Tab);
+        }
+        break;
+    }
+    default:
+        Fail("dialog " + std::to_string(dialog) + " is not one the game opens");
+    }
+}
+
+void Driver::AnswerAlert(bool mustClose) {
+    Pause();
+    const platform::WindowHandle box = platform::CaptureWindow();
+    platform::WindowHandle button = 0;
+    for (platform::WindowHandle child = platform::FirstChild(box); child != 0; child = platform::NextSibling(child)) {
+        if (platform::GetWindowText(child) == "  OK  ")
+            button = child;
+    }
+    if (button == 0)
+        Fail("an alert without its \"  OK  \" button");
+    const int choice = mustClose ? 0 : Uniform(0, 99);
+    if (choice < 40) {
+        Log("alert: click OK");
+        Click(InsideRect(platform::WindowOuterRect(button)));
+    } else if (choice < 70) {
+        Log("alert: Enter");
+        TapKey(Key::Enter);
+    } else if (choice < 80) {
+        Log("alert: Space");
+        TapKey(Key::Space);
+    } else if (choice < 90) {
+        const Point p = AnywhereOnScreen();
+        Log("alert: click on the screen at " + std::to_string(p.X) + "," + std::to_string(p.Y));
+        const Rect client = platform::WindowClientRect(shell::TableWindow);
+        if (client.Contains(p) || platform::WindowOuterRect(box).Contains(p))
+            Click(p, Chance(0.7) ? Button::Left : Button::Right);
+        else
+            MoveTo(p);
+    } else {
+        NoiseKey();
+    }
+}
+
+void Driver::Fail(const std::string& fault) {
+    std::fprintf(stderr, "soak seed %llu: FAILED after %llu events (%llu checks): %s\n",
+                 static_cast<unsigned long long>(Options.Seed), static_cast<unsigned long long>(Fed),
+                 static_cast<unsigned long long>(Checks), fault.c_str());
+    std::fprintf(stderr, "state: %s\nlast steps, oldest first:\n", DescribeState().c_str());
+    for (const std::string& action : Actions)
+        std::fprintf(stderr, "  %s\n", action.c_str());
+    if (!Options.FailureScreenshot.empty() && Backend.SaveScreenshot(Options.FailureScreenshot))
+        std::fprintf(stderr, "screenshot: %s\n", Options.FailureScreenshot.c_str());
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+void Driver::Finish() {
+    std::string dialogs;
+    for (const auto& [number, count] : DialogsSeen)
+        dialogs += " " + std::to_string(number) + ":" + std::to_string(count);
+    std::printf("soak seed %llu: %llu events, %llu checks, %llu rolls, %llu alerts, dialogs%s: every check held\n",
+                static_cast<unsigned long long>(Options.Seed), static_cast<unsigned long long>(Fed),
+                static_cast<unsigned long long>(Checks), static_cast<unsigned long long>(Rolls),
+                static_cast<unsigned long long>(Alerts), dialogs.c_str());
+    std::fflush(stdout);
+    Signal(InputEvent::Type::QuitRequest);
+    WaitForEnd(0);
+}
+
+// The close request must end the program within a few polls; if it goes on polling, that is a fault.
+void Driver::WaitForEnd(int polls) {
+    constexpr int pollLimit = 100;
+    if (polls > pollLimit)
+        Fail("the close request did not end the program");
+    Backend.Run([this, polls] {
+        MoveTo(Pointer);
+        WaitForEnd(polls + 1);
+    });
+}
+
+} // namespace
+
+void RunSoak(const SoakOptions& options) {
+    std::mt19937_64 start(options.Seed ^ 0x5eed);
+    // The time of day seeds the dice, as a real start does.
+    const auto timeOfDay = std::chrono::milliseconds(std::uniform_int_distribution<long>(0, 86'399'999)(start));
+    platform::headless::HeadlessBackend& backend = platform::headless::InstallHeadlessBackend(timeOfDay);
+    platform::SetSettingsDirectory(options.SettingsDirectory);
+    if (!options.HelpDirectory.empty())
+        platform::SetHelpDirectory(options.HelpDirectory);
+    static Driver driver(options, backend);
+    backend.Run([] { driver.Next(); });
+    rules::SeedGenerator();
+    shell::StartProgram();
+}
+
+} // namespace soak

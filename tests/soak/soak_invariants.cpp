@@ -1,0 +1,144 @@
+// The checks the soak runs after every step.
+#include "tests/soak/soak_invariants.h"
+
+#include "dialogs/modal_state.h"
+#include "platform/dialog.h"
+#include "platform/menu.h"
+#include "platform/window.h"
+#include "rules/bet_catalogue.h"
+#include "rules/table_state.h"
+#include "shell/menu_bar.h"
+#include "shell/table_window.h"
+
+#include <limits>
+#include <numeric>
+#include <sstream>
+
+namespace soak {
+namespace {
+
+constexpr int WinnerDialog = 2;
+
+bool IsPointNumber(int point) {
+    return point == 4 || point == 5 || point == 6 || point == 8 || point == 9 || point == 10;
+}
+
+bool AtMoneyLimit(std::int32_t amount) {
+    return amount == std::numeric_limits<std::int32_t>::max() || amount == std::numeric_limits<std::int32_t>::min();
+}
+
+std::int64_t SlotSum() {
+    std::int64_t sum = 0;
+    for (const rules::BetEntry& bet : rules::BetCatalogue)
+        sum += rules::TableState.Bets.*bet.Slot;
+    return sum;
+}
+
+std::string CheckMenuBar() {
+    const auto& state = rules::TableState;
+    const platform::MenuHandle bar = shell::TableMenuBar;
+    const std::string dontLabel = platform::MenuItemText(bar, rules::DontBetItem);
+    const std::string_view wanted = state.Point == 0 ? rules::DontPassLabel : rules::DontComeLabel;
+    if (dontLabel != wanted)
+        return "item 18 reads \"" + dontLabel + "\" with point " + std::to_string(state.Point);
+    for (const rules::BetEntry& bet : rules::BetCatalogue) {
+        if (bet.Family != rules::RuleFamily::Odds)
+            continue;
+        const bool canBet = state.Bets.*bet.Base >= 1 && state.Point > 0;
+        if (platform::IsMenuItemEnabled(bar, bet.MenuItem) != canBet)
+            return "odds item " + std::to_string(bet.MenuItem) + " is " + (canBet ? "grey" : "enabled") +
+                   " with base bet " + std::to_string(state.Bets.*bet.Base) + " and point " +
+                   std::to_string(state.Point);
+    }
+    if (platform::IsMenuItemChecked(bar, shell::AllBetsOffItem) != (state.AllBetsOff == 1))
+        return "the check mark of item 12 disagrees with AllBetsOff";
+    if (platform::IsMenuItemChecked(bar, shell::BetsWorkOnComeItem) != (state.BetsWorkOnCome == 1))
+        return "the check mark of item 14 disagrees with BetsWorkOnCome";
+    return {};
+}
+
+std::string CheckDialogs(const Snapshot& now) {
+    const bool tableEnabled = platform::IsWindowEnabled(shell::TableWindow);
+    if (now.OpenDialog == -2)
+        return "two dialogs are open at once";
+    if (now.OpenDialog == -1) {
+        if (dialogs::DialogOpen != 0)
+            return "DialogOpen is 1 with no dialog on the screen";
+        if (!tableEnabled)
+            return "the table window is disabled with no dialog on the screen";
+        return {};
+    }
+    if (dialogs::DialogOpen != 1)
+        return "dialog " + std::to_string(now.OpenDialog) + " is on the screen with DialogOpen 0";
+    if (tableEnabled)
+        return "dialog " + std::to_string(now.OpenDialog) + " is waiting with the table window enabled";
+    return {};
+}
+
+} // namespace
+
+Snapshot TakeSnapshot() {
+    const auto& state = rules::TableState;
+    Snapshot snapshot;
+    snapshot.Table = SlotSum();
+    snapshot.Money = state.Cash + snapshot.Table;
+    snapshot.Point = state.Point;
+    snapshot.Saturated = AtMoneyLimit(state.Cash);
+    for (const rules::BetEntry& bet : rules::BetCatalogue)
+        snapshot.Saturated = snapshot.Saturated || AtMoneyLimit(state.Bets.*bet.Slot);
+    snapshot.Rolls = std::accumulate(state.RollHistogram.begin(), state.RollHistogram.end(), std::int64_t{0});
+    snapshot.FreshGame = SlotSum() == 0 && snapshot.Rolls == 0 && state.Cash == state.StartingCash &&
+                         state.PointsMade == 0 && state.PointsLost == 0 && state.Point == 0;
+    for (int number = 0; number < platform::DialogSlotCount; ++number) {
+        if (platform::DialogWindow(number) == 0)
+            continue;
+        snapshot.OpenDialog = snapshot.OpenDialog == -1 ? number : -2;
+    }
+    snapshot.WinnerOpen = platform::DialogWindow(WinnerDialog) != 0;
+    snapshot.AlertOpen = platform::CaptureWindow() != 0 && snapshot.OpenDialog == -1 &&
+                         platform::CaptureWindow() != shell::TableWindow;
+    return snapshot;
+}
+
+std::string CheckInvariants(const Snapshot& before, const Snapshot& now) {
+    const auto& state = rules::TableState;
+    for (const rules::BetEntry& bet : rules::BetCatalogue) {
+        if (state.Bets.*bet.Slot < 0)
+            return "slot " + std::string(bet.BetName) + " is " + std::to_string(state.Bets.*bet.Slot);
+    }
+    if (state.Point != 0 && !IsPointNumber(state.Point))
+        return "Point is " + std::to_string(state.Point);
+    // Money moves between Cash and the table freely; only these may make or take it.
+    const bool settled = now.Rolls != before.Rolls || before.WinnerOpen || now.WinnerOpen;
+    // Amounts are clamped at the end of the 32-bit range by design; there the sum may drift.
+    if (now.Money != before.Money && !settled && !now.FreshGame && !now.Saturated)
+        return "Cash plus the bets went from " + std::to_string(before.Money) + " to " + std::to_string(now.Money) +
+               " without a roll, a new game or a winner dialog";
+    if (std::string fault = CheckDialogs(now); !fault.empty())
+        return fault;
+    // Mid-roll and mid-placement the menu bar is brought up to date only at the end.
+    if (now.OpenDialog == -1 && !now.AlertOpen)
+        return CheckMenuBar();
+    return {};
+}
+
+std::string DescribeState() {
+    const auto& state = rules::TableState;
+    std::ostringstream out;
+    out << "{\"Cash\": " << state.Cash << ", \"Point\": " << int{state.Point} << ", \"ChipAmount\": " << state.ChipAmount
+        << ", \"StartingCash\": " << state.StartingCash << ", \"MinimumBet\": " << state.MinimumBet
+        << ", \"OddsMultiple\": " << int{state.OddsMultiple} << ", \"AllBetsOff\": " << int{state.AllBetsOff}
+        << ", \"BetsWorkOnCome\": " << int{state.BetsWorkOnCome} << ", \"DialogOpen\": " << int{dialogs::DialogOpen}
+        << ", \"Bets\": {";
+    const char* separator = "";
+    for (const rules::BetEntry& bet : rules::BetCatalogue) {
+        if (state.Bets.*bet.Slot == 0)
+            continue;
+        out << separator << '"' << bet.BetName << "\": " << state.Bets.*bet.Slot;
+        separator = ", ";
+    }
+    out << "}}";
+    return out.str();
+}
+
+} // namespace soak

@@ -1,0 +1,96 @@
+// The soak program: ruxo_soak [--events N] [--seed S] [--jobs J]. With several jobs each runs in
+// a process of its own (the game ends its process when it shuts down) on its share of the
+// events, with seeds S, S + 1, ...; the status is 0 only when every job held every check.
+#include "tests/soak/soak_driver.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace {
+
+std::filesystem::path MakeSettingsDirectory() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "ruxo-soak-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+        std::perror("ruxo_soak: mkdtemp");
+        std::exit(2);
+    }
+    return pattern;
+}
+
+std::filesystem::path SettingsDirectory;
+
+void RemoveSettingsDirectory() {
+    std::error_code ignored;
+    std::filesystem::remove_all(SettingsDirectory, ignored);
+}
+
+[[noreturn]] void RunJob(soak::SoakOptions options) {
+    SettingsDirectory = MakeSettingsDirectory();
+    std::atexit(RemoveSettingsDirectory);
+    options.SettingsDirectory = SettingsDirectory;
+    options.FailureScreenshot = "ruxo_soak_failure_" + std::to_string(options.Seed) + ".png";
+    soak::RunSoak(options);
+}
+
+[[noreturn]] void Usage() {
+    std::fprintf(stderr, "usage: ruxo_soak [--events N] [--seed S] [--jobs J]\n");
+    std::exit(2);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    soak::SoakOptions options;
+    options.HelpDirectory = RUXO_HELP_DIRECTORY;
+    unsigned long long jobs = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (i + 1 >= argc)
+            Usage();
+        const unsigned long long value = std::strtoull(argv[i + 1], nullptr, 10);
+        if (std::strcmp(argv[i], "--events") == 0)
+            options.Events = value;
+        else if (std::strcmp(argv[i], "--seed") == 0)
+            options.Seed = value;
+        else if (std::strcmp(argv[i], "--jobs") == 0 && value >= 1)
+            jobs = value;
+        else
+            Usage();
+        ++i;
+    }
+    if (jobs == 1)
+        RunJob(options);
+
+    std::vector<pid_t> children;
+    const std::uint64_t share = options.Events / jobs;
+    for (unsigned long long job = 0; job < jobs; ++job) {
+        soak::SoakOptions jobOptions = options;
+        jobOptions.Seed = options.Seed + job;
+        jobOptions.Events = job + 1 == jobs ? options.Events - share * (jobs - 1) : share;
+        std::fflush(nullptr);
+        const pid_t child = fork();
+        if (child < 0) {
+            std::perror("ruxo_soak: fork");
+            return 2;
+        }
+        if (child == 0)
+            RunJob(jobOptions);
+        children.push_back(child);
+    }
+    int failed = 0;
+    for (const pid_t child : children) {
+        int status = 0;
+        if (waitpid(child, &status, 0) < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            ++failed;
+    }
+    std::printf("ruxo_soak: %llu events in %llu jobs, %d failed\n", static_cast<unsigned long long>(options.Events),
+                jobs, failed);
+    return failed == 0 ? 0 : 1;
+}
