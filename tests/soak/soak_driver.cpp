@@ -49,6 +49,7 @@ constexpr int RetrieveConfigItem = 3;
 // A dialog or alert that stays up this many steps is taken to be one that cannot be closed.
 constexpr int StuckLimit = 2000;
 constexpr std::size_t ActionLogLength = 24;
+constexpr int SettlingMoves = 3;
 
 // A menu reached from the keyboard: Alt and its title letter, then the letter of an item. Only
 // mnemonics that are unique in their menu are used; the rest are chosen by number. "&Exit" is
@@ -65,11 +66,9 @@ constexpr std::array<KeyboardMenu, 5> KeyboardMenus = {{
     {'D', "PFISENT456891"},
 }};
 
-// Amounts a player might type into the bet amount dialog.
-constexpr std::array<std::string_view, 16> TypedAmounts = {
-    "5", "25", "100", "1", "0", "12.75", "-5", "2e1", "ten", "$25", "  7", "99999999999",
-    "2147483647", "6", "1e9", "",
-};
+// Amounts a player might type into the bet amount dialog, and now and then odd ones.
+constexpr std::array<std::string_view, 10> TypedAmounts = {"5", "25", "100", "1", "12.75", "10", "2e1", "$25", "  7", "6"};
+constexpr std::array<std::string_view, 8> OddAmounts = {"0", "-5", "ten", "", "99999999999", "2147483647", "1e9", "-2147483648"};
 
 class Driver {
 public:
@@ -258,6 +257,10 @@ void Driver::Next() {
     } else {
         PlayTable();
     }
+    // A few polls more, so that what the step started (a roll, a click flow) has begun before the
+    // next check: a menu command posted by number must not wait in the queue for a dialog.
+    for (int i = 0; i < SettlingMoves; ++i)
+        MoveTo(Pointer);
     Backend.Run([this] { Next(); });
 }
 
@@ -275,8 +278,9 @@ void Driver::PlayTable() {
         Log("click on " + std::string(region.Name) + " at " + std::to_string(p.X) + "," + std::to_string(p.Y));
         Click(TablePoint(p.X, p.Y));
     } else if (choice < 50) {
-        static constexpr std::array<int, 7> rackX = {60, 100, 130, 150, 180, 91, 300};
-        const int x = Chance(0.8) ? rackX[static_cast<std::size_t>(Uniform(0, 6))] : Uniform(0, 639);
+        // Clearing and the small chips most often, so that the chip amount stays within the cash.
+        static constexpr std::array<int, 10> rackX = {60, 60, 60, 100, 100, 130, 130, 150, 180, 91};
+        const int x = Chance(0.9) ? rackX[static_cast<std::size_t>(Uniform(0, rackX.size() - 1))] : Uniform(0, 639);
         const int y = Uniform(layout::ChipRackTop, clientHeight - 1);
         Log("rack click at " + std::to_string(x) + "," + std::to_string(y));
         Click(TablePoint(x, y));
@@ -445,7 +449,9 @@ void Driver::AnswerDialog(int dialog, bool mustClose) {
             Log("bet amount: Enter");
             TapKey(Key::Enter);
         } else if (choice < 55) {
-            const std::string_view text = TypedAmounts[static_cast<std::size_t>(Uniform(0, TypedAmounts.size() - 1))];
+            const std::string_view text =
+                Chance(0.9) ? TypedAmounts[static_cast<std::size_t>(Uniform(0, TypedAmounts.size() - 1))]
+                            : OddAmounts[static_cast<std::size_t>(Uniform(0, OddAmounts.size() - 1))];
             Log("bet amount: typed \"" + std::string(text) + "\"");
             Type(text);
         } else if (choice < 62) {
