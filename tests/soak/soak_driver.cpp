@@ -2,8 +2,6 @@
 // checks of soak_invariants.cpp, for as many input events as asked.
 #include "tests/soak/soak_driver.h"
 
-#include "tests/soak/soak_invariants.h"
-
 #include "layout/region_table.h"
 #include "layout/table_click.h"
 #include "platform/detail/message_queue.h"
@@ -17,6 +15,7 @@
 #include "shell/settings.h"
 #include "shell/start_program.h"
 #include "shell/table_window.h"
+#include "tests/soak/soak_invariants.h"
 
 #include <array>
 #include <cstdio>
@@ -67,8 +66,10 @@ constexpr std::array<KeyboardMenu, 5> KeyboardMenus = {{
 }};
 
 // Amounts a player might type into the bet amount dialog, and now and then odd ones.
-constexpr std::array<std::string_view, 10> TypedAmounts = {"5", "25", "100", "1", "12.75", "10", "2e1", "$25", "  7", "6"};
-constexpr std::array<std::string_view, 8> OddAmounts = {"0", "-5", "ten", "", "99999999999", "2147483647", "1e9", "-2147483648"};
+constexpr std::array<std::string_view, 10> TypedAmounts = {"5",  "25",  "100", "1",   "12.75",
+                                                           "10", "2e1", "$25", "  7", "6"};
+constexpr std::array<std::string_view, 8> OddAmounts = {"0",           "-5",         "ten", "",
+                                                        "99999999999", "2147483647", "1e9", "-2147483648"};
 
 class Driver {
 public:
@@ -164,11 +165,13 @@ private:
     // ---- randomness -------------------------------------------------------------------
     int Uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(Random); }
     bool Chance(double p) { return std::bernoulli_distribution(p)(Random); }
-    template <typename T> const T& Pick(const T* items, std::size_t count) {
+    template <typename T>
+    const T& Pick(const T* items, std::size_t count) {
         return items[static_cast<std::size_t>(Uniform(0, static_cast<int>(count) - 1))];
     }
     Point InsideRect(Rect r) {
-        return {Uniform(r.Left, std::max(r.Left, r.Right - 1)), Uniform(r.Top, std::max(r.Top, r.Bottom - 1))};
+        return {Uniform(r.Left, std::max(r.Left, r.Right - 1)),
+                Uniform(r.Top, std::max(r.Top, r.Bottom - 1))};
     }
     Point TablePoint(int x, int y) { return platform::ClientToScreen(shell::TableWindow, {x, y}); }
     Point AnywhereOnScreen() {
@@ -190,7 +193,8 @@ private:
     // Each step is logged with the money and the point it started from.
     void Log(const std::string& text) {
         Actions.push_back("[cash " + std::to_string(Previous.Money - Previous.Table) + ", table " +
-                          std::to_string(Previous.Table) + ", point " + std::to_string(Previous.Point) + "] " + text);
+                          std::to_string(Previous.Table) + ", point " + std::to_string(Previous.Point) +
+                          "] " + text);
         if (Actions.size() > ActionLogLength)
             Actions.pop_front();
     }
@@ -275,12 +279,14 @@ void Driver::PlayTable() {
     } else if (choice < 36) {
         const layout::BetRegion& region = layout::RegionTable[static_cast<std::size_t>(Uniform(0, 58))];
         const Point p = InsideRect({region.Left, region.Top, region.Right + 1, region.Bottom + 1});
-        Log("click on " + std::string(region.Name) + " at " + std::to_string(p.X) + "," + std::to_string(p.Y));
+        Log("click on " + std::string(region.Name) + " at " + std::to_string(p.X) + "," +
+            std::to_string(p.Y));
         Click(TablePoint(p.X, p.Y));
     } else if (choice < 50) {
         // Clearing and the small chips most often, so that the chip amount stays within the cash.
         static constexpr std::array<int, 10> rackX = {60, 60, 60, 100, 100, 130, 130, 150, 180, 91};
-        const int x = Chance(0.9) ? rackX[static_cast<std::size_t>(Uniform(0, rackX.size() - 1))] : Uniform(0, 639);
+        const int x =
+            Chance(0.9) ? rackX[static_cast<std::size_t>(Uniform(0, rackX.size() - 1))] : Uniform(0, 639);
         const int y = Uniform(layout::ChipRackTop, clientHeight - 1);
         Log("rack click at " + std::to_string(x) + "," + std::to_string(y));
         Click(TablePoint(x, y));
@@ -313,8 +319,8 @@ void Driver::PlayTable() {
         int item = 0;
         if (Chance(0.75)) {
             static constexpr std::array<int, 37> bets = {17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 30, 31,
-                                                          32, 33, 36, 37, 38, 39, 40, 41, 42, 43, 44, 47, 48,
-                                                          49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59};
+                                                         32, 33, 36, 37, 38, 39, 40, 41, 42, 43, 44, 47, 48,
+                                                         49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59};
             item = bets[static_cast<std::size_t>(Uniform(0, static_cast<int>(bets.size()) - 1))];
         } else {
             do {
@@ -365,7 +371,8 @@ void Driver::ChooseFromKeyboard() {
             TapKey(Chance(0.8) ? Key::Down : Key::Up);
         TapKey(Key::Enter);
     } else {
-        const char item = menu.Items[static_cast<std::size_t>(Uniform(0, static_cast<int>(menu.Items.size()) - 1))];
+        const char item =
+            menu.Items[static_cast<std::size_t>(Uniform(0, static_cast<int>(menu.Items.size()) - 1))];
         Log(std::string("Alt+") + menu.Title + ", " + item);
         AltLetter(menu.Title);
         TapKey(LetterKey(item));
@@ -389,8 +396,8 @@ void Driver::EditSettingsByHand() {
 
 void Driver::NoiseKey() {
     static constexpr std::array<platform::Key, 12> keys = {
-        Key::Enter, Key::Space, Key::Tab, Key::Escape, Key::Left, Key::Right,
-        Key::Up,    Key::Down,  Key::Backspace, Key::Home, Key::Delete, Key::End,
+        Key::Enter, Key::Space, Key::Tab,       Key::Escape, Key::Left,   Key::Right,
+        Key::Up,    Key::Down,  Key::Backspace, Key::Home,   Key::Delete, Key::End,
     };
     if (Chance(0.5)) {
         const platform::Key key = keys[static_cast<std::size_t>(Uniform(0, keys.size() - 1))];
@@ -469,7 +476,7 @@ void Driver::AnswerDialog(int dialog, bool mustClose) {
         break;
     case ConfigurationDialog: {
         static constexpr std::array<int, 14> choices = {101, 102, 103, 105, 106, 107, 109,
-                                                       110, 111, 112, 115, 115, 100, 108};
+                                                        110, 111, 112, 115, 115, 100, 108};
         if (choice < 0) {
             clickControl(Chance(0.5) ? 117 : 119);
         } else if (choice < 15) {
@@ -511,7 +518,8 @@ void Driver::AnswerAlert(bool mustClose) {
     Pause();
     const platform::WindowHandle box = platform::CaptureWindow();
     platform::WindowHandle button = 0;
-    for (platform::WindowHandle child = platform::FirstChild(box); child != 0; child = platform::NextSibling(child)) {
+    for (platform::WindowHandle child = platform::FirstChild(box); child != 0;
+         child = platform::NextSibling(child)) {
         if (platform::GetWindowText(child) == "  OK  ")
             button = child;
     }
@@ -557,10 +565,11 @@ void Driver::Finish() {
     std::string dialogs;
     for (const auto& [number, count] : DialogsSeen)
         dialogs += " " + std::to_string(number) + ":" + std::to_string(count);
-    std::printf("soak seed %llu: %llu events, %llu checks, %llu rolls, %llu alerts, dialogs%s: every check held\n",
-                static_cast<unsigned long long>(Options.Seed), static_cast<unsigned long long>(Fed),
-                static_cast<unsigned long long>(Checks), static_cast<unsigned long long>(Rolls),
-                static_cast<unsigned long long>(Alerts), dialogs.c_str());
+    std::printf(
+        "soak seed %llu: %llu events, %llu checks, %llu rolls, %llu alerts, dialogs%s: every check held\n",
+        static_cast<unsigned long long>(Options.Seed), static_cast<unsigned long long>(Fed),
+        static_cast<unsigned long long>(Checks), static_cast<unsigned long long>(Rolls),
+        static_cast<unsigned long long>(Alerts), dialogs.c_str());
     std::fflush(stdout);
     Signal(InputEvent::Type::QuitRequest);
     WaitForEnd(0);
@@ -582,7 +591,8 @@ void Driver::WaitForEnd(int polls) {
 void RunSoak(const SoakOptions& options) {
     std::mt19937_64 start(options.Seed ^ 0x5eed);
     // The time of day seeds the dice, as a real start does.
-    const auto timeOfDay = std::chrono::milliseconds(std::uniform_int_distribution<long>(0, 86'399'999)(start));
+    const auto timeOfDay =
+        std::chrono::milliseconds(std::uniform_int_distribution<long>(0, 86'399'999)(start));
     platform::headless::HeadlessBackend& backend = platform::headless::InstallHeadlessBackend(timeOfDay);
     platform::SetSettingsDirectory(options.SettingsDirectory);
     if (!options.HelpDirectory.empty())

@@ -24,7 +24,8 @@ bool IsPointNumber(int point) {
 }
 
 bool AtMoneyLimit(std::int32_t amount) {
-    return amount == std::numeric_limits<std::int32_t>::max() || amount == std::numeric_limits<std::int32_t>::min();
+    return amount == std::numeric_limits<std::int32_t>::max() ||
+           amount == std::numeric_limits<std::int32_t>::min();
 }
 
 std::int64_t SlotSum() {
@@ -112,8 +113,8 @@ std::string CheckInvariants(const Snapshot& before, const Snapshot& now) {
     const bool settled = now.Rolls != before.Rolls || before.WinnerOpen || now.WinnerOpen;
     // Amounts are clamped at the end of the 32-bit range by design; there the sum may drift.
     if (now.Money != before.Money && !settled && !now.FreshGame && !now.Saturated)
-        return "Cash plus the bets went from " + std::to_string(before.Money) + " to " + std::to_string(now.Money) +
-               " without a roll, a new game or a winner dialog";
+        return "Cash plus the bets went from " + std::to_string(before.Money) + " to " +
+               std::to_string(now.Money) + " without a roll, a new game or a winner dialog";
     if (std::string fault = CheckDialogs(now); !fault.empty())
         return fault;
     // Mid-roll and mid-placement the menu bar is brought up to date only at the end.
@@ -125,11 +126,12 @@ std::string CheckInvariants(const Snapshot& before, const Snapshot& now) {
 std::string DescribeState() {
     const auto& state = rules::TableState;
     std::ostringstream out;
-    out << "{\"Cash\": " << state.Cash << ", \"Point\": " << int{state.Point} << ", \"ChipAmount\": " << state.ChipAmount
-        << ", \"StartingCash\": " << state.StartingCash << ", \"MinimumBet\": " << state.MinimumBet
-        << ", \"OddsMultiple\": " << int{state.OddsMultiple} << ", \"AllBetsOff\": " << int{state.AllBetsOff}
-        << ", \"BetsWorkOnCome\": " << int{state.BetsWorkOnCome} << ", \"DialogOpen\": " << int{dialogs::DialogOpen}
-        << ", \"Bets\": {";
+    out << "{\"Cash\": " << state.Cash << ", \"Point\": " << int{state.Point}
+        << ", \"ChipAmount\": " << state.ChipAmount << ", \"StartingCash\": " << state.StartingCash
+        << ", \"MinimumBet\": " << state.MinimumBet << ", \"OddsMultiple\": " << int{state.OddsMultiple}
+        << ", \"AllBetsOff\": " << int{state.AllBetsOff}
+        << ", \"BetsWorkOnCome\": " << int{state.BetsWorkOnCome}
+        << ", \"DialogOpen\": " << int{dialogs::DialogOpen} << ", \"Bets\": {";
     const char* separator = "";
     for (const rules::BetEntry& bet : rules::BetCatalogue) {
         if (state.Bets.*bet.Slot == 0)

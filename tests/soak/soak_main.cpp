@@ -3,15 +3,14 @@
 // events, with seeds S, S + 1, ...; the status is 0 only when every job held every check.
 #include "tests/soak/soak_driver.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <sys/wait.h>
 #include <system_error>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -90,7 +89,7 @@ int main(int argc, char** argv) {
         if (waitpid(child, &status, 0) < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
             ++failed;
     }
-    std::printf("ruxo_soak: %llu events in %llu jobs, %d failed\n", static_cast<unsigned long long>(options.Events),
-                jobs, failed);
+    std::printf("ruxo_soak: %llu events in %llu jobs, %d failed\n",
+                static_cast<unsigned long long>(options.Events), jobs, failed);
     return failed == 0 ? 0 : 1;
 }

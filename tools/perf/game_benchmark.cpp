@@ -1,0 +1,109 @@
+// What the game's own work costs, measured in the process with Google Benchmark on the real table
+// window: a full repaint, a roll with sound off and on, the settlement of a full table.
+// Runs on the headless backend, or with --sdl on the real one (which needs a display), where a
+// roll with sound waits for the real timer ticks.
+#include "platform/backend.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/sdl/sdl_backend.h"
+#include "render/bitmap_set.h"
+#include "render/table_repaint.h"
+#include "rules/bet_catalogue.h"
+#include "rules/dice.h"
+#include "rules/settlement.h"
+#include "rules/table_state.h"
+#include "shell/table_window.h"
+
+#include <benchmark/benchmark.h>
+#include <cstring>
+#include <functional>
+#include <vector>
+
+namespace {
+
+platform::headless::HeadlessBackend* Headless = nullptr;
+
+// A winner dialog takes Enter as "Same Bet (Take Winnings)". Each time the program looks for
+// input it finds one more Enter, so the dialogs of a settlement close as fast as they open.
+void AnswerEveryDialog() {
+    Headless->PressKey(platform::Key::Enter);
+    Headless->Run(AnswerEveryDialog);
+}
+
+void OpenTable(bool sdl) {
+    if (sdl) {
+        platform::sdl::BackendOptions options;
+        options.Title = shell::TableCaption;
+        platform::InstallBackend(platform::sdl::CreateBackend(options));
+    } else {
+        Headless = &platform::headless::InstallHeadlessBackend();
+        Headless->Run(AnswerEveryDialog);
+    }
+    rules::TableState = rules::TableRecord{};
+    render::LoadBitmaps();
+    shell::CreateTableWindow();
+}
+
+// Every slot of the ledger holds a bet, with the point on six.
+void FillTable() {
+    for (const rules::BetEntry& bet : rules::BetCatalogue)
+        rules::TableState.Bets.*bet.Slot = 60;
+    rules::TableState.Point = 6;
+    rules::TableState.Cash = 1000;
+}
+
+void RepaintTable(benchmark::State& state) {
+    FillTable();
+    for (auto _ : state)
+        render::RepaintTable();
+}
+
+void Roll(benchmark::State& state, bool sound) {
+    rules::TableState.SoundEnabled = sound ? 1 : 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        rules::TableState.Bets = rules::BetLedger{};
+        rules::TableState.Point = 0;
+        state.ResumeTiming();
+        rules::RollDice();
+    }
+}
+
+// A hard six on a point of six pays most of the table through winner dialogs.
+void SettleFullTable(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        FillTable();
+        rules::TableState.DieFace1 = 2;
+        rules::TableState.DieFace2 = 2;
+        rules::TableState.DiceTotal = 6;
+        state.ResumeTiming();
+        rules::SettleRoll();
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::vector<char*> arguments;
+    bool sdl = false;
+    for (int i = 0; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--sdl") == 0)
+            sdl = true;
+        else
+            arguments.push_back(argv[i]);
+    }
+    OpenTable(sdl);
+    benchmark::RegisterBenchmark("RepaintTable", RepaintTable)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("RollSoundOff", Roll, false)->Unit(benchmark::kMillisecond);
+    // Fifteen ticks of the 18.2 Hz timer: about 0.8 s of real time on the real backend.
+    auto* soundOn = benchmark::RegisterBenchmark("RollSoundOn", Roll, true)->Unit(benchmark::kMillisecond);
+    if (sdl)
+        soundOn->Iterations(5); // the iteration count is chosen by CPU time, which waiting hardly uses
+    if (!sdl)
+        benchmark::RegisterBenchmark("SettleFullTable", SettleFullTable)->Unit(benchmark::kMillisecond);
+    int count = static_cast<int>(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
