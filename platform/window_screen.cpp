@@ -6,6 +6,8 @@
 #include "platform/detail/window_manager.h"
 
 #include <algorithm>
+#include <map>
+#include <vector>
 
 namespace platform::detail {
 
@@ -126,24 +128,97 @@ void BeginScreenChange() {
     m.DesktopBefore = DesktopRegion();
 }
 
+namespace {
+
+// A window moved without changing size takes its picture along, as the old screen did: what
+// showed of it before is copied to its new place and only the rest is painted again.
+struct MovedPicture {
+    WindowHandle Window = 0;
+    Point Shift;
+    Region Kept; // at the new place
+};
+
+bool MovedWithoutResize(Rect before, Rect after) {
+    return before != after && before.Width() == after.Width() && before.Height() == after.Height() &&
+           !before.Empty();
+}
+
+void CopyMovedPictures(const std::vector<MovedPicture>& moves, const std::map<WindowHandle, Region>& before) {
+    auto pixels = ScreenPixels();
+    struct Block {
+        Rect Target;
+        std::vector<std::uint32_t> Pixels;
+    };
+    std::vector<Block> blocks;
+    // Everything is read before anything is written: old and new places may overlap.
+    for (const MovedPicture& move : moves) {
+        for (const Rect& source : before.at(move.Window)) {
+            for (const Rect& target : Clip(move.Kept, Offset(source, move.Shift.X, move.Shift.Y))) {
+                Block block{target, {}};
+                for (int y = target.Top; y < target.Bottom; ++y) {
+                    const auto row = pixels.subspan(static_cast<std::size_t>(y - move.Shift.Y) * ScreenWidth +
+                                                        target.Left - move.Shift.X,
+                                                    target.Width());
+                    block.Pixels.insert(block.Pixels.end(), row.begin(), row.end());
+                }
+                blocks.push_back(std::move(block));
+            }
+        }
+    }
+    for (const Block& block : blocks) {
+        auto from = block.Pixels.begin();
+        for (int y = block.Target.Top; y < block.Target.Bottom; ++y) {
+            std::copy_n(from, block.Target.Width(),
+                        pixels.begin() + static_cast<std::ptrdiff_t>(y) * ScreenWidth + block.Target.Left);
+            from += block.Target.Width();
+        }
+    }
+    if (!blocks.empty()) {
+        MarkScreenChanged();
+    }
+}
+
+} // namespace
+
 void EndScreenChange() {
     WindowManager& m = Manager();
     if (--m.ChangeDepth > 0) {
         return;
     }
+    std::map<WindowHandle, Region> exposures;
+    std::vector<MovedPicture> moves;
+    for (WindowHandle w : m.Order) {
+        const WindowRecord* record = FindWindow(w);
+        const Region now = VisibleOuter(w);
+        auto before = m.VisibleBefore.find(w);
+        if (before == m.VisibleBefore.end()) {
+            exposures[w] = now;
+            continue;
+        }
+        const Rect was = m.BoundsBefore[w];
+        if (was == record->Bounds) {
+            exposures[w] = Subtract(now, before->second);
+        } else if (MovedWithoutResize(was, record->Bounds)) {
+            const Point shift{record->Bounds.Left - was.Left, record->Bounds.Top - was.Top};
+            Region shifted;
+            for (const Rect& r : before->second) {
+                shifted.push_back(Offset(r, shift.X, shift.Y));
+            }
+            moves.push_back({w, shift, Clip(now, record->Bounds)});
+            exposures[w] = Subtract(now, shifted);
+        } else {
+            exposures[w] = now;
+        }
+    }
+    CopyMovedPictures(moves, m.VisibleBefore);
+
     const Region desktop = Subtract(DesktopRegion(), m.DesktopBefore);
     if (!desktop.empty()) {
         ScreenPainter(desktop).Fill({0, 0, ScreenWidth, ScreenHeight}, look::Desktop);
     }
     for (WindowHandle w : std::vector<WindowHandle>(m.Order)) {
         const WindowRecord* record = FindWindow(w);
-        const Region now = VisibleOuter(w);
-        Region exposed = now;
-        auto before = m.VisibleBefore.find(w);
-        // A window that moved shows nothing of its old picture: all of it is new.
-        if (before != m.VisibleBefore.end() && m.BoundsBefore[w] == record->Bounds) {
-            exposed = Subtract(now, before->second);
-        }
+        const Region& exposed = exposures[w];
         if (exposed.empty()) {
             continue;
         }

@@ -55,7 +55,7 @@ TEST_F(WindowTest, UncoveredWindowGetsOnePaintWhenTheWindowAboveGoesOrMoves) {
     InvalidateWindow(lower); // a second request is merged with the first
     RunMessages();
     EXPECT_EQ(Taken(MessageKind::Paint, lower).size(), 1u);
-    EXPECT_EQ(Taken(MessageKind::Paint, upper).size(), 1u);
+    EXPECT_TRUE(Taken(MessageKind::Paint, upper).empty()) << "it showed whole and took its picture along";
     EXPECT_EQ(ScreenAt(349, 100), Black); // the moved border
     EXPECT_EQ(ScreenAt(110, 100), White); // uncovered and cleared for the repaint
 
@@ -72,6 +72,7 @@ TEST_F(WindowTest, CaptionDragShowsAnOutlineAndMovesOnRelease) {
     const WindowHandle upper = MakeWindow({100, 100, 250, 200}, "Upper");
     RunMessages();
     Log().clear();
+    FillRect(WindowSurface(upper), {10, 10, 11, 11}, Red);
     Headless->Press({160, 105});
     Headless->MovePointer({200, 125});
     Headless->Run([&] {
@@ -82,9 +83,42 @@ TEST_F(WindowTest, CaptionDragShowsAnOutlineAndMovesOnRelease) {
     RunMessages();
     EXPECT_EQ(WindowOuterRect(upper), (Rect{150, 130, 300, 230}));
     EXPECT_EQ(Taken(MessageKind::Paint, lower).size(), 1u);
-    EXPECT_EQ(Taken(MessageKind::Paint, upper).size(), 1u);
+    EXPECT_TRUE(Taken(MessageKind::Paint, upper).empty());
     EXPECT_EQ(ScreenAt(150, 130), Black);
+    const Point mark = ClientToScreen(upper, {10, 10});
+    EXPECT_EQ(ScreenAt(mark.X, mark.Y), Red);
     EXPECT_TRUE(Taken(MessageKind::ButtonUp).empty()) << "the drag keeps the release";
+}
+
+TEST_F(WindowTest, MovedWindowPaintsOnlyWhatWasHiddenBefore) {
+    const WindowHandle moving = MakeWindow({0, 0, 300, 200}, "Moving");
+    const WindowHandle cover = MakeWindow({200, 0, 400, 200}, "Cover");
+    RunMessages();
+    FillRect(WindowSurface(moving), {0, 0, 10, 10}, Red);
+    struct Case {
+        const char* Name;
+        Rect To;
+        bool Paints;
+        bool KeepsMark; // the red corner of its client area
+    };
+    const Case cases[] = {
+        {"out of the cover's way", {0, 220, 300, 420}, true, true},
+        {"in the open", {20, 230, 320, 430}, false, true},
+        {"half off the screen", {-150, 230, 150, 430}, false, false},
+        {"back from off the screen", {20, 230, 320, 430}, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Log().clear();
+        MoveWindow(moving, c.To);
+        RunMessages();
+        EXPECT_EQ(Taken(MessageKind::Paint, moving).size(), c.Paints ? 1u : 0u);
+        EXPECT_TRUE(Taken(MessageKind::Paint, cover).empty());
+        const Point mark = ClientToScreen(moving, {5, 5});
+        if (mark.X >= 0) {
+            EXPECT_EQ(ScreenAt(mark.X, mark.Y) == Red, c.KeepsMark);
+        }
+    }
 }
 
 TEST_F(WindowTest, ClickActivatesAndFocusesAndDisabledWindowsTakeNothing) {
