@@ -3,6 +3,7 @@
 #include "dialogs/modal_frame.h"
 #include "layout/table_click.h"
 #include "platform/menu.h"
+#include "rules/table_services.h"
 #include "shell/menu_bar.h"
 #include "table_fixture.h"
 
@@ -68,8 +69,14 @@ TEST_F(TableClick, TheChipRackZones) {
 TEST_F(TableClick, TooLittleCashRefusesEveryClickAboveTheRack) {
     rules::TableState.Cash = 20;
     rules::TableState.ChipAmount = 25;
+    rules::DrawStatusLine();
+    const std::vector<std::uint32_t> before = Screen();
     AnswerAlert();
     ClickTable(300, 30); // bare felt
+    // The table looks exactly as before the alert, also after the repaints its closing brings.
+    EXPECT_EQ(Difference(Screen(), before), platform::Rect{});
+    Drain();
+    EXPECT_EQ(Difference(Screen(), before), platform::Rect{});
     AnswerAlert();
     ClickTable(300, 300); // the field
     EXPECT_EQ(rules::TableState.Bets.Field, 0);

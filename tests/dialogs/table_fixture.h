@@ -128,6 +128,7 @@ protected:
             },
             [this] {
                 Alerts.push_back(platform::GetWindowText(platform::ActiveWindow()));
+                Screenshot("alert_" + Alerts.back());
                 Headless->PressKey(platform::Key::Enter);
             });
     }
@@ -135,6 +136,22 @@ protected:
     static std::vector<std::uint32_t> Screen() {
         const auto pixels = platform::detail::ScreenPixels();
         return {pixels.begin(), pixels.end()};
+    }
+
+    // The smallest rectangle holding every pixel that differs between two screens.
+    static platform::Rect Difference(const std::vector<std::uint32_t>& a,
+                                     const std::vector<std::uint32_t>& b) {
+        platform::Rect r{640, 480, 0, 0};
+        for (int y = 0; y < 480; ++y) {
+            for (int x = 0; x < 640; ++x) {
+                const auto i = static_cast<std::size_t>(y * 640 + x);
+                if (a[i] != b[i]) {
+                    r = {std::min(r.Left, x), std::min(r.Top, y), std::max(r.Right, x + 1),
+                         std::max(r.Bottom, y + 1)};
+                }
+            }
+        }
+        return r.Empty() ? platform::Rect{} : r;
     }
 
     static platform::Colour ScreenAt(platform::Point p) {
