@@ -113,6 +113,30 @@ TEST_F(ControlLookTest, StaticTextWrapsAndCentres) {
     EXPECT_FALSE(AnyPixel({box.Left, box.Top, box.Left + 3, box.Bottom}, Black));
 }
 
+TEST_F(DialogTest, OneLineStaticFitsATextALittleTooWideByClosingUpItsBlanks) {
+    MakeDialog(20, {189, 80, 391, 335}, "About RUXO! Ver 1.02");
+    const std::string_view line = "A Full Featured Ruxo Game";
+    const int width = TextWidth(line) - 4;
+    const WindowHandle label = CreateControl(20, line, 102, ControlClass::Static, ControlStyle::StaticCentre,
+                                             {5, 65, 5 + width, 85});
+    ShowDialog(20);
+    RunDialogMessages();
+    const Rect box = WindowClientRect(label);
+    int left = box.Right;
+    int right = box.Left;
+    for (int y = box.Top; y < box.Bottom; ++y) {
+        for (int x = box.Left; x < box.Right; ++x) {
+            if (ScreenAt(x, y) == Black) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    // All of it on the one line, from edge to edge: the last letter is not cut away.
+    EXPECT_LE(left - box.Left, 2);
+    EXPECT_GE(right - box.Left, width - 4);
+}
+
 TEST_F(DialogTest, EditTakesTypingEditingKeysAndSelection) {
     MakeDialog(12, {235, 75, 405, 185}, "Bet on Eleven");
     const WindowHandle edit =
