@@ -1,0 +1,109 @@
+// The menu bar of the table window: its items by number, the grey odds items and the changing items.
+#include "platform/detail/window_manager.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/menu.h"
+#include "platform/window.h"
+#include "rules/table_state.h"
+#include "shell/menu_bar.h"
+#include "shell/table_window.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class MenuBarTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::headless::InstallHeadlessBackend();
+        platform::detail::ResetWindows();
+        rules::TableState = rules::TableRecord{};
+        shell::TableWindow = platform::CreateTopWindow(
+            {shell::TableCaption,
+             {0, 0, 640, 480},
+             platform::WindowStyle::Popup | platform::WindowStyle::Caption | platform::WindowStyle::Visible,
+             nullptr});
+    }
+    void TearDown() override {
+        platform::detail::ResetWindows();
+        platform::InstallBackend(nullptr);
+    }
+    static std::string Text(int item) { return platform::MenuItemText(shell::TableMenuBar, item); }
+    static bool Enabled(int item) { return platform::IsMenuItemEnabled(shell::TableMenuBar, item); }
+    static bool Checked(int item) { return platform::IsMenuItemChecked(shell::TableMenuBar, item); }
+};
+
+TEST_F(MenuBarTest, ItemsCarryTheNumbersOfTheirEntries) {
+    shell::BuildMenuBar();
+    const struct {
+        int Item;
+        const char* Text;
+    } items[] = {
+        {1, "&New"},
+        {4, "&Save Config"},
+        {8, "&Exit"},
+        {11, "R&oll   R Btn"},
+        {12, "All Bets &Off"},
+        {14, "&Bets Work on Come"},
+        {18, "&Don't Pass"},
+        {27, "Big Eig&ht"},
+        {30, "&Four"},
+        {42, "Twel&ve"},
+        {44, "&C and E"},
+        {47, "&Passline Odds"},
+        {53, "Come &Ten Odds"},
+        {59, "Don't &10 Odds"},
+        {62, "&Help"},
+        {63, "About &Ruxo"},
+    };
+    for (const auto& item : items)
+        EXPECT_EQ(Text(item.Item), item.Text) << item.Item;
+    EXPECT_EQ(shell::MenuText[0], "&Game");
+    EXPECT_EQ(shell::MenuText[5], "-");
+    EXPECT_EQ(shell::MenuText[61], "&Help");
+    EXPECT_EQ(shell::MenuText[64], "");
+    for (const int end : {9, 15, 28, 34, 45, 60})
+        EXPECT_EQ(shell::MenuText[end], "") << end;
+}
+
+TEST_F(MenuBarTest, OddsItemsStartGreyAndNothingIsChecked) {
+    shell::BuildMenuBar();
+    for (int item = shell::FirstOddsItem; item <= shell::LastOddsItem; ++item)
+        EXPECT_FALSE(Enabled(item)) << item;
+    EXPECT_TRUE(Enabled(17));
+    EXPECT_FALSE(Checked(12));
+    EXPECT_FALSE(Checked(14));
+}
+
+TEST_F(MenuBarTest, BetsWorkOnComeFromTheSettingsIsCheckedAtStart) {
+    rules::TableState.BetsWorkOnCome = 1;
+    shell::BuildMenuBar();
+    EXPECT_TRUE(Checked(14));
+    EXPECT_EQ(Text(14), "&Bets Work on Come");
+}
+
+TEST_F(MenuBarTest, OddsItemOpensOnlyWithABaseBetAndAPoint) {
+    shell::BuildMenuBar();
+    const struct {
+        std::int32_t Amount;
+        std::uint8_t Point;
+        bool Enabled;
+    } cases[] = {{10, 6, true}, {1, 4, true}, {0, 6, false}, {10, 0, false}, {-5, 6, false}};
+    for (const auto& c : cases) {
+        rules::TableState.Point = c.Point;
+        shell::UpdateOddsItem(c.Amount, 50);
+        EXPECT_EQ(Enabled(50), c.Enabled) << c.Amount << " on point " << int{c.Point};
+    }
+}
+
+TEST_F(MenuBarTest, RelabelledDontBetItemKeepsItsNumberWithoutCheckMark) {
+    shell::BuildMenuBar();
+    shell::RelabelMenuItem(18, "&Don't Come");
+    EXPECT_EQ(Text(18), "&Don't Come");
+    EXPECT_FALSE(Checked(18));
+    EXPECT_TRUE(Enabled(18));
+    shell::SetMenuCheck(12, true);
+    EXPECT_TRUE(Checked(12));
+    EXPECT_EQ(Text(12), "All Bets &Off");
+}
+
+} // namespace
