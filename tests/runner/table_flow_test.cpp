@@ -135,6 +135,12 @@ TEST_F(TableFlowTest, StartsWithOneAndSixTheOffPuckAndGreyOdds) {
     EXPECT_EQ(differences, 0);
 }
 
+// 09:30 is 34200 s after midnight, 622661 ticks of 1193180 / 65536 a second.
+TEST_F(TableFlowTest, TheDiceAreSeededFromTheTimeOfDay) {
+    ASSERT_EQ(Session.Run("time 09:30:00\ndump start.json\n"), 0) << Session.Errors();
+    EXPECT_EQ(Session.Number("start.json", "GeneratorState"), 622661);
+}
+
 TEST_F(TableFlowTest, MenuSwitchesToggleTheirCheckMarks) {
     ASSERT_EQ(Session.Run("menu 12\ndump off.json\nmenu 12\ndump on.json\nmenu 14\ndump work.json\n"), 0)
         << Session.Errors();
