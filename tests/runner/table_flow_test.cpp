@@ -166,6 +166,9 @@ TEST_F(TableFlowTest, RightClickRollsOnceTheButtonIsUp) {
     EXPECT_EQ(Session.Number(d, "DiceTotal"), 7);
     EXPECT_EQ(Session.Value(d, "RollHistogram"), "[0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0]");
     EXPECT_EQ(Session.Number(d, "Cash"), 1000); // "Same Bet (Take Winnings)"
+    EXPECT_NE(Session.Text(d).find(
+                  R"({"Caption": "A Winner on Pass Line", "Message": "You Rolled 7, Bet $10 And Won $10!"})"),
+              std::string::npos);
     EXPECT_EQ(Session.Number(d, "PassLine"), 10);
     EXPECT_EQ(Session.Number(d, "Point"), 0);
     // Fifteen frames, each with its click.
@@ -182,6 +185,14 @@ TEST_F(TableFlowTest, ARollWithoutSoundIsNotPaced) {
     EXPECT_EQ(Session.Number("after.json", "Tones"), 0);
     EXPECT_EQ(Session.Number("after.json", "Ticks"), Session.Number("before.json", "Ticks"));
     EXPECT_EQ(RollCount(Session.Value("after.json", "RollHistogram")), 1);
+}
+
+// The second press of a double click carries the double-click bit: one click flow, one chip.
+TEST_F(TableFlowTest, ADoubleClickStartsOneClickFlow) {
+    ASSERT_EQ(Session.Run("double-click 130 430\ndump rack.json\nclick 130 430\ndump again.json\n"), 0)
+        << Session.Errors();
+    EXPECT_EQ(Session.Number("rack.json", "ChipAmount"), 5);
+    EXPECT_EQ(Session.Number("again.json", "ChipAmount"), 10);
 }
 
 TEST_F(TableFlowTest, RightButtonHeldWithTheLeftRollsWhenBothAreUp) {

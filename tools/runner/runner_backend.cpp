@@ -178,8 +178,9 @@ void RunnerBackend::Pump(std::chrono::milliseconds maxWait) {
         Step step = std::move(Steps.front());
         Steps.pop_front();
         if (step.IsInput) {
-            Feed(step.Input, step.InTable);
-            return;
+            if (Feed(step.Input, step.InTable))
+                return;
+            continue;
         }
         Perform(step.Action);
         // A step that gives the program something to do lets it do it before the next one.
@@ -201,14 +202,23 @@ void RunnerBackend::Pump(std::chrono::milliseconds maxWait) {
     Inner.Pump(maxWait);
 }
 
-void RunnerBackend::Feed(InputEvent event, bool inTable) {
+bool RunnerBackend::Feed(InputEvent event, bool inTable) {
     if (inTable)
         event.Position = platform::ClientToScreen(shell::TableWindow, event.Position);
+    // A mouse that has not moved reports no move: a press after a move to the same place would
+    // otherwise carry a move with the button held, which counts as a click of its own.
+    if (event.Kind == InputEvent::Type::PointerMove) {
+        if (PointerMoved && event.Position == PointerAt)
+            return false;
+        PointerMoved = true;
+        PointerAt = event.Position;
+    }
     if (event.Kind == InputEvent::Type::ButtonDown)
         Buttons |= event.ChangedButton;
     if (event.Kind == InputEvent::Type::ButtonUp)
         Buttons &= ~event.ChangedButton;
     platform::FeedInput(event);
+    return true;
 }
 
 void RunnerBackend::Perform(const Command& c) {

@@ -53,7 +53,8 @@ private:
 
     bool Idle(std::chrono::milliseconds maxWait);
     void Expand(const Command& command, std::deque<Step>& into) const;
-    void Feed(platform::InputEvent event, bool inTable);
+    // False when there was nothing to feed (a move to where the pointer already is).
+    bool Feed(platform::InputEvent event, bool inTable);
     void Perform(const Command& command);
     bool AnswerWinner();
     bool AnswerAlert();
@@ -64,6 +65,8 @@ private:
     platform::headless::HeadlessBackend Inner;
     std::deque<Step> Steps;
     std::uint32_t Buttons = 0;
+    bool PointerMoved = false;
+    platform::Point PointerAt;
     int SpinningPumps = 0;
     std::deque<std::string> WinnerChoices;
     std::uint32_t AnsweredWinner = 0;
