@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # End-to-end check of the SDL backend: the demo under Xvfb, a click, a menu command by
-# keyboard, a screenshot, and Alt+F4.
+# keyboard, a screenshot, a resized window, and Alt+F4.
 # Usage: sdl_demo_test.sh DEMO_PROGRAM SCREENSHOT.png. Exits 77 (skipped) without Xvfb or xdotool.
 set -euo pipefail
 demo=$1
@@ -34,7 +34,7 @@ wait_for() {
         fi
         sleep 0.05
     done
-    echo "timed out waiting for: $*"
+    echo "timed out waiting for: $* (at line ${BASH_LINENO[0]})"
     return 1
 }
 
@@ -55,22 +55,35 @@ scale=$((WIDTH / 640))
     exit 1
 }
 
-# The colour of a virtual screen pixel, from a screenshot of the window.
-pixel() {
-    xwd -id "$window" -silent | convert xwd:- -format "%[hex:p{$(($1 * scale)),$(($2 * scale))}]" info:
-}
+# The colour of a virtual screen pixel, from a screenshot of the window; the picture sits at
+# (left, top) of the window, black around it.
+left=0
+top=0
+window_pixel() { xwd -id "$window" -silent | convert xwd:- -format "%[hex:p{$1,$2}]" info:; }
+pixel() { window_pixel $((left + $1 * scale)) $((top + $2 * scale)); }
 shows() { [ "$(pixel "$1" "$2")" = "$3" ]; }
+click() { xdotool mousemove --window "$window" $((left + $1 * scale)) $((top + $2 * scale)) click 1; }
 
 # Screen pixels: the demo's client area fills the window below its caption and menu bar, and a
 # square is centred on the click, so these points do not depend on the frame's measures.
 wait_for shows 160 420 C0C0C0     # the first frame is up
-xdotool mousemove --window "$window" $((160 * scale)) $((420 * scale)) click 1
+click 160 420
 wait_for shows 160 420 FF0000     # the click's red square
 shows 160 405 C0C0C0 || { echo "the square is not where the pointer was"; exit 1; }
 xwd -id "$window" -silent | convert xwd:- "$screenshot"
 
 xdotool key alt+g c               # Game, Clear: through the menu bar's keyboard interface
 wait_for shows 160 420 C0C0C0
+
+# A window a little larger than the picture keeps the scale and centres the picture.
+xdotool windowsize "$window" $((640 * scale + 100)) $((480 * scale + 60))
+left=50
+top=30
+wait_for shows 160 420 C0C0C0
+[ "$(window_pixel 10 10)" = 000000 ] || { echo "no black border around the picture"; exit 1; }
+click 160 420
+wait_for shows 160 420 FF0000
+shows 160 405 C0C0C0 || { echo "the click missed its place in the centred picture"; exit 1; }
 
 xdotool keydown alt keydown F4
 # Ended means gone or a zombie waiting for its status.

@@ -167,6 +167,7 @@ void DemoProcedure(const platform::Message& message) {
         OnCommand(message.CommandId);
         break;
     case platform::MessageKind::ButtonDown:
+    case platform::MessageKind::DoubleClick: // a quick second click paints too
         if (!message.NonClient && message.ChangedButton == platform::Button::Left && state.PaintSquares) {
             state.Squares.push_back(message.Position);
             DrawPicture();
