@@ -27,6 +27,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace dialogs_test {
@@ -40,9 +41,10 @@ protected:
         platform::detail::ResetGraphics();
         std::ranges::fill(platform::detail::ScreenPixels(), 0u);
         Headless = &platform::headless::InstallHeadlessBackend();
-        settingsDirectory_ =
-            std::filesystem::temp_directory_path() /
-            ("ruxo-dialogs-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        // One folder per process: another checkout may run the same tests at the same time.
+        settingsDirectory_ = std::filesystem::temp_directory_path() /
+                             ("ruxo-dialogs-" + std::to_string(getpid()) + "-" +
+                              std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(settingsDirectory_);
         platform::SetSettingsDirectory(settingsDirectory_);
         rules::TableState = rules::TableRecord{};

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -16,9 +17,10 @@ namespace fs = std::filesystem;
 class SettingsFile : public testing::Test {
 protected:
     void SetUp() override {
-        directory_ =
-            fs::temp_directory_path() /
-            ("ruxo-settings-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        // One folder per process: another checkout may run the same tests at the same time.
+        directory_ = fs::temp_directory_path() /
+                     ("ruxo-settings-" + std::to_string(getpid()) + "-" +
+                      std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(directory_);
         fs::create_directories(directory_);
         platform::SetSettingsDirectory(directory_);
