@@ -26,13 +26,15 @@ std::string EditLine::SelectedText() const {
 
 void EditLine::SetText(std::string_view text) {
     text_ = PrintableOnly(text);
+    text_.resize(std::min(text_.size(), MaximumLength));
     caret_ = anchor_ = text_.size();
     scrollStart_ = std::min(scrollStart_, text_.size());
 }
 
 void EditLine::Insert(std::string_view text) {
-    const std::string kept = PrintableOnly(text);
+    std::string kept = PrintableOnly(text);
     DeleteSelection();
+    kept.resize(std::min(kept.size(), MaximumLength - text_.size()));
     text_.insert(caret_, kept);
     caret_ += kept.size();
     anchor_ = caret_;
@@ -91,9 +93,18 @@ void EditLine::KeepCaretVisible(int width, TextMeasure measure) {
     if (caret_ < scrollStart_) {
         scrollStart_ = caret_;
     }
+    // Walks back from the caret, so that a long text costs no more than what is in view.
     const std::string_view text = text_;
-    while (scrollStart_ < caret_ && measure(text.substr(scrollStart_, caret_ - scrollStart_)) >= width) {
-        ++scrollStart_;
+    std::size_t start = caret_;
+    int used = 0;
+    while (start > scrollStart_) {
+        const int step = measure(text.substr(start - 1, 1));
+        if (used + step >= width) {
+            scrollStart_ = start;
+            return;
+        }
+        used += step;
+        --start;
     }
 }
 
@@ -102,12 +113,11 @@ std::size_t EditLine::OffsetAtX(int x, TextMeasure measure) const {
     std::size_t offset = scrollStart_;
     int left = 0;
     while (offset < text.size()) {
-        const std::size_t next = offset + 1;
-        const int right = measure(text.substr(scrollStart_, next - scrollStart_));
+        const int right = left + measure(text.substr(offset, 1));
         if (x < (left + right + 1) / 2) {
             break;
         }
-        offset = next;
+        ++offset;
         left = right;
     }
     return offset;

@@ -13,6 +13,9 @@ namespace platform::detail {
 // caret; it is empty when they meet.
 class EditLine {
 public:
+    // The old edit control's default limit; a huge paste is cut there.
+    static constexpr std::size_t MaximumLength = 30000;
+
     const std::string& Text() const { return text_; }
     std::size_t Caret() const { return caret_; }
     std::size_t Anchor() const { return anchor_; }

@@ -87,5 +87,18 @@ TEST(ControlEditLine, ScrollsToKeepTheCaretInView) {
     EXPECT_EQ(line.ScrollStart(), 0u);
 }
 
+TEST(ControlEditLine, AHugePasteStopsAtTheLimit) {
+    EditLine line;
+    line.SetText(std::string(EditLine::MaximumLength + 10, '7'));
+    EXPECT_EQ(line.Text().size(), EditLine::MaximumLength);
+    line.MoveHome(false);
+    line.Insert("12");
+    EXPECT_EQ(line.Text().size(), EditLine::MaximumLength);
+    EXPECT_EQ(line.Text().substr(0, 2), "77");
+    line.MoveEnd(false);
+    line.KeepCaretVisible(45, FixedPitch);
+    EXPECT_EQ(line.ScrollStart(), EditLine::MaximumLength - 4);
+}
+
 } // namespace
 } // namespace platform::detail
