@@ -4,6 +4,8 @@
 #include "platform/detail/control_state.h"
 #include "platform/window.h"
 
+#include <algorithm>
+
 namespace platform::detail {
 
 namespace {
@@ -114,24 +116,31 @@ void PaintEdit(WindowHandle edit) {
     FillRect(surface, {0, 0, size.Width, size.Height}, WindowColour);
 
     const EditLine& line = state->Edit;
-    const std::string_view text = line.Text();
+    const std::string_view all = line.Text();
     const std::size_t first = line.ScrollStart();
+    // Only what fits in the field is drawn, however long the text.
+    std::size_t last = first;
+    for (int run = 0; last < all.size() && run <= area.Width(); ++last) {
+        run += TextWidth(all.substr(last, 1));
+    }
+    const auto shown = [&](std::size_t offset) { return std::clamp(offset, first, last); };
+    const auto xOf = [&](std::size_t offset) {
+        return area.Left + TextWidth(all.substr(first, shown(offset) - first));
+    };
     const int fontHeight = SystemFontMetrics().Height;
     const int y = (size.Height - fontHeight) / 2;
-    const auto xOf = [&](std::size_t offset) {
-        return area.Left + TextWidth(text.substr(first, std::max(offset, first) - first));
-    };
     const bool focused = FocusWindow() == edit;
     SetBackgroundMode(surface, BackgroundMode::Transparent);
     SetTextColour(surface, IsWindowEnabled(edit) ? InkColour : GreyTextColour);
-    DrawText(surface, area.Left, y, text.substr(first));
+    DrawText(surface, area.Left, y, all.substr(first, last - first));
     // The selection shows only while the control has the focus, as on the old platform.
-    if (focused && line.HasSelection() && line.SelectionEnd() > first) {
-        const std::size_t start = std::max(line.SelectionStart(), first);
+    if (focused && line.HasSelection() && shown(line.SelectionEnd()) > shown(line.SelectionStart())) {
+        const std::size_t start = shown(line.SelectionStart());
+        const std::size_t end = shown(line.SelectionEnd());
         const int left = xOf(start);
-        FillRect(surface, {left, y, xOf(line.SelectionEnd()), y + fontHeight}, SelectionColour);
+        FillRect(surface, {left, y, xOf(end), y + fontHeight}, SelectionColour);
         SetTextColour(surface, HighlightColour);
-        DrawText(surface, left, y, text.substr(start, line.SelectionEnd() - start));
+        DrawText(surface, left, y, all.substr(start, end - start));
     }
     if (focused) {
         const int caret = xOf(line.Caret());
