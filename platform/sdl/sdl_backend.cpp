@@ -38,6 +38,8 @@ public:
         // CPU and memory of the others for a 640 x 480 picture.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+        // A table left alone lets the screen saver come, as the old program did.
+        SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         if (SDL_Init(SDL_INIT_VIDEO) != 0) {
             FatalError(std::string("RUXO! cannot open its window: ") + SDL_GetError());
         }
@@ -107,9 +109,10 @@ public:
     void Tone(int frequency, int extraTicks) override {
         auto wait =
             TimeUntilTickBoundary(TicksSinceLocalMidnight(std::chrono::system_clock::now()), extraTicks);
+        // The end is fixed before the sound device opens, so opening it delays no tick.
+        auto end = std::chrono::steady_clock::now() + wait;
         tone.Play(frequency, wait);
         // The wait goes through Pump like every other wait; input arriving meanwhile is queued.
-        auto end = std::chrono::steady_clock::now() + wait;
         for (auto now = std::chrono::steady_clock::now(); now < end; now = std::chrono::steady_clock::now()) {
             auto left = std::chrono::ceil<std::chrono::milliseconds>(end - now);
             Pump(left);
