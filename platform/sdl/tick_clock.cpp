@@ -1,6 +1,7 @@
 // Local midnight by the C library's time zone rules; ticks at 1193180 / 65536 a second.
 #include "platform/sdl/tick_clock.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 
@@ -11,17 +12,13 @@ constexpr double TicksPerSecond = 1193180.0 / 65536.0;
 }
 
 double TicksSinceLocalMidnight(std::chrono::system_clock::time_point now) {
-    std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    auto wholeSecond = std::chrono::floor<std::chrono::seconds>(now);
+    std::time_t seconds = std::chrono::system_clock::to_time_t(wholeSecond);
     std::tm local{};
     localtime_r(&seconds, &local);
-    auto wholeSecond = std::chrono::system_clock::from_time_t(seconds);
     double fraction = std::chrono::duration<double>(now - wholeSecond).count();
-    if (fraction < 0) { // to_time_t may round up
-        fraction += 1.0;
-        --local.tm_sec;
-    }
     double sinceMidnight = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + fraction;
-    return std::max(0.0, sinceMidnight) * TicksPerSecond;
+    return sinceMidnight * TicksPerSecond;
 }
 
 std::chrono::microseconds TimeUntilTickBoundary(double ticksNow, int extraTicks) {
