@@ -51,6 +51,25 @@ void WrapParagraph(std::string_view text, std::size_t begin, std::size_t end, in
     } while (start < end);
 }
 
+// Typographic marks the font lacks, written the plain way; anything else it cannot show
+// leaves one question mark.
+std::string_view PlainStandIn(std::string_view sequence) {
+    struct StandIn {
+        std::string_view Utf8;
+        std::string_view Plain;
+    };
+    static constexpr StandIn standIns[] = {
+        {"\u2018", "'"}, {"\u2019", "'"}, {"\u201C", "\""},  {"\u201D", "\""},
+        {"\u2013", "-"}, {"\u2014", "-"}, {"\u2026", "..."}, {"\u2022", "\xB7"},
+    };
+    for (const StandIn& standIn : standIns) {
+        if (sequence == standIn.Utf8) {
+            return standIn.Plain;
+        }
+    }
+    return "?";
+}
+
 } // namespace
 
 MnemonicText ParseMnemonic(std::string_view text) {
@@ -83,12 +102,12 @@ std::string Latin1FromUtf8(std::string_view text) {
                 static_cast<char>(((lead & 0x03) << 6) | (static_cast<unsigned char>(text[i + 1]) & 0x3F));
             i += 2;
         } else {
-            // Anything the font cannot show: skip the whole sequence, leave one mark.
-            result += '?';
-            ++i;
-            while (follow(i)) {
-                ++i;
+            std::size_t end = i + 1;
+            while (follow(end)) {
+                ++end;
             }
+            result += PlainStandIn(text.substr(i, end - i));
+            i = end;
         }
     }
     return result;
