@@ -31,7 +31,7 @@ struct Viewer {
     detail::HelpLayout Layout;
     int LayoutWidth = -1;
     int TopLine = 0;
-    int SelectedTopic = -1; // the index entry Tab has moved to
+    int SelectedTopic = -1; // the index entry chosen last, by Tab or a click
     bool DraggingThumb = false;
     int ThumbGrip = 0; // where in the thumb the pointer took hold
 };
@@ -202,11 +202,7 @@ void PaintViewer(Viewer& viewer) {
 }
 
 void ScrollTo(Viewer& viewer, int topLine) {
-    const Geometry g = Measure(viewer);
-    const int clamped = std::clamp(topLine, 0, g.MaxTop);
-    if (clamped != viewer.TopLine) {
-        viewer.TopLine = clamped;
-    }
+    viewer.TopLine = std::clamp(topLine, 0, Measure(viewer).MaxTop);
     PaintViewer(viewer);
 }
 
