@@ -1,0 +1,11 @@
+# The game played under Xvfb; skipped where Xvfb, xdotool or ImageMagick is missing.
+if(NOT TARGET ruxo)
+    return()
+endif()
+add_executable(ruxo_game_first_picture ${CMAKE_CURRENT_LIST_DIR}/game_first_picture.cpp)
+target_link_libraries(ruxo_game_first_picture PRIVATE ruxo_shell ruxo_table_services ruxo_platform_headless)
+add_test(NAME GamePlayedUnderXvfb
+         COMMAND ${CMAKE_CURRENT_LIST_DIR}/game_play_test.sh $<TARGET_FILE:ruxo> $<TARGET_FILE:ruxo_game_first_picture>
+                 ${CMAKE_CURRENT_BINARY_DIR}/game)
+set_tests_properties(GamePlayedUnderXvfb PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120
+    ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/lsan_suppressions.txt")
