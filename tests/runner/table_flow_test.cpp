@@ -218,7 +218,7 @@ TEST_F(TableFlowTest, RightButtonDoesNotRollWhileAnotherApplicationIsActive) {
 // in step with each other, on the screen as in the state.
 TEST_F(TableFlowTest, AHandOfRightClicksKeepsPuckMenuAndPointInStep) {
     constexpr int rolls = 16;
-    std::string script = "seed 0\nset PassLine 10\nset Cash 990\n";
+    std::string script = "time 21:17:05\nset PassLine 10\nset Cash 990\n";
     for (int i = 0; i < rolls; ++i) {
         script += "right-click 300 300\ndump roll" + std::to_string(i) + ".json\n";
         script += "screenshot roll" + std::to_string(i) + ".png\n";
@@ -241,6 +241,29 @@ TEST_F(TableFlowTest, AHandOfRightClicksKeepsPuckMenuAndPointInStep) {
         EXPECT_EQ(RollCount(Session.Value(d, "RollHistogram")), i + 1) << d;
     }
     EXPECT_TRUE(pointSeen);
+}
+
+// From generator state 0 the roll is a seven: with a point standing it sweeps the table, keeps the
+// dice and shows only the stacks of "Come" and "Seven" again.
+TEST_F(TableFlowTest, ASevenOutClearsTheTableButComeAndSeven) {
+    ASSERT_EQ(Session.Run("seed 0\nset Point 6\nset PassLine 10\nset Come 5\nset Seven 1\nset HardSix 25\n"
+                          "set Cash 959\nrepaint\nright-click 300 300\ndump out.json\nscreenshot out.png\n"),
+              0)
+        << Session.Errors();
+    const std::string d = "out.json";
+    EXPECT_EQ(Session.Number(d, "Point"), 0);
+    EXPECT_EQ(Session.Number(d, "PassLine"), 0);
+    EXPECT_EQ(Session.Number(d, "HardSix"), 0);
+    EXPECT_EQ(Session.Value(d, "DontBetLabel"), "&Don't Pass");
+    const Picture screen = Session.Png("out.png");
+    const Picture& layout = ResourcePicture("RUXOTAB");
+    EXPECT_EQ(Client(screen, d, 243, 361), layout.At(243, 361)); // the pass line stack is gone
+    EXPECT_EQ(Client(screen, d, 468, 188), layout.At(468, 188)); // and the hard six's
+    EXPECT_EQ(Client(screen, d, 313, 211), ResourcePicture("5").At(11, 11));
+    EXPECT_EQ(Client(screen, d, 468, 116), ResourcePicture("1").At(11, 11));
+    EXPECT_EQ(Differences(screen, d, ResourcePicture("THREE"), 101, 180), 0);
+    EXPECT_EQ(Differences(screen, d, ResourcePicture("FOUR"), 157, 180), 0);
+    EXPECT_EQ(PuckDifferences(screen, d, "OFF", static_cast<int>(Session.Number(d, "PuckX"))), 0);
 }
 
 TEST_F(TableFlowTest, BetsPutIntoTheStateAreDrawnByARepaint) {
