@@ -1,5 +1,4 @@
-// The frame every dialog runs in: save the table picture, build, wait for a closing command, put
-// the picture back.
+// The frame every dialog runs in: save the table picture, build, wait for the close, put it back.
 #include "dialogs/modal_frame.h"
 
 #include "dialogs/modal_state.h"

@@ -1,9 +1,7 @@
-// The frame every dialog runs in: save the table picture, build, wait for a closing command, put
-// the picture back.
+// The frame every dialog runs in: save the table picture, build, wait for the close, put it back.
 #pragma once
 
 #include "platform/dialog.h"
-#include "platform/geometry.h"
 
 #include <cstdint>
 #include <string_view>

@@ -1,5 +1,4 @@
-// The whole table on the headless backend: the window, its menu bar and the event handlers, with
-// helpers that press dialog controls once the dialog is up.
+// The whole table on the headless backend, and a player's steps that wait for the dialogs they answer.
 #pragma once
 
 #include "dialogs/modal_state.h"
