@@ -70,7 +70,8 @@ TEST_F(BetAmountDialog, OpensEmptyNamedAfterTheBetAndTakesBack) {
         Screenshot("bet_amount_dialog");
     });
     ClickControl(BetAmount, 107);
-    // A command of the check box does not end the wait.
+    Press(platform::Key::Escape);
+    // Neither a command of the check box nor Escape ends the wait.
     Then([] { EXPECT_NE(platform::DialogWindow(BetAmount), 0u); });
     Press(platform::Key::Enter);
     const std::vector<std::uint32_t> before = Screen();
