@@ -9,11 +9,15 @@
 //   ruxo_platform_demo                    the window
 //   ruxo_platform_demo --timings          also prints when the first frame was shown
 //   ruxo_platform_demo --present N        times N full-screen presentations and exits
+//   ruxo_platform_demo --headless SCRIPT  runs on the headless backend, driven by the input
+//                                         script (its "shot" lines take the screenshots;
+//                                         dialogs.script shows the Help menu's windows)
 #include "platform/backend.h"
 #include "platform/clock.h"
 #include "platform/dialog.h"
 #include "platform/fatal.h"
 #include "platform/graphics.h"
+#include "platform/headless/input_script.h"
 #include "platform/help_viewer.h"
 #include "platform/menu.h"
 #include "platform/message.h"
@@ -26,6 +30,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -235,23 +241,53 @@ void MeasurePresentation(int frames) {
     std::printf("present: %.2f ms a full-screen frame over %d frames\n", seconds * 1000.0 / frames, frames);
 }
 
+// Installs the headless backend with the script read from the file; null when it cannot.
+platform::headless::HeadlessBackend* InstallScriptedBackend(const char* file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream script;
+    script << in.rdbuf();
+    if (!in) {
+        std::fprintf(stderr, "ruxo_platform_demo: cannot read %s\n", file);
+        return nullptr;
+    }
+    platform::headless::HeadlessBackend& backend = platform::headless::InstallHeadlessBackend();
+    std::string error;
+    if (const int line = platform::headless::AppendScript(backend, script.str(), error); line != 0) {
+        std::fprintf(stderr, "%s:%d: %s\n", file, line, error.c_str());
+        return nullptr;
+    }
+    return &backend;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     bool timings = false;
     int presentFrames = 0;
+    const char* scriptFile = nullptr;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--timings") == 0) {
             timings = true;
         } else if (std::strcmp(argv[i], "--present") == 0 && i + 1 < argc) {
             presentFrames = std::max(1, std::atoi(argv[++i]));
+        } else if (std::strcmp(argv[i], "--headless") == 0 && i + 1 < argc) {
+            scriptFile = argv[++i];
         } else {
-            std::fprintf(stderr, "usage: ruxo_platform_demo [--timings] [--present FRAMES]\n");
+            std::fprintf(stderr,
+                         "usage: ruxo_platform_demo [--timings] [--present FRAMES] [--headless SCRIPT]\n");
             return 2;
         }
     }
 
-    platform::InstallBackend(platform::sdl::CreateBackend({"RUXO! platform demo", {}}));
+    platform::headless::HeadlessBackend* headless = nullptr;
+    if (scriptFile != nullptr) {
+        headless = InstallScriptedBackend(scriptFile);
+        if (headless == nullptr) {
+            return 2;
+        }
+    } else {
+        platform::InstallBackend(platform::sdl::CreateBackend({"RUXO! platform demo", {}}));
+    }
     CreateDemoWindow();
     if (presentFrames > 0) {
         MeasurePresentation(presentFrames);
@@ -266,6 +302,8 @@ int main(int argc, char** argv) {
                 platform::TranslateMessage(message);
                 platform::DispatchMessage(message);
             }
+        } else if (headless != nullptr && headless->ScriptDone()) {
+            break; // the script has run out
         } else {
             platform::WaitForMessage(std::chrono::milliseconds(5));
         }
