@@ -104,10 +104,6 @@ void SetApplicationActive(bool active) {
     }
 }
 
-bool IsApplicationActive() {
-    return Manager().ApplicationActive;
-}
-
 } // namespace detail
 
 using detail::Manager;

@@ -123,7 +123,6 @@ void RaiseToTop(WindowHandle window);
 // Activates the topmost shown and enabled top-level window (after the active one went).
 void ActivateNextWindow();
 void SetApplicationActive(bool active);
-bool IsApplicationActive();
 // Minimises or restores a top-level window; the backend is told only when the change did not
 // come from it.
 void SetMinimizedState(WindowHandle window, bool minimized, bool tellBackend);
