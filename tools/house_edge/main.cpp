@@ -101,12 +101,12 @@ std::string EdgeText(Fraction edge) {
 std::string Topic() {
     std::string text = std::string(TopicHeading) + "\n\n";
     text +=
-        "The house edge is the part of a bet the table keeps on average: what the bet loses in the long run, "
-        "divided by the bet, counted until the bet is decided (a win taken down with its bet, or a loss). "
-        "A push and a roll on which the bet is off simply wait for the next roll. The figures are exact for "
-        "this table's pay table, worked out by settling every throw of the dice with the table's own rules, "
-        "for a bet of the amount shown placed on the come-out roll (the odds: once the point is set) with "
-        "Bets Work on Come not checked.\n\n";
+        "The house edge is what the table keeps of a bet in the long run, as a part of the bet. The "
+        "figures below are exact for this table: they come from settling every throw of the dice with the "
+        "table's own rules. Each counts a bet of the amount shown from the moment it goes down until it is "
+        "decided (a win taken down with its bet, or a loss); pushes and rolls on which the bet is off just "
+        "wait. The bets go down on the come-out roll (the odds once the point is set), with Bets Work on "
+        "Come not checked.\n\n";
     for (const BetLine& bet : Bets()) {
         const Fraction edge = EdgeOf(bet, 0);
         text += "- " + std::string(bet.Name) + " ($" + std::to_string(bet.Stake) + "): " + EdgeText(edge);
