@@ -59,6 +59,13 @@ TEST_F(BetAmountDialog, ReadsWhatWasTyped) {
         dialogs::BetAmountDialog();
         EXPECT_EQ(rules::TableState.BetAmount, c.Amount) << c.Typed;
     }
+    // A text far longer than any number, put straight into the field.
+    Then([this] {
+        platform::SetWindowText(platform::ControlHandle(BetAmount, 101), std::string(20000, '9'));
+    });
+    ClickControl(BetAmount, 105);
+    dialogs::BetAmountDialog();
+    EXPECT_EQ(rules::TableState.BetAmount, 2147483647);
 }
 
 TEST_F(BetAmountDialog, OpensEmptyNamedAfterTheBetAndTakesBack) {

@@ -187,8 +187,10 @@ TEST_F(GameDialogs, TheAboutBoxClosesOnlyWithOk) {
     Then([] { EXPECT_NE(platform::DialogWindow(About), 0u); });
     // Enter presses the focused "OK".
     Press(platform::Key::Enter);
+    const std::vector<std::uint32_t> before = Screen();
     dialogs::ShowAboutBox();
     EXPECT_EQ(platform::DialogWindow(About), 0u);
+    EXPECT_EQ(Difference(Screen(), before), platform::Rect{});
 }
 
 TEST_F(GameDialogs, RetrieveAndSaveConfig) {
