@@ -1,0 +1,87 @@
+// The main loop on the real table window: a quick right click between two looks at the buttons,
+// and a close request taken while the loop waits for a release.
+#include "platform/backend.h"
+#include "platform/detail/menu_tracking.h"
+#include "platform/detail/message_queue.h"
+#include "platform/detail/screen.h"
+#include "platform/detail/window_manager.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/window.h"
+#include "render/bitmap_set.h"
+#include "rules/table_state.h"
+#include "shell/event_loop.h"
+#include "shell/table_window.h"
+
+#include <gtest/gtest.h>
+#include <numeric>
+
+namespace {
+
+using platform::InputEvent;
+
+class EventLoopTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::detail::ResetGraphics();
+        Headless = &platform::headless::InstallHeadlessBackend();
+        platform::detail::ResetWindows();
+        platform::detail::ResetMessageQueue();
+        platform::detail::ResetInput();
+        rules::TableState = rules::TableRecord{};
+        rules::TableState.SoundEnabled = 0;
+        render::LoadBitmaps();
+        shell::CreateTableWindow();
+    }
+    void TearDown() override {
+        render::DeleteBitmaps();
+        platform::detail::ResetWindows();
+        platform::detail::ResetGraphics();
+        platform::InstallBackend(nullptr);
+    }
+
+    static InputEvent Event(InputEvent::Type type, std::uint32_t button = 0) {
+        InputEvent event;
+        event.Kind = type;
+        event.Position = platform::ClientToScreen(shell::TableWindow, {300, 300});
+        event.ChangedButton = button;
+        return event;
+    }
+    static int Rolls() {
+        const auto& histogram = rules::TableState.RollHistogram;
+        return std::accumulate(histogram.begin(), histogram.end(), 0);
+    }
+
+    platform::headless::HeadlessBackend* Headless = nullptr;
+};
+
+// The press and the release come in one go, so the live buttons never show the press.
+TEST_F(EventLoopTest, AQuickRightClickStillRolls) {
+    Headless->MovePointer(platform::ClientToScreen(shell::TableWindow, {300, 300}));
+    Headless->Run([] {
+        platform::FeedInput(Event(InputEvent::Type::ButtonDown, platform::Button::Right));
+        platform::FeedInput(Event(InputEvent::Type::ButtonUp, platform::Button::Right));
+    });
+    Headless->Wait(std::chrono::milliseconds(100));
+    Headless->Queue(Event(InputEvent::Type::QuitRequest));
+    shell::RunEventLoop();
+    EXPECT_EQ(Rolls(), 1);
+}
+
+// A close request that comes while the right button is held, with other input after it, still
+// ends the loop after the roll.
+TEST_F(EventLoopTest, ACloseRequestDuringAWaitIsKept) {
+    Headless->Press(platform::ClientToScreen(shell::TableWindow, {300, 300}), platform::Button::Right);
+    Headless->Queue(Event(InputEvent::Type::QuitRequest));
+    Headless->MovePointer(platform::ClientToScreen(shell::TableWindow, {320, 310}));
+    Headless->Wait(std::chrono::milliseconds(100));
+    Headless->Release(platform::ClientToScreen(shell::TableWindow, {300, 300}), platform::Button::Right);
+    // Should the first request be lost, this one ends the loop ten seconds later.
+    Headless->Wait(std::chrono::seconds(10));
+    Headless->Queue(Event(InputEvent::Type::QuitRequest));
+    const std::uint64_t start = Headless->NowMicroseconds();
+    shell::RunEventLoop();
+    EXPECT_EQ(Rolls(), 1);
+    EXPECT_LT(Headless->NowMicroseconds() - start, 5'000'000u);
+}
+
+} // namespace
