@@ -309,6 +309,18 @@ TEST_F(TableFlowTest, RestoringTheMinimisedWindowRepaintsTheTable) {
     EXPECT_TRUE(Session.Png("after.png") == Session.Png("before.png"));
 }
 
+// The script's own ways into the dialogs: a menu item, typing, a control, the standing answers.
+TEST_F(TableFlowTest, ScriptDrivesTheBetDialogAndAnswersAlerts) {
+    ASSERT_EQ(Session.Run("menu 36\ntype 10\ncontrol 12 105\ndump field.json\n"
+                          "set Cash 20\nset ChipAmount 25\nclick 20 20\nclick 250 300\ndump alerts.json\n"),
+              0)
+        << Session.Errors();
+    EXPECT_EQ(Session.Number("field.json", "Field"), 10);
+    EXPECT_EQ(Session.Number("field.json", "Cash"), 990);
+    EXPECT_EQ(Session.Value("alerts.json", "Alerts"), "[2, 2]");
+    EXPECT_EQ(Session.Number("alerts.json", "DialogOpen"), 0);
+}
+
 TEST_F(TableFlowTest, ExitAndTheCloseBoxBothEndWithStatusZero) {
     EXPECT_EQ(Session.Run("menu 8\n"), 0) << Session.Errors();
     EXPECT_EQ(Session.Run("close\n"), 0) << Session.Errors();
