@@ -311,7 +311,8 @@ TEST_F(TableFlowTest, RestoringTheMinimisedWindowRepaintsTheTable) {
 
 // The script's own ways into the dialogs: a menu item, typing, a control, the standing answers.
 TEST_F(TableFlowTest, ScriptDrivesTheBetDialogAndAnswersAlerts) {
-    ASSERT_EQ(Session.Run("menu 36\ntype 10\ncontrol 12 105\ndump field.json\n"
+    // The grey "&Passline Odds" cannot be chosen, so the typing goes to the field bet.
+    ASSERT_EQ(Session.Run("menu 47\nmenu 36\ntype 10\ncontrol 12 105\ndump field.json\n"
                           "set Cash 20\nset ChipAmount 25\nclick 20 20\nclick 250 300\ndump alerts.json\n"),
               0)
         << Session.Errors();
