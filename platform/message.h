@@ -93,7 +93,8 @@ void DispatchMessage(const Message& message);
 // menu, the minimise box, the menu bar, painting the frame.
 void DefaultWindowProcedure(const Message& message);
 
-// The live pointer buttons wherever the pointer is: Button::Left | Right | Middle.
+// The live pointer buttons wherever the pointer is: Button::Left | Right | Middle. None while
+// a menu is open or a window is being moved: those presses are the menu's or the move's.
 std::uint32_t LiveButtons();
 // The pointer now, in the client pixels of the window.
 Point PointerPosition(WindowHandle window);

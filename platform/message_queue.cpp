@@ -142,6 +142,11 @@ void DispatchMessage(const Message& message) {
 
 std::uint32_t LiveButtons() {
     detail::PumpBackend(std::chrono::milliseconds(0));
+    // The old platform ran menus and moves in loops of their own, where the program did not
+    // see the buttons at all.
+    if (detail::IsTracking()) {
+        return 0;
+    }
     Backend* backend = detail::InstalledBackend();
     return backend != nullptr ? backend->LiveButtons() : detail::HeldButtons();
 }

@@ -181,6 +181,17 @@ TEST_F(MenuTest, ClosedPopupPutsBackTheScreenAndTheBarShowsTheOpenTitle) {
     EXPECT_TRUE(Taken(MessageKind::Paint).empty());
 }
 
+TEST_F(MenuTest, ButtonsHeldWhileTheMenuIsOpenAreNotTheProgramsToSee) {
+    Headless->PressKey(LetterKey('G'), Modifier::Alt);
+    Headless->Press({300, 300}, Button::Right);
+    Headless->Run([&] { EXPECT_EQ(LiveButtons(), 0u); });
+    Headless->PressKey(Key::Escape);
+    Headless->PressKey(Key::Escape);
+    Headless->Run([&] { EXPECT_EQ(LiveButtons(), Button::Right); });
+    Headless->Release({300, 300}, Button::Right);
+    RunMessages();
+}
+
 TEST_F(MenuTest, PressOutsideClosesTheMenuAndGoesNowhere) {
     Headless->Click(Centre(Titles()[0]));
     Headless->Click({300, 300});
