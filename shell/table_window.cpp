@@ -20,12 +20,12 @@ void SelectTableTarget() {
 void CreateTableWindow() {
     using namespace platform::WindowStyle;
     // A fixed size: no sizing border and no maximise box.
-    platform::TopWindowSpec spec;
-    spec.Caption = TableCaption;
-    spec.Outer = {0, 0, 640, 480};
-    spec.Style = Popup | Visible | Caption | SystemMenu | MinimizeBox;
-    spec.Procedure = TableWindowProcedure;
-    TableWindow = platform::CreateTopWindow(spec);
+    platform::TopWindowSpec request;
+    request.Caption = TableCaption;
+    request.Outer = {0, 0, 640, 480};
+    request.Style = Popup | Visible | Caption | SystemMenu | MinimizeBox;
+    request.Procedure = TableWindowProcedure;
+    TableWindow = platform::CreateTopWindow(request);
     if (TableWindow == 0)
         platform::FatalError("RUXO! cannot open its window.");
     platform::SetWindowText(TableWindow, TableCaption);
