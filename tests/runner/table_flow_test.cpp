@@ -123,6 +123,15 @@ TEST_F(TableFlowTest, StartsWithOneAndSixTheOffPuckAndGreyOdds) {
         }
     }
     EXPECT_EQ(layoutDifferences, 0);
+    // The blanks after the chip amount stand on the rail's colour, sampled at (5, 50).
+    const std::uint32_t rail = layout.At(5, 50);
+    const platform::Colour railColour = platform::NearestPaletteColour({static_cast<std::uint8_t>(rail >> 16),
+                                                                        static_cast<std::uint8_t>(rail >> 8),
+                                                                        static_cast<std::uint8_t>(rail)});
+    const std::uint32_t railPixel =
+        std::uint32_t{railColour.Red} << 16 | std::uint32_t{railColour.Green} << 8 | railColour.Blue;
+    EXPECT_EQ(Client(screen, d, 200 + platform::TextWidth("0") + 2, 420), railPixel);
+    EXPECT_EQ(Client(screen, d, 200 + platform::TextWidth(std::string(13, ' ')) - 1, 420), railPixel);
 
     // At twice the size every pixel is a block of four.
     const Picture twice = Session.Png("start2.png");
