@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 namespace platform::testing {
 namespace {
@@ -56,7 +57,9 @@ Size PngSize(const std::filesystem::path& file) {
 
 TEST_F(WindowTest, ScreenshotIsWrittenAtEachScale) {
     MakeWindow({0, 0, 640, 480});
-    const auto dir = std::filesystem::temp_directory_path() / "ruxo_headless_test";
+    // A folder of this process's own: other builds may run the same test at the same time.
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("ruxo_headless_test_" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     for (int scale : {1, 2}) {
         const auto file = dir / ("screen" + std::to_string(scale) + ".png");
