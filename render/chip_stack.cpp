@@ -263,6 +263,7 @@ void RedrawAllChips() {
             DrawStack(bet);
     }
 
+    // Both go through the Big Six square, as the table always did: it draws the two stacks anyway.
     if (bets.BigSix != 0)
         RedrawRegionChips(27);
     if (bets.BigEight != 0)
