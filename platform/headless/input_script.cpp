@@ -1,6 +1,8 @@
 // Reading input scripts: each line becomes one or more steps of the headless backend.
 #include "platform/headless/input_script.h"
 
+#include "platform/headless/key_names.h"
+
 #include <cctype>
 #include <charconv>
 #include <functional>
@@ -31,41 +33,6 @@ std::optional<std::uint32_t> ButtonNamed(const std::string& word) {
     }
     if (word == "middle") {
         return Button::Middle;
-    }
-    return std::nullopt;
-}
-
-std::optional<Key> KeyNamed(const std::string& name) {
-    if (name.size() == 1 && std::isalnum(static_cast<unsigned char>(name[0]))) {
-        return LetterKey(static_cast<char>(std::toupper(static_cast<unsigned char>(name[0]))));
-    }
-    static const std::pair<const char*, Key> named[] = {
-        {"tab", Key::Tab},
-        {"enter", Key::Enter},
-        {"escape", Key::Escape},
-        {"space", Key::Space},
-        {"backspace", Key::Backspace},
-        {"delete", Key::Delete},
-        {"insert", Key::Insert},
-        {"left", Key::Left},
-        {"right", Key::Right},
-        {"up", Key::Up},
-        {"down", Key::Down},
-        {"home", Key::Home},
-        {"end", Key::End},
-        {"pageup", Key::PageUp},
-        {"pagedown", Key::PageDown},
-        {"shift", Key::Shift},
-        {"control", Key::Control},
-        {"alt", Key::Alt},
-        {"f1", Key::F1},
-        {"f4", Key::F4},
-        {"f10", Key::F10},
-    };
-    for (const auto& [text, key] : named) {
-        if (name == text) {
-            return key;
-        }
     }
     return std::nullopt;
 }
@@ -124,22 +91,12 @@ std::optional<Step> ReadLine(const std::string& line, std::string& error) {
             error = "expected one key";
             return std::nullopt;
         }
-        std::string name = args[0];
-        std::uint8_t modifiers = 0;
-        for (auto [prefix, bit] : {std::pair{"shift+", Modifier::Shift},
-                                   std::pair{"ctrl+", Modifier::Control}, std::pair{"alt+", Modifier::Alt}}) {
-            const std::string p = prefix;
-            if (name.size() > p.size() && name.compare(0, p.size(), p) == 0) {
-                modifiers |= bit;
-                name.erase(0, p.size());
-            }
-        }
-        const auto key = KeyNamed(name);
-        if (!key) {
-            error = "unknown key " + name;
+        const auto stroke = ParseKeyName(args[0]);
+        if (!stroke) {
+            error = "unknown key " + args[0];
             return std::nullopt;
         }
-        return Step([key, modifiers](HeadlessBackend& b) { b.PressKey(*key, modifiers); });
+        return Step([stroke](HeadlessBackend& b) { b.PressKey(stroke->Key, stroke->Modifiers); });
     }
     if (command == "type") {
         const auto start = line.find("type") + 5;

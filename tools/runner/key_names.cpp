@@ -1,78 +1,8 @@
-// Key names and the keys of typed characters.
+// The keys that type characters.
 #include "tools/runner/key_names.h"
 
-#include <string>
-#include <utility>
 
 namespace runner {
-
-namespace {
-
-using platform::Key;
-
-std::optional<Key> NamedKey(std::string_view name) {
-    static const std::pair<std::string_view, Key> names[] = {
-        {"tab", Key::Tab},
-        {"enter", Key::Enter},
-        {"escape", Key::Escape},
-        {"space", Key::Space},
-        {"backspace", Key::Backspace},
-        {"delete", Key::Delete},
-        {"insert", Key::Insert},
-        {"left", Key::Left},
-        {"right", Key::Right},
-        {"up", Key::Up},
-        {"down", Key::Down},
-        {"home", Key::Home},
-        {"end", Key::End},
-        {"pageup", Key::PageUp},
-        {"pagedown", Key::PageDown},
-        {"shift", Key::Shift},
-        {"ctrl", Key::Control},
-        {"alt", Key::Alt},
-        {"f1", Key::F1},
-        {"f4", Key::F4},
-        {"f10", Key::F10},
-    };
-    for (const auto& [text, key] : names) {
-        if (text == name)
-            return key;
-    }
-    if (name.size() == 1) {
-        const char c = name[0];
-        if (c >= 'a' && c <= 'z')
-            return platform::LetterKey(static_cast<char>(c - 'a' + 'A'));
-        if (c >= '0' && c <= '9')
-            return platform::LetterKey(c);
-    }
-    return std::nullopt;
-}
-
-} // namespace
-
-std::optional<KeyStroke> ParseKeyName(std::string_view name) {
-    KeyStroke stroke;
-    for (;;) {
-        const std::size_t plus = name.find('+');
-        if (plus == std::string_view::npos || plus + 1 == name.size())
-            break;
-        const std::string_view modifier = name.substr(0, plus);
-        if (modifier == "alt")
-            stroke.Modifiers |= platform::Modifier::Alt;
-        else if (modifier == "shift")
-            stroke.Modifiers |= platform::Modifier::Shift;
-        else if (modifier == "ctrl")
-            stroke.Modifiers |= platform::Modifier::Control;
-        else
-            return std::nullopt;
-        name.remove_prefix(plus + 1);
-    }
-    const std::optional<Key> key = NamedKey(name);
-    if (!key)
-        return std::nullopt;
-    stroke.Key = *key;
-    return stroke;
-}
 
 KeyStroke KeyOfCharacter(char c) {
     if (c >= 'a' && c <= 'z')
@@ -82,8 +12,8 @@ KeyStroke KeyOfCharacter(char c) {
     if (c >= '0' && c <= '9')
         return {platform::LetterKey(c), 0};
     if (c == ' ')
-        return {Key::Space, 0};
-    return {Key::None, 0};
+        return {platform::Key::Space, 0};
+    return {platform::Key::None, 0};
 }
 
 } // namespace runner
