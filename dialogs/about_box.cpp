@@ -29,7 +29,7 @@ void ShowAboutBox() {
     CreateDialog(Number, 189, 80, 202, 255, "About RUXO! Ver 1.02");
     // The controls draw Latin-1 text: 0xAE is the registered sign.
     const std::uint32_t centred = Window::Visible | Style::StaticCentre;
-    const ControlSpec controls[] = {
+    const ControlEntry controls[] = {
         {LogoCanvas, ControlClass::Static, "", Style::StaticSimple, 18, 10, 160, 38},
         {102, ControlClass::Static, "A Full Featured Ruxo Game", centred, 5, 65, 185, 20},
         {OkButton, ControlClass::Button, "OK", Window::Visible | Style::DefaultPushButton, 65, 185, 65, 30},
@@ -37,7 +37,7 @@ void ShowAboutBox() {
         {105, ControlClass::Static, "Rebuilt in C++ on SDL2", centred, 5, 115, 185, 20},
         {106, ControlClass::Static, "Play money only. Good luck!", centred, 30, 140, 135, 35},
     };
-    for (const ControlSpec& control : controls) {
+    for (const ControlEntry& control : controls) {
         CreateControl(Number, control);
     }
     platform::ShowDialog(Number);

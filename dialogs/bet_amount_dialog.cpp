@@ -61,7 +61,7 @@ void BetAmountDialog() {
     CaptureSavedScreen();
     const std::string caption = "Bet on " + rules::TableState.RegionName;
     CreateDialog(Number, 235, 75, 170, 110, caption);
-    const ControlSpec controls[] = {
+    const ControlEntry controls[] = {
         {100, ControlClass::Static, "Bet Amount", Window::Visible | Style::StaticLeft, 10, 10, 80, 20},
         {AmountField, ControlClass::Edit, "", Window::Visible | Window::Border | Window::TabStop, 90, 5, 64,
          24},
@@ -76,7 +76,7 @@ void BetAmountDialog() {
         {TakeBackBox, ControlClass::Button, "Take Back Bet",
          Window::Visible | Window::TabStop | Style::AutoCheckBox, 25, 60, 130, 25},
     };
-    for (const ControlSpec& control : controls) {
+    for (const ControlEntry& control : controls) {
         CreateControl(Number, control);
     }
     platform::SetFocus(platform::ControlHandle(Number, AmountField));

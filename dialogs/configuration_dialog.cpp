@@ -70,7 +70,7 @@ bool ConfigurationClosing() {
 void ShowConfigurationDialog() {
     CaptureSavedScreen();
     CreateDialog(Number, 70, 75, 247, 280, "Configuration");
-    const ControlSpec controls[] = {
+    const ControlEntry controls[] = {
         {100, ControlClass::Button, "Starting Cash Amount", Box, 5, 10, 230, 50},
         {101, ControlClass::Button, "$100", FirstRadio, 10, 30, 64, 24},
         {102, ControlClass::Button, "$500", Radio, 80, 30, 64, 24},
@@ -90,7 +90,7 @@ void ShowConfigurationDialog() {
         {SaveButton, ControlClass::Button, "Save", Button, 85, 215, 75, 32},
         {CancelButton, ControlClass::Button, "Cancel", Button, 165, 215, 75, 32},
     };
-    for (const ControlSpec& control : controls) {
+    for (const ControlEntry& control : controls) {
         CreateControl(Number, control);
     }
     EnableTable(false);

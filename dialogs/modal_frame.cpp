@@ -40,7 +40,7 @@ void CreateDialog(int number, int x, int y, int width, int height, std::string_v
                                  platform::DefaultDialogProcedure);
 }
 
-void CreateControl(int number, const ControlSpec& control) {
+void CreateControl(int number, const ControlEntry& control) {
     platform::CreateControl(number, control.Text, control.Id, control.Class, control.Style,
                             {control.X, control.Y, control.X + control.Width, control.Y + control.Height});
 }

@@ -27,14 +27,14 @@ void FinishDialog();
 
 // A pop-up with caption at (x, y) of the screen, outer size width x height.
 void CreateDialog(int number, int x, int y, int width, int height, std::string_view caption);
-struct ControlSpec {
+struct ControlEntry {
     int Id;
     platform::ControlClass Class;
     std::string_view Text;
     std::uint32_t Style;
     int X, Y, Width, Height;
 };
-void CreateControl(int number, const ControlSpec& control);
+void CreateControl(int number, const ControlEntry& control);
 
 // Whether the last event was a command of this control of this dialog.
 bool IsControlCommand(int number, int controlId);

@@ -117,7 +117,7 @@ void ShowResultsDialog() {
     const std::string lost = "Points Lost:  " + std::to_string(table.PointsLost);
     CreateDialog(Number, 100, 40, 320, 420, "RUXO! Results");
     const std::uint32_t text = Window::Visible | Style::StaticLeft;
-    const ControlSpec controls[] = {
+    const ControlEntry controls[] = {
         {OkButton, ControlClass::Button, "OK", Window::Visible | Window::TabStop | Style::DefaultPushButton,
          123, 350, 75, 30},
         {101, ControlClass::Static, starting, text, 20, 20, 160, 20},
@@ -127,7 +127,7 @@ void ShowResultsDialog() {
         {105, ControlClass::Static, lost, text, 180, 40, 160, 20},
         {ChartCanvas, ControlClass::Static, "", Window::Visible | Style::StaticSimple, 10, 80, 290, 150},
     };
-    for (const ControlSpec& control : controls) {
+    for (const ControlEntry& control : controls) {
         CreateControl(Number, control);
     }
     platform::ShowDialog(Number);

@@ -51,7 +51,7 @@ std::int32_t ShowWinner(std::string_view betName, std::int32_t betAmount, std::i
     const std::string message = WinnerMessage(betAmount, winAmount, rollTotal);
     const std::string caption = WinnerCaption(betName);
     CreateDialog(WinnerDialog, 230, 50, 280, 180, caption);
-    const ControlSpec controls[] = {
+    const ControlEntry controls[] = {
         {100, ControlClass::Static, message, Visible | Style::StaticSimple, 10, 10, 275, 20},
         {ParlayButton, ControlClass::Button, "Parlay Bet (Let it Ride!)", Visible | Style::AutoRadioButton,
          15, 30, 270, 25},
@@ -61,7 +61,7 @@ std::int32_t ShowWinner(std::string_view betName, std::int32_t betAmount, std::i
          15, 80, 270, 25},
         {OkButton, ControlClass::Button, "  OK  ", Visible | Style::DefaultPushButton, 110, 125, 50, 25},
     };
-    for (const ControlSpec& control : controls) {
+    for (const ControlEntry& control : controls) {
         CreateControl(WinnerDialog, control);
     }
     SetChecked(WinnerDialog, SameBetButton, true);

@@ -64,14 +64,14 @@ void ResetControls() {
 WindowHandle CreateControlWindow(WindowHandle parent, std::string_view text, int id,
                                  ControlClass controlClass, std::uint32_t style, Rect bounds) {
     const ControlKind kind = KindFor(controlClass, style);
-    ChildWindowSpec spec;
-    spec.Parent = parent;
-    spec.Text = text;
-    spec.Id = id;
-    spec.Style = style | WindowStyle::Visible | WindowStyle::Child;
-    spec.Bounds = bounds;
-    spec.Procedure = ProcedureFor(kind);
-    const WindowHandle window = CreateChildWindow(spec);
+    ChildWindowOptions options;
+    options.Parent = parent;
+    options.Text = text;
+    options.Id = id;
+    options.Style = style | WindowStyle::Visible | WindowStyle::Child;
+    options.Bounds = bounds;
+    options.Procedure = ProcedureFor(kind);
+    const WindowHandle window = CreateChildWindow(options);
     if (window != 0) {
         ControlState state;
         state.Kind = kind;

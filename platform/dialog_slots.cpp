@@ -51,12 +51,12 @@ WindowHandle CreateDialogWindow(int number, Rect outer, std::string_view caption
         return 0;
     }
     CloseDialog(number);
-    TopWindowSpec spec;
-    spec.Caption = caption;
-    spec.Outer = outer;
-    spec.Style = style | WindowStyle::Popup | WindowStyle::Caption;
-    spec.Procedure = procedure != nullptr ? procedure : DefaultDialogProcedure;
-    Slots()[number] = {CreateTopWindow(spec), false};
+    TopWindowOptions options;
+    options.Caption = caption;
+    options.Outer = outer;
+    options.Style = style | WindowStyle::Popup | WindowStyle::Caption;
+    options.Procedure = procedure != nullptr ? procedure : DefaultDialogProcedure;
+    Slots()[number] = {CreateTopWindow(options), false};
     return Slots()[number].Window;
 }
 

@@ -379,13 +379,13 @@ void OpenHelp(std::string_view fileName, WindowHandle owner) {
     if (viewer.Window == 0 || !WindowExists(viewer.Window)) {
         const std::string ownerCaption = GetWindowText(owner);
         const std::string caption = ownerCaption.empty() ? "Help" : ownerCaption + " Help";
-        TopWindowSpec spec;
-        spec.Caption = caption;
-        spec.Outer = ViewerPlace;
-        spec.Style =
+        TopWindowOptions options;
+        options.Caption = caption;
+        options.Outer = ViewerPlace;
+        options.Style =
             WindowStyle::Popup | WindowStyle::Caption | WindowStyle::SystemMenu | WindowStyle::Visible;
-        spec.Procedure = ViewerProcedure;
-        viewer.Window = CreateTopWindow(spec);
+        options.Procedure = ViewerProcedure;
+        viewer.Window = CreateTopWindow(options);
         if (viewer.Window == 0) {
             return;
         }

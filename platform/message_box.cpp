@@ -161,12 +161,12 @@ void ShowMessageBox(std::string_view heading, std::string_view message) {
     Size buttonSize;
     const Rect client = BoxClient(state, heading, buttonSize);
 
-    TopWindowSpec spec;
-    spec.Caption = heading;
-    spec.Outer = {0, 0, client.Width(), client.Height()};
-    spec.Style = WindowStyle::Popup | WindowStyle::Caption;
-    spec.Procedure = BoxProcedure;
-    const WindowHandle box = CreateTopWindow(spec);
+    TopWindowOptions options;
+    options.Caption = heading;
+    options.Outer = {0, 0, client.Width(), client.Height()};
+    options.Style = WindowStyle::Popup | WindowStyle::Caption;
+    options.Procedure = BoxProcedure;
+    const WindowHandle box = CreateTopWindow(options);
     if (box == 0) {
         return;
     }

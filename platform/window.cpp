@@ -137,7 +137,7 @@ void ResetWindows() {
 using detail::FindWindow;
 using detail::Manager;
 
-WindowHandle CreateTopWindow(const TopWindowSpec& spec) {
+WindowHandle CreateTopWindow(const TopWindowOptions& options) {
     detail::SetDrawAreaProvider(&detail::ProvideDrawArea);
     auto& m = Manager();
     if (!m.DesktopPainted) {
@@ -148,10 +148,10 @@ WindowHandle CreateTopWindow(const TopWindowSpec& spec) {
     const WindowHandle handle = m.NextHandle++;
     detail::WindowRecord record;
     record.Handle = handle;
-    record.Text = std::string(spec.Caption);
-    record.Style = spec.Style & ~WindowStyle::Child;
-    record.Bounds = spec.Outer;
-    record.Procedure = spec.Procedure;
+    record.Text = std::string(options.Caption);
+    record.Style = options.Style & ~WindowStyle::Child;
+    record.Bounds = options.Outer;
+    record.Procedure = options.Procedure;
     m.Windows[handle] = record;
     if (m.Main == 0 && (record.Style & WindowStyle::MinimizeBox) != 0) {
         m.Main = handle;
@@ -168,8 +168,8 @@ WindowHandle CreateTopWindow(const TopWindowSpec& spec) {
     return handle;
 }
 
-WindowHandle CreateChildWindow(const ChildWindowSpec& spec) {
-    detail::WindowRecord* parent = FindWindow(spec.Parent);
+WindowHandle CreateChildWindow(const ChildWindowOptions& options) {
+    detail::WindowRecord* parent = FindWindow(options.Parent);
     if (parent == nullptr) {
         return 0;
     }
@@ -177,14 +177,14 @@ WindowHandle CreateChildWindow(const ChildWindowSpec& spec) {
     const WindowHandle handle = m.NextHandle++;
     detail::WindowRecord record;
     record.Handle = handle;
-    record.Parent = spec.Parent;
-    record.Text = std::string(spec.Text);
-    record.Id = spec.Id;
-    record.Style = spec.Style | WindowStyle::Child;
-    record.Bounds = spec.Bounds;
-    record.Procedure = spec.Procedure;
+    record.Parent = options.Parent;
+    record.Text = std::string(options.Text);
+    record.Id = options.Id;
+    record.Style = options.Style | WindowStyle::Child;
+    record.Bounds = options.Bounds;
+    record.Procedure = options.Procedure;
     m.Windows[handle] = record;
-    FindWindow(spec.Parent)->Children.push_back(handle);
+    FindWindow(options.Parent)->Children.push_back(handle);
     if (detail::IsShown(handle)) {
         detail::PaintFrame(handle);
         detail::MarkForPaint(handle);

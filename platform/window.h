@@ -28,15 +28,15 @@ inline constexpr std::uint32_t Group = 0x00020000;       // controls only
 inline constexpr std::uint32_t TabStop = 0x00010000;     // controls only
 } // namespace WindowStyle
 
-struct TopWindowSpec {
+struct TopWindowOptions {
     std::string_view Caption;
-    Rect Outer;              // screen pixels, frame, caption and menu bar included
-    std::uint32_t Style = 0; // Popup | Caption | SystemMenu | MinimizeBox | Visible ...
+    Rect Outer;                          // screen pixels, frame, caption and menu bar included
+    std::uint32_t Style = 0;             // Popup | Caption | SystemMenu | MinimizeBox | Visible ...
     WindowProcedure Procedure = nullptr; // nullptr: DefaultWindowProcedure
 };
-WindowHandle CreateTopWindow(const TopWindowSpec& spec); // 0 when it cannot be made
+WindowHandle CreateTopWindow(const TopWindowOptions& options); // 0 when it cannot be made
 
-struct ChildWindowSpec {
+struct ChildWindowOptions {
     WindowHandle Parent = 0;
     std::string_view Text;
     int Id = 0;
@@ -44,7 +44,7 @@ struct ChildWindowSpec {
     Rect Bounds;             // in the parent's client pixels
     WindowProcedure Procedure = nullptr;
 };
-WindowHandle CreateChildWindow(const ChildWindowSpec& spec);
+WindowHandle CreateChildWindow(const ChildWindowOptions& options);
 
 void DestroyWindow(WindowHandle window); // children first; uncovered windows get a repaint
 bool WindowExists(WindowHandle window);
@@ -72,7 +72,7 @@ WindowHandle NextSibling(WindowHandle window);
 void SetWindowData(WindowHandle window, std::intptr_t data);
 std::intptr_t GetWindowData(WindowHandle window);
 
-Rect WindowOuterRect(WindowHandle window); // screen pixels
+Rect WindowOuterRect(WindowHandle window);  // screen pixels
 Rect WindowClientRect(WindowHandle window); // screen pixels of the client area
 Size ClientSize(WindowHandle window);
 void MoveWindow(WindowHandle window, Rect outer); // screen pixels for top-level, parent client for children
@@ -84,10 +84,10 @@ WindowHandle WindowAtScreenPoint(Point screen); // topmost visible window (deepe
 void InvalidateWindow(WindowHandle window);
 
 void BringToFront(WindowHandle topWindow); // also activates it
-WindowHandle ActiveWindow(); // 0 while another application is active
+WindowHandle ActiveWindow();               // 0 while another application is active
 
 void SetFocus(WindowHandle window); // keyboard focus; activates its top-level window
-WindowHandle FocusWindow(); // 0 while another application is active
+WindowHandle FocusWindow();         // 0 while another application is active
 
 void SetCapture(WindowHandle window); // all pointer messages go to this window
 void ReleaseCapture();

@@ -20,7 +20,7 @@ void SelectTableTarget() {
 void CreateTableWindow() {
     using namespace platform::WindowStyle;
     // A fixed size: no sizing border and no maximise box.
-    platform::TopWindowSpec request;
+    platform::TopWindowOptions request;
     request.Caption = TableCaption;
     request.Outer = {0, 0, 640, 480};
     request.Style = Popup | Visible | Caption | SystemMenu | MinimizeBox;
