@@ -8,10 +8,12 @@
 #include "platform/dialog.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/help_viewer.h"
+#include "platform/menu.h"
 #include "platform/message.h"
 #include "platform/settings_file.h"
 #include "platform/window.h"
 #include "rules/dice.h"
+#include "shell/menu_bar.h"
 #include "shell/settings.h"
 #include "shell/start_program.h"
 #include "shell/table_window.h"
@@ -148,6 +150,9 @@ private:
     // A menu item chosen by its number, as the bar itself would post it. The pointer move
     // after it hands control back to the program before the next check.
     void ChooseItem(int item) {
+        // Only what a player could choose: a grey item stays where it is.
+        if (!platform::IsMenuItemEnabled(shell::TableMenuBar, item))
+            return;
         platform::Message message;
         message.Window = shell::TableWindow;
         message.Kind = platform::MessageKind::Command;
