@@ -224,6 +224,16 @@ private:
 };
 
 void Driver::Next() {
+    // Each step waits until the program has taken every message the one before it made, so that
+    // a step never lands in the middle of another (a command posted while a roll is still due).
+    // With nothing pending the look pumps an empty script: it changes nothing.
+    if (platform::WaitForMessage(std::chrono::milliseconds(0))) {
+        InputEvent nothing;
+        nothing.Kind = InputEvent::Type::Text;
+        Backend.Queue(nothing);
+        Backend.Run([this] { Next(); });
+        return;
+    }
     const Snapshot now = TakeSnapshot();
     if (Started) {
         if (std::string fault = CheckInvariants(Previous, now); !fault.empty())
