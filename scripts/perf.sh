@@ -42,7 +42,7 @@ cat <<EOF
 | resident memory (SDL, Xvfb) | $(figure "resident memory") | 40 MB |
 | a roll, sound off, settlement included (headless) | $(timing "$headless" "RollSoundOff") | 5 ms CPU |
 | a roll, sound off (SDL) | $(timing "$sdl" "RollSoundOff") | 5 ms CPU |
-| a roll, sound on: 15 ticks (SDL) | $(timing "$sdl" "RollSoundOn") | 15 ticks (824 ms), 5 ms CPU |
+| a roll, sound on: 15 ticks (SDL) | $(timing "$sdl" "RollSoundOn") | 15 ticks, about 0.82 s |
 | RepaintTable (headless) | $(timing "$headless" "RepaintTable") | 1 ms |
 | settlement of a full table, winner dialogs answered (headless) | $(timing "$headless" "SettleFullTable") | within the roll's 5 ms CPU |
 EOF
