@@ -412,13 +412,26 @@ void MenuTracker::Handle(const InputEvent& event) {
     }
     const char letter = static_cast<char>(code >= 'A' ? code - 'A' + 'a' : code);
     if (Popup != nullptr) {
-        for (std::size_t i = 0; i < Popup->Items.size(); ++i) {
+        // The search starts after the highlighted item. A letter that only one item carries
+        // chooses it; a letter shared by several moves the highlight to the next of them, and
+        // Enter chooses, so "R&oll" cannot stand in for "All Bets &Off".
+        const int count = static_cast<int>(Popup->Items.size());
+        int next = -1;
+        int matches = 0;
+        for (int step = 1; step <= count; ++step) {
+            const int i = (std::max(Item, -1) + step + count) % count;
             if (!Popup->Items[i].Separator && MenuMnemonic(Popup->Items[i].Text) == letter) {
-                Item = static_cast<int>(i);
-                PaintPopup();
-                Choose();
-                return;
+                next = next < 0 ? i : next;
+                ++matches;
             }
+        }
+        if (next < 0) {
+            return;
+        }
+        Item = next;
+        PaintPopup();
+        if (matches == 1) {
+            Choose();
         }
         return;
     }

@@ -123,8 +123,14 @@ TEST_F(MenuTest, KeyboardInterfaceChoosesItems) {
     };
     const std::vector<Case> cases = {
         {"Alt+letter then letter", {{LetterKey('G'), Modifier::Alt}, {LetterKey('C'), 0}}, {2}},
-        {"the first of two items with one letter",
+        {"a letter two items share only moves the highlight to the next of them",
          {{LetterKey('A'), Modifier::Alt}, {LetterKey('O'), 0}},
+         {}},
+        {"the shared letter then Enter",
+         {{LetterKey('A'), Modifier::Alt}, {LetterKey('O'), 0}, {Key::Enter, 0}},
+         {12}},
+        {"the shared letter wraps round",
+         {{LetterKey('A'), Modifier::Alt}, {LetterKey('O'), 0}, {LetterKey('O'), 0}, {Key::Enter, 0}},
          {11}},
         {"Alt alone, arrows, Enter",
          {{Key::Alt, 0}, {Key::Right, 0}, {Key::Down, 0}, {Key::Down, 0}, {Key::Enter, 0}},
