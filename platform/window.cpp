@@ -39,6 +39,7 @@ void DestroyTree(WindowHandle window) {
     if (m.Focus == window) {
         m.Focus = 0;
     }
+    m.LastFocus.erase(window);
     ForgetWindowMessages(window);
     m.Windows.erase(window);
 }

@@ -48,6 +48,9 @@ void Activate(WindowHandle window) {
         return;
     }
     const WindowHandle old = m.Active;
+    if (old != 0 && m.Focus != old && IsInside(m.Focus, old)) {
+        m.LastFocus[old] = m.Focus;
+    }
     m.Active = window;
     if (old != 0) {
         PaintFrame(old);
@@ -58,8 +61,15 @@ void Activate(WindowHandle window) {
     }
     PaintFrame(window);
     if (!IsInside(m.Focus, window)) {
-        ChangeFocus(window);
+        // As the old dialogs did: coming back to a window puts the caret where the player left it.
+        const auto last = m.LastFocus.find(window);
+        const WindowHandle control =
+            last != m.LastFocus.end() && WindowExists(last->second) && IsInside(last->second, window)
+                ? last->second
+                : window;
+        ChangeFocus(control);
     }
+    m.LastFocus.erase(window);
 }
 
 void RaiseToTop(WindowHandle window) {

@@ -41,6 +41,8 @@ struct WindowManager {
     WindowHandle NextHandle = 1;
     WindowHandle Active = 0;
     WindowHandle Focus = 0;
+    // The control that had the focus when its top-level window lost the activation.
+    std::map<WindowHandle, WindowHandle> LastFocus;
     WindowHandle Capture = 0;
     WindowHandle Main = 0;
     bool ApplicationActive = true;

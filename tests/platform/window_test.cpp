@@ -148,6 +148,26 @@ TEST_F(WindowTest, ClickActivatesAndFocusesAndDisabledWindowsTakeNothing) {
     EXPECT_EQ(Taken(MessageKind::KeyDown, first).size(), 1u);
 }
 
+TEST_F(WindowTest, AWindowActivatedAgainGivesTheFocusBackToItsControl) {
+    const WindowHandle first = MakeWindow({0, 0, 300, 200}, "First");
+    const WindowHandle field = CreateChildWindow(
+        {first, "", 101, WindowStyle::Visible | WindowStyle::TabStop, {10, 10, 80, 40}, &Recording});
+    SetFocus(field);
+    const WindowHandle second = MakeWindow({200, 100, 500, 300}, "Second");
+    EXPECT_EQ(FocusWindow(), second);
+
+    Headless->Click({100, 5}); // the first window's caption
+    RunMessages();
+    EXPECT_EQ(ActiveWindow(), first);
+    EXPECT_EQ(FocusWindow(), field);
+
+    // A control that has gone leaves the focus with its window.
+    BringToFront(second);
+    DestroyWindow(field);
+    BringToFront(first);
+    EXPECT_EQ(FocusWindow(), first);
+}
+
 TEST_F(WindowTest, AnotherApplicationTakesActivationAndFocus) {
     const WindowHandle table = MakeWindow(TableOuter);
     InputEvent lost;
