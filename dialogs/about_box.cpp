@@ -4,6 +4,7 @@
 #include "dialogs/modal_frame.h"
 #include "dialogs/modal_state.h"
 #include "platform/graphics.h"
+#include "platform/message.h"
 #include "platform/window.h"
 #include "render/bitmap_set.h"
 
@@ -22,11 +23,26 @@ bool AboutClosing() {
     return IsControlCommand(Number, OkButton);
 }
 
+void DrawLogo() {
+    const platform::SurfaceHandle canvas =
+        platform::WindowSurface(platform::ControlHandle(Number, LogoCanvas));
+    platform::DrawBitmap(canvas, 0, 0, render::Bitmaps.Logo, platform::RasterOp::Copy);
+    platform::ReleaseWindowSurface(canvas);
+}
+
+// A repaint of the box fills it with its face colour: the logo is drawn again after it.
+void AboutProcedure(const platform::Message& message) {
+    platform::DefaultDialogProcedure(message);
+    if (message.Kind == platform::MessageKind::Paint) {
+        DrawLogo();
+    }
+}
+
 } // namespace
 
 void ShowAboutBox() {
     CaptureSavedScreen();
-    CreateDialog(Number, 189, 80, 202, 255, "About RUXO! Ver 1.02");
+    CreateDialog(Number, 189, 80, 202, 255, "About RUXO! Ver 1.02", AboutProcedure);
     // The controls draw Latin-1 text: 0xAE is the registered sign.
     const std::uint32_t centred = Window::Visible | Style::StaticCentre;
     const ControlEntry controls[] = {
@@ -42,10 +58,7 @@ void ShowAboutBox() {
     }
     platform::ShowDialog(Number);
     platform::SetFocus(platform::ControlHandle(Number, OkButton));
-    const platform::SurfaceHandle canvas =
-        platform::WindowSurface(platform::ControlHandle(Number, LogoCanvas));
-    platform::DrawBitmap(canvas, 0, 0, render::Bitmaps.Logo, platform::RasterOp::Copy);
-    platform::ReleaseWindowSurface(canvas);
+    DrawLogo();
     EnableTable(false);
     DialogOpen = 1;
     WaitForClose(AboutClosing);

@@ -34,10 +34,10 @@ void FinishDialog() {
     DialogOpen = 0;
 }
 
-void CreateDialog(int number, int x, int y, int width, int height, std::string_view caption) {
+void CreateDialog(int number, int x, int y, int width, int height, std::string_view caption,
+                  platform::WindowProcedure procedure) {
     platform::CreateDialogWindow(number, {x, y, x + width, y + height}, caption,
-                                 platform::WindowStyle::Popup | platform::WindowStyle::Caption,
-                                 platform::DefaultDialogProcedure);
+                                 platform::WindowStyle::Popup | platform::WindowStyle::Caption, procedure);
 }
 
 void CreateControl(int number, const ControlEntry& control) {

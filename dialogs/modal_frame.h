@@ -25,8 +25,10 @@ void PutBackSavedScreen();
 // The end of a dialog: SavedScreen back, the next repaint skipped, no dialog open.
 void FinishDialog();
 
-// A pop-up with caption at (x, y) of the screen, outer size width x height.
-void CreateDialog(int number, int x, int y, int width, int height, std::string_view caption);
+// A pop-up with caption at (x, y) of the screen, outer size width x height; procedure, when given,
+// sees the dialog's messages first and passes them on to the default dialog procedure.
+void CreateDialog(int number, int x, int y, int width, int height, std::string_view caption,
+                  platform::WindowProcedure procedure = platform::DefaultDialogProcedure);
 struct ControlEntry {
     int Id;
     platform::ControlClass Class;

@@ -4,6 +4,7 @@
 #include "dialogs/modal_frame.h"
 #include "dialogs/modal_state.h"
 #include "platform/graphics.h"
+#include "platform/message.h"
 #include "platform/window.h"
 #include "rules/table_state.h"
 
@@ -63,6 +64,30 @@ void DrawChart(platform::SurfaceHandle canvas, const std::array<std::int32_t, 11
     platform::DeleteBrush(brush);
 }
 
+// The chart drawn through the canvas control, from the figures as they stand.
+void DrawChartOfTheTable() {
+    const rules::TableRecord& table = rules::TableState;
+    std::int64_t rolls = 0;
+    for (std::int32_t count : table.RollHistogram) {
+        rolls += count;
+    }
+    // The total is a 32-bit count, as shown.
+    rolls = static_cast<std::int32_t>(rolls);
+    const platform::SurfaceHandle canvas =
+        platform::WindowSurface(platform::ControlHandle(Number, ChartCanvas));
+    DrawChart(canvas, table.RollHistogram, rolls);
+    platform::ReleaseWindowSurface(canvas);
+}
+
+// A repaint of the dialog fills it with its face colour, chart and all: the chart is drawn again
+// after it, so that a window passing over the dialog does not take the chart away.
+void ResultsProcedure(const platform::Message& message) {
+    platform::DefaultDialogProcedure(message);
+    if (message.Kind == platform::MessageKind::Paint) {
+        DrawChartOfTheTable();
+    }
+}
+
 bool ResultsClosing() {
     return IsEnterCommand() || IsControlCommand(Number, OkButton);
 }
@@ -103,19 +128,13 @@ ResultsChart ChartOf(const std::array<std::int32_t, 11>& histogram) {
 
 void ShowResultsDialog() {
     const rules::TableRecord& table = rules::TableState;
-    std::int64_t rolls = 0;
-    for (std::int32_t count : table.RollHistogram) {
-        rolls += count;
-    }
-    // The total is a 32-bit count, as shown.
-    rolls = static_cast<std::int32_t>(rolls);
     CaptureSavedScreen();
     const std::string starting = "Starting Cash:  $" + std::to_string(table.StartingCash);
     const std::string current = "Current Cash: $" + std::to_string(table.Cash);
     const std::string result = ResultLine(table.StartingCash, table.Cash);
     const std::string made = "Points Made:  " + std::to_string(table.PointsMade);
     const std::string lost = "Points Lost:  " + std::to_string(table.PointsLost);
-    CreateDialog(Number, 100, 40, 320, 420, "RUXO! Results");
+    CreateDialog(Number, 100, 40, 320, 420, "RUXO! Results", ResultsProcedure);
     const std::uint32_t text = Window::Visible | Style::StaticLeft;
     const ControlEntry controls[] = {
         {OkButton, ControlClass::Button, "OK", Window::Visible | Window::TabStop | Style::DefaultPushButton,
@@ -131,10 +150,7 @@ void ShowResultsDialog() {
         CreateControl(Number, control);
     }
     platform::ShowDialog(Number);
-    const platform::SurfaceHandle canvas =
-        platform::WindowSurface(platform::ControlHandle(Number, ChartCanvas));
-    DrawChart(canvas, table.RollHistogram, rolls);
-    platform::ReleaseWindowSurface(canvas);
+    DrawChartOfTheTable();
     DialogOpen = 1;
     EnableTable(false);
     WaitForClose(ResultsClosing);

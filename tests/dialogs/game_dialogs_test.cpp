@@ -193,6 +193,33 @@ TEST_F(GameDialogs, TheAboutBoxClosesOnlyWithOk) {
     EXPECT_EQ(Difference(Screen(), before), platform::Rect{});
 }
 
+TEST_F(GameDialogs, TheChartAndTheLogoComeBackWhenTheirDialogIsPaintedAgain) {
+    rules::TableState.RollHistogram = {0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0};
+    const platform::Colour red = platform::NearestPaletteColour({255, 0, 0});
+    // As when another window has lain over the dialog and goes away.
+    const auto repaint = [this](int dialog) {
+        Then([dialog] { platform::InvalidateWindow(platform::DialogWindow(dialog)); });
+        Idle();
+    };
+    repaint(Results);
+    Then([red] {
+        EXPECT_EQ(ScreenAt(OnControl(Results, 106, 147, 120)), red);
+        EXPECT_EQ(ScreenAt(OnControl(Results, 106, 100, 50)), (platform::Colour{0, 0, 0}));
+    });
+    Press(platform::Key::Enter);
+    dialogs::ShowResultsDialog();
+
+    repaint(About);
+    Then([] {
+        const platform::SurfaceHandle logo = platform::CreateMemorySurface();
+        platform::SelectBitmap(logo, render::Bitmaps.Logo);
+        EXPECT_EQ(ScreenAt(OnControl(About, 101, 80, 19)), platform::GetPixel(logo, {80, 19}));
+        platform::DeleteSurface(logo);
+    });
+    ClickControl(About, 103);
+    dialogs::ShowAboutBox();
+}
+
 TEST_F(GameDialogs, RetrieveAndSaveConfig) {
     const auto choose = [this](int item) {
         platform::Message command;
