@@ -63,6 +63,7 @@ TEST(RunnerScript, RefusesWhatItCannotRun) {
         {"winner maybe\n", "line 1: bad arguments for \"winner\""},
         {"screenshot a.png 9\n", "line 1: bad arguments for \"screenshot\""},
         {"set Cash lots\n", "line 1: bad arguments for \"set\""},
+        {"key page-down\n", "line 1: bad arguments for \"key\""},
         {"click 1 2\ntime 12:00:00\n", "line 2: \"time\" must come first"},
         {"dump a.json\nsettings /tmp\n", "line 2: \"settings\" must come first"},
     };
