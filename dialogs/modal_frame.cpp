@@ -4,6 +4,7 @@
 #include "dialogs/modal_state.h"
 #include "platform/message.h"
 #include "platform/window.h"
+#include "render/table_repaint.h"
 #include "shell/event_loop.h"
 #include "shell/table_window.h"
 
@@ -14,6 +15,21 @@ namespace {
 
 constexpr std::chrono::milliseconds IdleWait{100};
 
+// Whether some other window (the help viewer) shows over the table's client area. Every window
+// is far wider and taller than the step.
+bool TableCovered(platform::Size client) {
+    constexpr int Step = 16;
+    for (int y = 0; y < client.Height; y += Step) {
+        for (int x = 0; x < client.Width; x += Step) {
+            const platform::Point screen = platform::ClientToScreen(shell::TableWindow, {x, y});
+            if (platform::WindowAtScreenPoint(screen) != shell::TableWindow) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 void CaptureSavedScreen() {
@@ -21,9 +37,14 @@ void CaptureSavedScreen() {
     // Both corners of the client rectangle are taken, one pixel more each way than the client.
     const platform::Size client = platform::ClientSize(shell::TableWindow);
     SavedScreen = platform::CaptureWindow(shell::TableWindow, {0, 0, client.Width + 1, client.Height + 1});
+    SavedScreenCovered = TableCovered(client) ? 1 : 0;
 }
 
 void PutBackSavedScreen() {
+    if (SavedScreenCovered == 1) {
+        render::RepaintTable();
+        return;
+    }
     shell::SelectTableTarget();
     platform::DrawBitmap(shell::DrawingTarget, 0, 0, SavedScreen, platform::RasterOp::Copy);
 }

@@ -4,6 +4,7 @@
 namespace dialogs {
 
 platform::BitmapHandle SavedScreen = 0;
+std::uint8_t SavedScreenCovered = 0;
 std::uint8_t DialogOpen = 0;
 std::uint8_t SkipNextRepaint = 0;
 

@@ -10,6 +10,9 @@ namespace dialogs {
 // The table picture captured when the last dialog or alert opened (0: none yet). It stays until the
 // next one replaces it and is released at shutdown.
 extern platform::BitmapHandle SavedScreen;
+// 1 when another window lay over the table as SavedScreen was taken: the picture then holds a
+// piece of that window, and the table is drawn from the game state instead of being put back.
+extern std::uint8_t SavedScreenCovered;
 // 1 while a dialog waits: a repaint of the table then puts SavedScreen back instead of drawing
 // from the game state.
 extern std::uint8_t DialogOpen;

@@ -44,7 +44,7 @@ void DefaultEventHandler() {
         return;
     if (dialogs::SkipNextRepaint == 0) {
         shell::SelectTableTarget();
-        if (dialogs::DialogOpen == 1)
+        if (dialogs::DialogOpen == 1 && dialogs::SavedScreenCovered == 0)
             platform::DrawBitmap(shell::DrawingTarget, 0, 0, dialogs::SavedScreen, platform::RasterOp::Copy);
         else
             RepaintTable();

@@ -220,6 +220,35 @@ TEST_F(GameDialogs, TheChartAndTheLogoComeBackWhenTheirDialogIsPaintedAgain) {
     dialogs::ShowAboutBox();
 }
 
+TEST_F(GameDialogs, AWindowThatLayOverTheTableLeavesNoPictureOfItselfBehind) {
+    const std::vector<std::uint32_t> table = Screen();
+    // The help viewer, say, lying over the right of the table when the dialog opens.
+    constexpr platform::Rect covered{400, 200, 630, 470};
+    const platform::WindowHandle cover = platform::CreateTopWindow(
+        {"Help", covered,
+         platform::WindowStyle::Popup | platform::WindowStyle::Caption | platform::WindowStyle::Visible});
+    ASSERT_NE(cover, 0u);
+    const auto tableShowsWhereItLay = [&table, covered] {
+        const std::vector<std::uint32_t> now = Screen();
+        for (int y = covered.Top; y < covered.Bottom; ++y) {
+            for (int x = covered.Left; x < covered.Right; ++x) {
+                const auto i = static_cast<std::size_t>(y * 640 + x);
+                if (now[i] != table[i]) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    };
+    Idle();
+    Then([cover] { platform::DestroyWindow(cover); });
+    Idle();
+    Then([&] { EXPECT_TRUE(tableShowsWhereItLay()) << "while the dialog waits"; });
+    ClickControl(About, 103);
+    dialogs::ShowAboutBox();
+    EXPECT_TRUE(tableShowsWhereItLay()) << "after the dialog";
+}
+
 TEST_F(GameDialogs, RetrieveAndSaveConfig) {
     const auto choose = [this](int item) {
         platform::Message command;
