@@ -1,6 +1,7 @@
 // What each menu item does.
 #include "shell/command_dispatch.h"
 
+#include "dialogs/modal_state.h"
 #include "layout/table_click.h"
 #include "rules/dice.h"
 #include "rules/table_state.h"
@@ -28,7 +29,9 @@ void ToggleBetsWorkOnCome() {
 } // namespace
 
 void DispatchCommand() {
-    if (Event.DialogNumber != 0)
+    // A command of the table's menu that was already queued when a dialog opened would start
+    // its own dialog inside that one; while a dialog waits the menu bar is disabled, so it is dropped.
+    if (Event.DialogNumber != 0 || dialogs::DialogOpen != 0)
         return;
     rules::TableState.MenuBetId = 0;
     switch (Event.ItemNumber) {

@@ -5,13 +5,18 @@
 #include "platform/detail/message_queue.h"
 #include "platform/detail/screen.h"
 #include "platform/detail/window_manager.h"
+#include "platform/dialog.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/window.h"
 #include "render/bitmap_set.h"
+#include "render/table_repaint.h"
+#include "rules/dice.h"
 #include "rules/table_state.h"
+#include "shell/command_dispatch.h"
 #include "shell/event_loop.h"
 #include "shell/table_window.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <numeric>
 
@@ -82,6 +87,45 @@ TEST_F(EventLoopTest, ACloseRequestDuringAWaitIsKept) {
     shell::RunEventLoop();
     EXPECT_EQ(Rolls(), 1);
     EXPECT_LT(Headless->NowMicroseconds() - start, 5'000'000u);
+}
+
+// A menu item chosen with the keyboard in the same moment as the right button's release reaches
+// the queue just before the roll. The winner dialog of that roll must not carry it out: its bet
+// dialog would open inside the winner dialog, while the table and its menu bar are disabled.
+TEST_F(EventLoopTest, AMenuCommandWaitingWhenADialogOpensIsNotCarriedOut) {
+    auto& state = rules::TableState;
+    // Every total pays one of these through a winner dialog.
+    state.Point = 4;
+    state.Bets.Field = 10;
+    state.Bets.Seven = 10;
+    state.Bets.Five = 10;
+    state.Bets.Six = 12;
+    state.Bets.Eight = 12;
+    shell::MenuCommandHandler = shell::DispatchCommand;
+    shell::DefaultHandler = render::DefaultEventHandler;
+    platform::Message field;
+    field.Window = shell::TableWindow;
+    field.Kind = platform::MessageKind::Command;
+    field.CommandId = 36; // "&Field"
+    platform::PostMessage(field);
+
+    bool nested = false;
+    int winners = 0;
+    // Each time the game looks for input: note a dialog inside another and close what is up.
+    std::function<void()> watch = [&] {
+        const bool winner = platform::DialogWindow(2) != 0;
+        nested = nested || (winner && platform::DialogWindow(12) != 0);
+        if (winner)
+            ++winners;
+        if (winner || platform::DialogWindow(12) != 0 || platform::CaptureWindow() != 0) {
+            Headless->PressKey(platform::Key::Enter);
+            Headless->Run(watch);
+        }
+    };
+    Headless->Run(watch);
+    rules::RollDice();
+    EXPECT_GT(winners, 0);
+    EXPECT_FALSE(nested);
 }
 
 } // namespace
