@@ -362,7 +362,18 @@ void Driver::PlayTable() {
             Signal(InputEvent::Type::FocusLost);
         }
     } else if (choice < 98) {
-        EditSettingsByHand();
+        if (Chance(0.5)) {
+            EditSettingsByHand();
+        } else {
+            // Type-ahead: a menu item chosen the moment the right button comes up, so that its
+            // command may wait in the queue while the roll opens a winner dialog.
+            const int item = Uniform(17, 27);
+            const Point p = TablePoint(Uniform(0, 639), Uniform(0, clientHeight - 1));
+            Log("right click and at once menu item " + std::to_string(item));
+            PressButton(p, Button::Right, true);
+            PressButton(p, Button::Right, false);
+            ChooseItem(item);
+        }
     } else {
         const Point p = AnywhereOnScreen();
         Log("click on the screen at " + std::to_string(p.X) + "," + std::to_string(p.Y));
