@@ -161,6 +161,16 @@ TEST_F(TableFlowTest, MenuSwitchesToggleTheirCheckMarks) {
     EXPECT_EQ(Session.Value("work.json", "BetsWorkOnComeChecked"), "true");
 }
 
+// "R&oll   R Btn" and "All Bets &Off" share their letter: it must not roll the dice.
+TEST_F(TableFlowTest, TheSharedLetterOfTheActionMenuReachesAllBetsOffWithoutRolling) {
+    ASSERT_EQ(Session.Run("key alt+a\nkey o\ndump highlighted.json\nkey enter\ndump chosen.json\n"), 0)
+        << Session.Errors();
+    EXPECT_EQ(Session.Number("highlighted.json", "AllBetsOff"), 0);
+    EXPECT_EQ(Session.Number("chosen.json", "AllBetsOff"), 1);
+    EXPECT_EQ(Session.Value("chosen.json", "AllBetsOffChecked"), "true");
+    EXPECT_EQ(RollCount(Session.Value("chosen.json", "RollHistogram")), 0);
+}
+
 // From generator state 0 the first roll is a two and a three: a come-out seven wins the pass line.
 TEST_F(TableFlowTest, RightClickRollsOnceTheButtonIsUp) {
     ASSERT_EQ(Session.Run("seed 0\nset PassLine 10\nset Cash 990\n"
