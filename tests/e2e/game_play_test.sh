@@ -9,11 +9,13 @@ set -euo pipefail
 game=$(realpath "$1")
 first_picture=$(realpath "$2")
 output=$3
-here=$(dirname "$0")
+here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=game_helpers.sh
 . "$here/game_helpers.sh"
 
 game_need_tools
+# SDL loads the D-Bus library, which leaks outside the program.
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$here/lsan_suppressions.txt}
 trap game_cleanup EXIT
 mkdir -p "$output"
 
