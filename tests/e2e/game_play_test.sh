@@ -126,7 +126,8 @@ game_wait_for 5 dialog_shown 100 40 || fail "Alt+G, R did not open the results"
 xdotool key Return
 game_wait_for 5 dialog_gone || fail "Enter did not close the results"
 
-# Alt+G, Left to the help menu, R: the about box; Enter presses its focused "OK".
+# Alt+G, Left to the help menu (whose letter H opens "&Hardways", which comes first), R: the
+# about box; Enter presses its focused "OK".
 xdotool key alt+g Left r
 game_wait_for 5 dialog_shown 189 80 || fail "Alt+G, Left, R did not open the about box"
 xdotool key Return
