@@ -222,6 +222,10 @@ TEST_F(GameDialogs, TheChartAndTheLogoComeBackWhenTheirDialogIsPaintedAgain) {
 
 TEST_F(GameDialogs, AWindowThatLayOverTheTableLeavesNoPictureOfItselfBehind) {
     const std::vector<std::uint32_t> table = Screen();
+    // With nothing over the table its saved picture is put back, as always.
+    Then([] { EXPECT_EQ(dialogs::SavedScreenCovered, 0); });
+    ClickControl(About, 103);
+    dialogs::ShowAboutBox();
     // The help viewer, say, lying over the right of the table when the dialog opens.
     constexpr platform::Rect covered{400, 200, 630, 470};
     const platform::WindowHandle cover = platform::CreateTopWindow(
@@ -241,7 +245,10 @@ TEST_F(GameDialogs, AWindowThatLayOverTheTableLeavesNoPictureOfItselfBehind) {
         return true;
     };
     Idle();
-    Then([cover] { platform::DestroyWindow(cover); });
+    Then([cover] {
+        EXPECT_EQ(dialogs::SavedScreenCovered, 1);
+        platform::DestroyWindow(cover);
+    });
     Idle();
     Then([&] { EXPECT_TRUE(tableShowsWhereItLay()) << "while the dialog waits"; });
     ClickControl(About, 103);
