@@ -17,9 +17,18 @@ namespace platform {
 // Raw input as a backend sees it, in virtual screen pixels.
 struct InputEvent {
     enum class Type : std::uint8_t {
-        PointerMove, ButtonDown, ButtonUp, Wheel, KeyDown, KeyUp, Text,
-        QuitRequest,   // the real window's close button: a close request for the main window
-        FocusLost, FocusGained, Minimized, Restored,
+        PointerMove,
+        ButtonDown,
+        ButtonUp,
+        Wheel,
+        KeyDown,
+        KeyUp,
+        Text,
+        QuitRequest, // the real window's close button: a close request for the main window
+        FocusLost,
+        FocusGained,
+        Minimized,
+        Restored,
     };
     Type Kind = Type::PointerMove;
     Point Position;

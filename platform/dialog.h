@@ -38,8 +38,8 @@ WindowHandle CreateControl(int number, std::string_view text, int id, ControlCla
                            std::uint32_t style, Rect bounds);
 // Shows the dialog and focuses its first tab-stop control (creation order), if any.
 void ShowDialog(int number);
-void CloseDialog(int number); // destroys it and frees the slot
-WindowHandle DialogWindow(int number); // 0 for an empty slot
+void CloseDialog(int number);            // destroys it and frees the slot
+WindowHandle DialogWindow(int number);   // 0 for an empty slot
 int DialogNumberOf(WindowHandle window); // the slot of a dialog window, or -1
 WindowHandle ControlHandle(int number, int id);
 

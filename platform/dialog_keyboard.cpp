@@ -74,7 +74,8 @@ void MoveInGroup(WindowHandle focus, const std::vector<WindowHandle>& controls, 
 bool PressMnemonic(const std::vector<WindowHandle>& controls, char letter) {
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const WindowHandle control = controls[i];
-        if (detail::MenuMnemonic(control) != letter || !IsWindowVisible(control) || !IsWindowEnabled(control)) {
+        if (detail::MenuMnemonic(control) != letter || !IsWindowVisible(control) ||
+            !IsWindowEnabled(control)) {
             continue;
         }
         const detail::ControlKind kind = detail::KindOfControl(control);

@@ -13,8 +13,8 @@
 
 namespace platform {
 
-using WindowHandle = std::uint32_t; // 0 is no window
-using BitmapHandle = std::uint32_t; // 0 is no bitmap; real handles are 32 or more
+using WindowHandle = std::uint32_t;  // 0 is no window
+using BitmapHandle = std::uint32_t;  // 0 is no bitmap; real handles are 32 or more
 using SurfaceHandle = std::uint32_t; // 0 is no surface
 using PenHandle = std::uint32_t;
 using BrushHandle = std::uint32_t;
@@ -28,7 +28,7 @@ BitmapHandle CreateBitmap(Size size); // filled with black
 // colour table, bottom-up rows) and converts it to the display format. 0 on any fault.
 BitmapHandle LoadBitmapFromDib(std::span<const std::uint8_t> bytes);
 void DeleteBitmap(BitmapHandle bitmap); // unknown handles are ignored
-Size BitmapSize(BitmapHandle bitmap); // {0, 0} for an unknown handle
+Size BitmapSize(BitmapHandle bitmap);   // {0, 0} for an unknown handle
 bool BitmapExists(BitmapHandle bitmap);
 
 // ---- Surfaces ------------------------------------------------------------------------
@@ -48,10 +48,10 @@ PenHandle CreatePen(Colour colour); // one pixel wide, solid
 BrushHandle CreateSolidBrush(Colour colour);
 PenHandle GetStockPen(StockPen pen);
 BrushHandle GetStockBrush(StockBrush brush);
-PenHandle SelectPen(SurfaceHandle surface, PenHandle pen); // returns previous
+PenHandle SelectPen(SurfaceHandle surface, PenHandle pen);         // returns previous
 BrushHandle SelectBrush(SurfaceHandle surface, BrushHandle brush); // returns previous
-void DeletePen(PenHandle pen); // stock pens are never deleted
-void DeleteBrush(BrushHandle brush); // stock brushes are never deleted
+void DeletePen(PenHandle pen);                                     // stock pens are never deleted
+void DeleteBrush(BrushHandle brush);                               // stock brushes are never deleted
 
 // ---- Drawing -------------------------------------------------------------------------
 enum class RasterOp {
@@ -77,8 +77,8 @@ void FillRect(SurfaceHandle surface, Rect rect, Colour colour); // right and bot
 
 // ---- Text ----------------------------------------------------------------------------
 enum class BackgroundMode { Opaque, Transparent };
-void SetTextColour(SurfaceHandle surface, Colour colour); // default black
-void SetBackgroundColour(SurfaceHandle surface, Colour colour); // default white
+void SetTextColour(SurfaceHandle surface, Colour colour);           // default black
+void SetBackgroundColour(SurfaceHandle surface, Colour colour);     // default white
 void SetBackgroundMode(SurfaceHandle surface, BackgroundMode mode); // default opaque
 // Text in the system font with its top left at (x, y); opaque mode fills every cell.
 void DrawText(SurfaceHandle surface, int x, int y, std::string_view text);

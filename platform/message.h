@@ -32,13 +32,33 @@ enum class MessageKind : std::uint8_t {
 
 enum class Key : std::uint16_t {
     None,
-    Tab, Enter, Escape, Space, Backspace, Delete, Insert,
-    Left, Right, Up, Down, Home, End, PageUp, PageDown,
-    Shift, Control, Alt, F1, F4, F10,
+    Tab,
+    Enter,
+    Escape,
+    Space,
+    Backspace,
+    Delete,
+    Insert,
+    Left,
+    Right,
+    Up,
+    Down,
+    Home,
+    End,
+    PageUp,
+    PageDown,
+    Shift,
+    Control,
+    Alt,
+    F1,
+    F4,
+    F10,
     // Letters and digits use their upper-case character codes.
     Letter = 0x100, // Key(Letter + 'A') ... Key(Letter + 'Z'), Key(Letter + '0') ... Key(Letter + '9')
 };
-inline constexpr Key LetterKey(char c) { return static_cast<Key>(static_cast<int>(Key::Letter) + c); }
+inline constexpr Key LetterKey(char c) {
+    return static_cast<Key>(static_cast<int>(Key::Letter) + c);
+}
 
 namespace Modifier {
 inline constexpr std::uint8_t Shift = 1;

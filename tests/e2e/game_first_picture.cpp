@@ -16,7 +16,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     static std::string output = argv[1];
-    static std::string settings = (std::filesystem::temp_directory_path() / "ruxo-first-picture-XXXXXX").string();
+    static std::string settings =
+        (std::filesystem::temp_directory_path() / "ruxo-first-picture-XXXXXX").string();
     if (mkdtemp(settings.data()) == nullptr)
         return 2;
     std::atexit([] { std::filesystem::remove_all(settings); });

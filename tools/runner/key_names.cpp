@@ -1,7 +1,6 @@
 // The keys that type characters.
 #include "tools/runner/key_names.h"
 
-
 namespace runner {
 
 KeyStroke KeyOfCharacter(char c) {

@@ -3,7 +3,6 @@
 
 #include "platform/headless/key_names.h"
 
-
 namespace runner {
 
 using platform::headless::KeyStroke;
