@@ -1,15 +1,18 @@
 // The four alerts that tell the player why the table refused what was asked.
 #pragma once
 
+#include "rules/table_services.h"
+
 #include <string>
 #include <string_view>
 
 namespace dialogs {
 
-inline constexpr int BetTooSmallAlert = 1;
-inline constexpr int OutOfCashAlert = 2;
-inline constexpr int CannotRemoveBetAlert = 3;
-inline constexpr int IncreaseBetAlert = 4;
+// The codes are the rules engine's, which raises two of them itself.
+using rules::BetTooSmallAlert;
+using rules::CannotRemoveBetAlert;
+using rules::IncreaseBetAlert;
+using rules::OutOfCashAlert;
 
 struct AlertText {
     std::string_view Heading;

@@ -2,6 +2,7 @@
 #include "rules/line_bets.h"
 
 #include "rules/money.h"
+#include "rules/region_ids.h"
 #include "rules/resolver_helpers.h"
 #include "rules/settlement.h"
 #include "rules/table_services.h"
@@ -10,12 +11,6 @@
 namespace rules {
 
 namespace {
-
-constexpr int PassLineRegion = 1;
-constexpr int DontPassRegion = 3;
-constexpr int DontComeRegion = 4;
-constexpr int ComeRegion = 5;
-constexpr int PassLineOddsRegion = 41;
 
 std::int32_t Total() {
     return TableState.DiceTotal;

@@ -1,5 +1,6 @@
 // Settlement of the place bets, the big six and eight, and the hardways.
 #include "rules/money.h"
+#include "rules/region_ids.h"
 #include "rules/resolver_helpers.h"
 #include "rules/settlement.h"
 #include "rules/table_services.h"
@@ -46,9 +47,6 @@ constexpr std::array<Hardway, 4> Hardways = {{
     {8, &BetLedger::HardEight, "Hard Eight", 24, 7},
     {10, &BetLedger::HardTen, "Hard Ten", 25, 7},
 }};
-
-constexpr int BigEightRegion = 26;
-constexpr int BigSixRegion = 27;
 
 } // namespace
 

@@ -1,4 +1,5 @@
 // Settlement of the field and the proposition bets, decided by the very next roll.
+#include "rules/region_ids.h"
 #include "rules/resolver_helpers.h"
 #include "rules/settlement.h"
 #include "rules/table_services.h"
@@ -11,8 +12,6 @@
 namespace rules {
 
 namespace {
-
-constexpr int FieldRegion = 2;
 
 // The win on bet b for the total t, or -1 when the bet loses.
 using WinRule = std::int64_t (*)(std::int32_t t, std::int64_t b);

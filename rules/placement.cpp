@@ -3,6 +3,7 @@
 
 #include "rules/bet_catalogue.h"
 #include "rules/money.h"
+#include "rules/region_ids.h"
 #include "rules/table_services.h"
 #include "rules/table_state.h"
 
@@ -11,11 +12,6 @@
 namespace rules {
 
 namespace {
-
-constexpr int AlertCannotRemoveBet = 3;
-constexpr int AlertIncreaseBet = 4;
-constexpr int BigEightRegion = 26;
-constexpr int BigSixRegion = 27;
 
 std::int32_t& SlotOf(BetSlot slot) {
     return TableState.Bets.*slot;
@@ -38,7 +34,7 @@ void ApplyFlatRule(const BetEntry& bet) {
     if (TableState.TakeBack == 0) {
         Stake(slot, TableState.BetAmount);
     } else if (passLine && TableState.Point != 0) {
-        ShowAlert(AlertCannotRemoveBet);
+        ShowAlert(CannotRemoveBetAlert);
     } else {
         GiveBack(slot);
         RestoreRegion();
@@ -82,7 +78,7 @@ void ApplyHornRule(const BetEntry& bet) {
     }
     const std::int64_t stake = WholeUnits(TableState.BetAmount, 4) * 4;
     if (stake < TableState.MinimumBet) {
-        ShowAlert(AlertIncreaseBet);
+        ShowAlert(IncreaseBetAlert);
         return;
     }
     Stake(slot, stake);

@@ -1,6 +1,7 @@
 // The order of settlement after a roll, the sweep on a seven and the point.
 #include "rules/bet_catalogue.h"
 #include "rules/line_bets.h"
+#include "rules/region_ids.h"
 #include "rules/resolver_helpers.h"
 #include "rules/settlement.h"
 #include "rules/table_services.h"
@@ -9,8 +10,6 @@
 namespace rules {
 
 namespace {
-
-constexpr int PassLineRegion = 1;
 
 void CountPointStatistics() {
     if (TableState.Point == 0) {

@@ -13,6 +13,11 @@ namespace rules {
 
 // Alerts and dialogs.
 
+inline constexpr int BetTooSmallAlert = 1;
+inline constexpr int OutOfCashAlert = 2;
+inline constexpr int CannotRemoveBetAlert = 3;
+inline constexpr int IncreaseBetAlert = 4;
+
 // Shows alert 1 to 4 ("BET TOO SMALL", "OUT OF CASH", "CANNOT REMOVE BET", "INCREASE BET") and
 // returns once the player has pressed its button.
 void ShowAlert(int alertCode);
