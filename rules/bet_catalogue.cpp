@@ -12,8 +12,8 @@ constexpr BetEntry FlatBet(BetSlot slot, std::string_view name, int region, int 
     return {slot, name, {region, secondRegion}, item, F::Flat};
 }
 
-constexpr BetEntry PlaceBet(BetSlot slot, std::string_view name, int region, int item, int unitStake) {
-    return {slot, name, {region, 0}, item, F::Place, unitStake};
+constexpr BetEntry PlaceBet(BetSlot slot, std::string_view name, int region, int item, int placeUnit) {
+    return {slot, name, {region, 0}, item, F::Place, placeUnit};
 }
 
 constexpr BetEntry MovedBet(BetSlot slot, std::string_view name, int region) {

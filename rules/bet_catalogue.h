@@ -12,7 +12,7 @@ namespace rules {
 enum class RuleFamily : std::uint8_t {
     None,  // moved come and don't bets: never placed directly
     Flat,  // the offer goes on as it is
-    Place, // whole units of UnitStake, counted in fives
+    Place, // whole units of PlaceUnit, counted in fives
     Horn,  // whole units of 4, at least the table minimum
     Odds,  // capped at OddsMultiple times the base bet
 };
@@ -23,7 +23,7 @@ struct BetEntry {
     std::array<int, 2> Regions; // region ids whose rule writes the slot; 0 when unused
     int MenuItem;               // ItemNumber of the bet's menu item, 0 when none
     RuleFamily Family;
-    int UnitStake = 0;       // Place: 5 or 6
+    int PlaceUnit = 0;       // Place: 5 or 6
     BetSlot Base = nullptr;  // Odds: the bet the odds back
     bool FourToFive = false; // Odds: an odds bet of exactly 4 is raised to 5
 };

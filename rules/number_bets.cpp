@@ -18,8 +18,8 @@ struct PlaceBet {
     BetSlot Slot;
     std::string_view Name;
     int Region;
-    int Unit;     // the bet stays on the table in whole units of this
-    int WinTimes; // the win is WinTimes / WinPer of the bet
+    int PlaceUnit; // the bet stays on the table in whole units of this
+    int WinTimes;  // the win is WinTimes / WinPer of the bet
     int WinPer;
 };
 
@@ -65,7 +65,7 @@ void SettlePlaceBets() {
         const std::int64_t bet = slot;
         PayThroughWinner(slot, place.Name, place.WinTimes * bet / place.WinPer);
         // What the player leaves stays in whole units; the odd dollars go to the cash.
-        const std::int32_t kept = slot / place.Unit * place.Unit;
+        const std::int32_t kept = slot / place.PlaceUnit * place.PlaceUnit;
         TableState.Cash = AddMoney(TableState.Cash, slot - kept);
         slot = kept;
         RedrawRegionChips(place.Region);

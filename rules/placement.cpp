@@ -66,7 +66,7 @@ void ApplyPlaceRule(const BetEntry& bet) {
     }
     // House practice: the offer is counted in fives even on six and eight, where each five
     // becomes a unit of six.
-    Stake(slot, WholeUnits(TableState.BetAmount, 5) * bet.UnitStake);
+    Stake(slot, WholeUnits(TableState.BetAmount, 5) * bet.PlaceUnit);
 }
 
 void ApplyHornRule(const BetEntry& bet) {
