@@ -42,22 +42,21 @@ void HeadlessBackend::MovePointer(Point screen) {
     Queue(event);
 }
 
-void HeadlessBackend::Press(Point screen, std::uint32_t button) {
+void HeadlessBackend::QueueButton(InputEvent::Type kind, Point screen, std::uint32_t button) {
     MovePointer(screen);
     InputEvent event;
-    event.Kind = InputEvent::Type::ButtonDown;
+    event.Kind = kind;
     event.Position = screen;
     event.ChangedButton = button;
     Queue(event);
 }
 
+void HeadlessBackend::Press(Point screen, std::uint32_t button) {
+    QueueButton(InputEvent::Type::ButtonDown, screen, button);
+}
+
 void HeadlessBackend::Release(Point screen, std::uint32_t button) {
-    MovePointer(screen);
-    InputEvent event;
-    event.Kind = InputEvent::Type::ButtonUp;
-    event.Position = screen;
-    event.ChangedButton = button;
-    Queue(event);
+    QueueButton(InputEvent::Type::ButtonUp, screen, button);
 }
 
 void HeadlessBackend::Click(Point screen, std::uint32_t button) {
@@ -65,20 +64,20 @@ void HeadlessBackend::Click(Point screen, std::uint32_t button) {
     Release(screen, button);
 }
 
-void HeadlessBackend::KeyDown(Key key, std::uint8_t modifiers) {
+void HeadlessBackend::QueueKey(InputEvent::Type kind, Key key, std::uint8_t modifiers) {
     InputEvent event;
-    event.Kind = InputEvent::Type::KeyDown;
+    event.Kind = kind;
     event.KeyCode = key;
     event.Modifiers = modifiers;
     Queue(event);
 }
 
+void HeadlessBackend::KeyDown(Key key, std::uint8_t modifiers) {
+    QueueKey(InputEvent::Type::KeyDown, key, modifiers);
+}
+
 void HeadlessBackend::KeyUp(Key key, std::uint8_t modifiers) {
-    InputEvent event;
-    event.Kind = InputEvent::Type::KeyUp;
-    event.KeyCode = key;
-    event.Modifiers = modifiers;
-    Queue(event);
+    QueueKey(InputEvent::Type::KeyUp, key, modifiers);
 }
 
 void HeadlessBackend::PressKey(Key key, std::uint8_t modifiers) {

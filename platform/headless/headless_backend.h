@@ -76,6 +76,8 @@ private:
         std::chrono::milliseconds Duration{0};
         std::function<void()> Action;
     };
+    void QueueButton(InputEvent::Type kind, Point screen, std::uint32_t button); // moves there first
+    void QueueKey(InputEvent::Type kind, Key key, std::uint8_t modifiers);
     void Feed(const InputEvent& event);
 
     std::deque<Step> Script;
