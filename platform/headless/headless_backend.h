@@ -48,8 +48,6 @@ public:
     PointerShape Pointer() const { return Shape; }
     const std::string& Title() const { return WindowTitle; }
     bool Minimized() const { return IsMinimized; }
-    const std::vector<std::string>& FatalMessages() const { return Fatal; }
-    bool WasShutDown() const { return ShutDownCalled; }
 
     // Writes the screen to a PNG file, every pixel as a scale x scale block. False on failure.
     bool SaveScreenshot(const std::filesystem::path& file, int scale = 1) const;
@@ -66,8 +64,9 @@ public:
     void SetMinimized(bool minimized) override { IsMinimized = minimized; }
     std::string ClipboardText() override { return Clipboard; }
     void SetClipboardText(const std::string& text) override { Clipboard = text; }
-    void ShowFatalMessage(const std::string& message) override { Fatal.push_back(message); }
-    void Shutdown() override { ShutDownCalled = true; }
+    // The error stream already carries the message, and there is nothing to shut down.
+    void ShowFatalMessage(const std::string&) override {}
+    void Shutdown() override {}
 
 private:
     struct Step {
@@ -90,8 +89,6 @@ private:
     std::string WindowTitle;
     bool IsMinimized = false;
     std::string Clipboard;
-    std::vector<std::string> Fatal;
-    bool ShutDownCalled = false;
 };
 
 // Installs a fresh headless backend and returns it; it lives until another is installed.
