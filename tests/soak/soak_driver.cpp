@@ -217,7 +217,6 @@ private:
     std::uint64_t Alerts = 0;
     int StuckSteps = 0;
     bool Started = false;
-    bool Closing = false;
     Snapshot Previous;
     Point Pointer;
     std::deque<std::string> Actions;

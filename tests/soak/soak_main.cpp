@@ -50,9 +50,10 @@ int main(int argc, char** argv) {
     soak::SoakOptions options;
     options.HelpDirectory = RUXO_HELP_DIRECTORY;
     unsigned long long jobs = 1;
-    for (int i = 1; i < argc; ++i) {
-        if (i + 1 >= argc)
-            Usage();
+    // Options come in pairs: a name and its number.
+    if (argc % 2 == 0)
+        Usage();
+    for (int i = 1; i < argc; i += 2) {
         const unsigned long long value = std::strtoull(argv[i + 1], nullptr, 10);
         if (std::strcmp(argv[i], "--events") == 0)
             options.Events = value;
@@ -62,7 +63,6 @@ int main(int argc, char** argv) {
             jobs = value;
         else
             Usage();
-        ++i;
     }
     if (jobs == 1)
         RunJob(options);
