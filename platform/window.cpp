@@ -343,29 +343,6 @@ std::uint32_t GetWindowStyle(WindowHandle window) {
     return record == nullptr ? 0 : record->Style;
 }
 
-void SetWindowStyle(WindowHandle window, std::uint32_t style) {
-    detail::WindowRecord* record = FindWindow(window);
-    if (record == nullptr) {
-        return;
-    }
-    const bool visible = (style & WindowStyle::Visible) != 0;
-    const bool enabled = (style & WindowStyle::Disabled) == 0;
-    const std::uint32_t kept = WindowStyle::Visible | WindowStyle::Disabled | WindowStyle::Child;
-    const std::uint32_t shape = (style & ~kept) | (record->Style & kept);
-    if (shape != record->Style) {
-        if (record->Parent == 0) {
-            // The frame changes shape: the whole window is drawn anew.
-            record->Style = shape;
-            detail::RepaintWholeWindow(window);
-        } else {
-            record->Style = shape;
-            detail::RepaintChildArea(*record, detail::ScreenOuter(*record));
-        }
-    }
-    EnableWindow(window, enabled);
-    ShowWindow(window, visible);
-}
-
 int GetWindowId(WindowHandle window) {
     const detail::WindowRecord* record = FindWindow(window);
     return record == nullptr ? 0 : record->Id;

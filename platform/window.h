@@ -61,7 +61,6 @@ void SetWindowText(WindowHandle window, std::string_view text); // caption or co
 std::string GetWindowText(WindowHandle window);
 
 std::uint32_t GetWindowStyle(WindowHandle window);
-void SetWindowStyle(WindowHandle window, std::uint32_t style);
 int GetWindowId(WindowHandle window); // a control's identifier
 WindowHandle GetParentWindow(WindowHandle window);
 WindowHandle GetChildById(WindowHandle parent, int id);
