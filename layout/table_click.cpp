@@ -4,7 +4,6 @@
 #include "dialogs/alert.h"
 #include "dialogs/bet_amount_dialog.h"
 #include "layout/hit_test.h"
-#include "layout/region_table.h"
 #include "platform/message.h"
 #include "rules/money.h"
 #include "rules/placement.h"

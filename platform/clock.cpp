@@ -3,7 +3,6 @@
 #include "platform/clock.h"
 
 #include "platform/backend.h"
-#include "platform/detail/message_queue.h"
 #include "platform/detail/screen.h"
 
 namespace platform {

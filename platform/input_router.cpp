@@ -1,7 +1,6 @@
 // Raw input into messages: which window a press or key is for, activation on a click,
 // double clicks, the capture, and the trackers that take input while a menu or drag runs.
 #include "platform/backend.h"
-#include "platform/detail/menu_tracking.h"
 #include "platform/detail/message_queue.h"
 #include "platform/detail/window_manager.h"
 #include "platform/message.h"

@@ -1,7 +1,6 @@
 // The non-client look: the black border, the caption bar with its title, the system menu
 // box and the minimise box, painted straight onto the screen.
 #include "platform/detail/font.h"
-#include "platform/detail/menu_tracking.h"
 #include "platform/detail/screen.h"
 #include "platform/detail/screen_painter.h"
 #include "platform/detail/window_manager.h"

@@ -1,7 +1,7 @@
 // The come and don't slots of each point number, shared by the line-bet resolvers.
 #pragma once
 
-#include "rules/bet_catalogue.h"
+#include "rules/table_state.h"
 
 #include <array>
 #include <cstdint>

@@ -9,8 +9,6 @@
 #include "render/dice_puck.h"
 #include "render/status_line.h"
 #include "render/table_repaint.h"
-#include "rules/money.h"
-#include "rules/table_state.h"
 #include "shell/menu_bar.h"
 
 namespace rules {

@@ -1,5 +1,4 @@
 // The table window's handles and surfaces, and where drawing goes.
-#include "platform/window.h"
 #include "shell/table_window.h"
 
 namespace shell {
