@@ -2,6 +2,8 @@
 // PNG screenshot.
 #include "platform/headless/headless_backend.h"
 
+#include "platform/headless/key_names.h"
+
 #include <algorithm>
 #include <memory>
 #include <png.h>
@@ -92,21 +94,17 @@ void HeadlessBackend::TypeText(std::string_view text) {
         while (i + length < text.size() && (static_cast<unsigned char>(text[i + length]) & 0xC0) == 0x80) {
             ++length;
         }
-        const char c = text[i];
-        const char upper = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-        const bool hasKey = length == 1 && ((upper >= 'A' && upper <= 'Z') || (upper >= '0' && upper <= '9'));
-        const Key key = c == ' ' ? Key::Space : hasKey ? LetterKey(upper) : Key::None;
-        const std::uint8_t modifiers = c >= 'A' && c <= 'Z' ? Modifier::Shift : 0;
+        const KeyStroke stroke = length == 1 ? KeyOfCharacter(text[i]) : KeyStroke{};
         // Characters without a key of their own come as text alone.
-        if (key != Key::None) {
-            KeyDown(key, modifiers);
+        if (stroke.Key != Key::None) {
+            KeyDown(stroke.Key, stroke.Modifiers);
         }
         InputEvent event;
         event.Kind = InputEvent::Type::Text;
         event.Text = std::string(text.substr(i, length));
         Queue(event);
-        if (key != Key::None) {
-            KeyUp(key, modifiers);
+        if (stroke.Key != Key::None) {
+            KeyUp(stroke.Key, stroke.Modifiers);
         }
         i += length;
     }

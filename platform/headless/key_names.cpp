@@ -77,4 +77,20 @@ std::optional<KeyStroke> ParseKeyName(std::string_view name) {
     return stroke;
 }
 
+KeyStroke KeyOfCharacter(char c) {
+    if (c >= 'a' && c <= 'z') {
+        return {LetterKey(static_cast<char>(c - 'a' + 'A')), 0};
+    }
+    if (c >= 'A' && c <= 'Z') {
+        return {LetterKey(c), Modifier::Shift};
+    }
+    if (c >= '0' && c <= '9') {
+        return {LetterKey(c), 0};
+    }
+    if (c == ' ') {
+        return {Key::Space, 0};
+    }
+    return {Key::None, 0};
+}
+
 } // namespace platform::headless

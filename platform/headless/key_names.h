@@ -1,4 +1,5 @@
-// Key names of input scripts ("enter", "f10", "alt+g", "shift+tab"), shared by every script reader.
+// Key names of input scripts ("enter", "f10", "alt+g", "shift+tab") and the keys that type
+// characters, shared by every script reader.
 #pragma once
 
 #include "platform/message.h"
@@ -16,5 +17,8 @@ struct KeyStroke {
 
 // A key name after any "alt+", "shift+" and "ctrl+" prefixes; a letter or digit names its key.
 std::optional<KeyStroke> ParseKeyName(std::string_view name);
+
+// The key that types a character, with shift for a capital; Key::None when no key does.
+KeyStroke KeyOfCharacter(char c);
 
 } // namespace platform::headless

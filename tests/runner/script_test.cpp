@@ -1,5 +1,5 @@
 // The runner's script language: what it accepts and what it refuses.
-#include "tools/runner/key_names.h"
+#include "platform/headless/key_names.h"
 #include "tools/runner/script.h"
 
 #include <gtest/gtest.h>
@@ -72,16 +72,16 @@ TEST(RunnerScript, RefusesWhatItCannotRun) {
 }
 
 TEST(RunnerScript, KeyNamesWithModifiers) {
-    const auto altG = runner::ParseKeyName("alt+g");
+    const auto altG = platform::headless::ParseKeyName("alt+g");
     ASSERT_TRUE(altG);
     EXPECT_EQ(altG->Key, platform::LetterKey('G'));
     EXPECT_EQ(altG->Modifiers, platform::Modifier::Alt);
-    const auto shiftTab = runner::ParseKeyName("shift+tab");
+    const auto shiftTab = platform::headless::ParseKeyName("shift+tab");
     ASSERT_TRUE(shiftTab);
     EXPECT_EQ(shiftTab->Key, platform::Key::Tab);
     EXPECT_EQ(shiftTab->Modifiers, platform::Modifier::Shift);
-    EXPECT_FALSE(runner::ParseKeyName("hyper+x"));
-    EXPECT_FALSE(runner::ParseKeyName("f13"));
+    EXPECT_FALSE(platform::headless::ParseKeyName("hyper+x"));
+    EXPECT_FALSE(platform::headless::ParseKeyName("f13"));
 }
 
 } // namespace

@@ -3,11 +3,11 @@
 
 #include "dialogs/modal_state.h"
 #include "platform/dialog.h"
+#include "platform/headless/key_names.h"
 #include "platform/menu.h"
 #include "platform/window.h"
 #include "rules/table_state.h"
 #include "shell/table_window.h"
-#include "tools/runner/key_names.h"
 #include "tools/runner/state_dump.h"
 #include "tools/runner/state_fields.h"
 
@@ -21,6 +21,9 @@ namespace runner {
 namespace {
 
 using platform::InputEvent;
+using platform::headless::KeyOfCharacter;
+using platform::headless::KeyStroke;
+using platform::headless::ParseKeyName;
 
 constexpr int WinnerDialog = 2;
 constexpr int WinnerMessage = 100;

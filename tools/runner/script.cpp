@@ -1,7 +1,7 @@
 // Reading the runner's script language.
 #include "tools/runner/script.h"
 
-#include "tools/runner/key_names.h"
+#include "platform/headless/key_names.h"
 
 #include <algorithm>
 #include <charconv>
@@ -114,7 +114,7 @@ bool ReadArguments(Command& c, const std::vector<std::string>& words, const std:
     case CommandKind::KeyUp:
         c.Text = n == 1 ? words[0] : "";
         // A misspelt key would otherwise pass for a key the program ignored.
-        return n == 1 && ParseKeyName(c.Text).has_value();
+        return n == 1 && platform::headless::ParseKeyName(c.Text).has_value();
     case CommandKind::Control:
         if (n != 2 || !ReadInteger(words[0], c.Number) || !ReadInteger(words[1], x))
             return false;
