@@ -10,21 +10,20 @@ namespace layout {
 namespace {
 
 // Left and top border included, right and bottom excluded.
-void CopyFromLayout(int left, int right, int top, int bottom) {
-    platform::BlockTransfer(shell::DrawingTarget, left, top, right - left, bottom - top, shell::LayoutCopy,
-                            left, top, platform::RasterOp::Copy);
+void CopyRegionFromLayout(int left, int right, int top, int bottom) {
+    shell::CopyFromLayout(left, top, right - left, bottom - top);
 }
 
 } // namespace
 
 void RestoreRegion() {
     const auto& state = rules::TableState;
-    CopyFromLayout(state.RegionLeft, state.RegionRight, state.RegionTop, state.RegionBottom);
+    CopyRegionFromLayout(state.RegionLeft, state.RegionRight, state.RegionTop, state.RegionBottom);
 }
 
 void RestoreRegionById(int id) {
     const BetRegion& row = RegionById(id);
-    CopyFromLayout(row.Left, row.Right, row.Top, row.Bottom);
+    CopyRegionFromLayout(row.Left, row.Right, row.Top, row.Bottom);
 }
 
 } // namespace layout

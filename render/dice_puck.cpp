@@ -50,8 +50,7 @@ void DrawPuck(int point) {
 }
 
 void ErasePuckStrip() {
-    platform::BlockTransfer(shell::DrawingTarget, 75, 10, 420, 35, shell::LayoutCopy, 75, 10,
-                            platform::RasterOp::Copy);
+    shell::CopyFromLayout(75, 10, 420, 35);
 }
 
 } // namespace render

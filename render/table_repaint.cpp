@@ -11,14 +11,7 @@
 
 namespace render {
 
-namespace {
-
-void CopyFromLayout(int x, int y, int width, int height) {
-    platform::BlockTransfer(shell::DrawingTarget, x, y, width, height, shell::LayoutCopy, x, y,
-                            platform::RasterOp::Copy);
-}
-
-} // namespace
+using shell::CopyFromLayout;
 
 void RepaintTable() {
     shell::SelectTableTarget();

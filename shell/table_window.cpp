@@ -17,6 +17,10 @@ void SelectTableTarget() {
     ClientHeight = size.Height;
 }
 
+void CopyFromLayout(int x, int y, int width, int height) {
+    platform::BlockTransfer(DrawingTarget, x, y, width, height, LayoutCopy, x, y, platform::RasterOp::Copy);
+}
+
 void CreateTableWindow() {
     using namespace platform::WindowStyle;
     // A fixed size: no sizing border and no maximise box.

@@ -28,6 +28,8 @@ extern int ClientHeight;
 
 // Makes the table window the drawing target and refreshes the client size.
 void SelectTableTarget();
+// Puts the clean layout back over this rectangle of the drawing target.
+void CopyFromLayout(int x, int y, int width, int height);
 
 // Opens the table window with its menu bar, makes the layout copy and draws the whole table.
 void CreateTableWindow();
