@@ -12,7 +12,7 @@ namespace render {
 
 namespace {
 
-using Slot = std::int32_t rules::BetLedger::*;
+using Slot = rules::BetSlot;
 using rules::BetLedger;
 
 struct StackAnchor {
