@@ -53,9 +53,7 @@ void ShowAboutBox() {
         {105, ControlClass::Static, "Rebuilt in C++ on SDL2", centred, 5, 115, 185, 20},
         {106, ControlClass::Static, "Play money only. Good luck!", centred, 30, 140, 135, 35},
     };
-    for (const ControlEntry& control : controls) {
-        CreateControl(Number, control);
-    }
+    CreateControls(Number, controls);
     platform::ShowDialog(Number);
     platform::SetFocus(platform::ControlHandle(Number, OkButton));
     DrawLogo();

@@ -76,9 +76,7 @@ void BetAmountDialog() {
         {TakeBackBox, ControlClass::Button, "Take Back Bet",
          Window::Visible | Window::TabStop | Style::AutoCheckBox, 25, 60, 130, 25},
     };
-    for (const ControlEntry& control : controls) {
-        CreateControl(Number, control);
-    }
+    CreateControls(Number, controls);
     platform::SetFocus(platform::ControlHandle(Number, AmountField));
     EnableTable(false);
     platform::ShowDialog(Number);

@@ -90,9 +90,7 @@ void ShowConfigurationDialog() {
         {SaveButton, ControlClass::Button, "Save", Button, 85, 215, 75, 32},
         {CancelButton, ControlClass::Button, "Cancel", Button, 165, 215, 75, 32},
     };
-    for (const ControlEntry& control : controls) {
-        CreateControl(Number, control);
-    }
+    CreateControls(Number, controls);
     EnableTable(false);
     platform::ShowDialog(Number);
     rules::TableRecord& table = rules::TableState;

@@ -61,9 +61,11 @@ void CreateDialog(int number, int x, int y, int width, int height, std::string_v
                                  platform::WindowStyle::Popup | platform::WindowStyle::Caption, procedure);
 }
 
-void CreateControl(int number, const ControlEntry& control) {
-    platform::CreateControl(number, control.Text, control.Id, control.Class, control.Style,
-                            {control.X, control.Y, control.X + control.Width, control.Y + control.Height});
+void CreateControls(int number, std::span<const ControlEntry> controls) {
+    for (const ControlEntry& c : controls) {
+        platform::CreateControl(number, c.Text, c.Id, c.Class, c.Style,
+                                {c.X, c.Y, c.X + c.Width, c.Y + c.Height});
+    }
 }
 
 bool IsControlCommand(int number, int controlId) {

@@ -4,6 +4,7 @@
 #include "platform/dialog.h"
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 namespace dialogs {
@@ -36,7 +37,8 @@ struct ControlEntry {
     std::uint32_t Style;
     int X, Y, Width, Height;
 };
-void CreateControl(int number, const ControlEntry& control);
+// Creates the controls of the list in its order.
+void CreateControls(int number, std::span<const ControlEntry> controls);
 
 // Whether the last event was a command of this control of this dialog.
 bool IsControlCommand(int number, int controlId);

@@ -146,9 +146,7 @@ void ShowResultsDialog() {
         {105, ControlClass::Static, lost, text, 180, 40, 160, 20},
         {ChartCanvas, ControlClass::Static, "", Window::Visible | Style::StaticSimple, 10, 80, 290, 150},
     };
-    for (const ControlEntry& control : controls) {
-        CreateControl(Number, control);
-    }
+    CreateControls(Number, controls);
     platform::ShowDialog(Number);
     DrawChartOfTheTable();
     DialogOpen = 1;

@@ -61,9 +61,7 @@ std::int32_t ShowWinner(std::string_view betName, std::int32_t betAmount, std::i
          15, 80, 270, 25},
         {OkButton, ControlClass::Button, "  OK  ", Visible | Style::DefaultPushButton, 110, 125, 50, 25},
     };
-    for (const ControlEntry& control : controls) {
-        CreateControl(WinnerDialog, control);
-    }
+    CreateControls(WinnerDialog, controls);
     SetChecked(WinnerDialog, SameBetButton, true);
     platform::ShowDialog(WinnerDialog);
     EnableTable(false);
