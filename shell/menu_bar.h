@@ -11,7 +11,6 @@ namespace shell {
 inline constexpr int MenuTextCount = 65;
 inline constexpr int AllBetsOffItem = 12;
 inline constexpr int BetsWorkOnComeItem = 14;
-inline constexpr int DontBetItem = 18;
 inline constexpr int FirstOddsItem = 47;
 inline constexpr int LastOddsItem = 59;
 

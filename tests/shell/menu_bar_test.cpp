@@ -4,6 +4,7 @@
 #include "platform/menu.h"
 #include "platform/window.h"
 #include "rules/table_state.h"
+#include "shell/dispatch_items.h"
 #include "shell/menu_bar.h"
 #include "shell/table_window.h"
 
@@ -93,6 +94,26 @@ TEST_F(MenuBarTest, OddsItemOpensOnlyWithABaseBetAndAPoint) {
         shell::UpdateOddsItem(c.Amount, 50);
         EXPECT_EQ(Enabled(50), c.Enabled) << c.Amount << " on point " << int{c.Point};
     }
+}
+
+TEST_F(MenuBarTest, BetItemsPlaceTheirRegions) {
+    shell::BuildMenuBar();
+    rules::TableState.Point = 4;
+    for (const int odds : {47, 48, 53, 54, 58})
+        shell::UpdateOddsItem(10, odds);
+    const struct {
+        int Item;
+        int Region; // 0: the item places no bet
+    } items[] = {
+        {17, 1},  {18, 4},  {19, 5},  {20, 6},  {21, 7},  {22, 8},  {23, 9},  {24, 10}, {25, 11},
+        {26, 27}, {27, 26}, {30, 22}, {31, 23}, {32, 24}, {33, 25}, {36, 2},  {37, 20}, {38, 19},
+        {39, 17}, {40, 12}, {41, 13}, {42, 15}, {43, 21}, {44, 28}, {47, 41}, {48, 54}, {53, 59},
+        {54, 48}, {58, 52}, {59, 0},  {0, 0},   {1, 0},   {11, 0},  {13, 0},  {62, 0},  {63, 0},
+    };
+    for (const auto& item : items)
+        EXPECT_EQ(shell::MenuBetRegion(item.Item), item.Region) << item.Item;
+    rules::TableState.Point = 0;
+    EXPECT_EQ(shell::MenuBetRegion(18), 3) << "the don't bet item places don't pass on the come-out";
 }
 
 TEST_F(MenuBarTest, RelabelledDontBetItemKeepsItsNumberWithoutCheckMark) {

@@ -3,6 +3,7 @@
 
 #include "platform/menu.h"
 #include "platform/window.h"
+#include "rules/bet_catalogue.h"
 #include "rules/table_state.h"
 #include "shell/menu_bar.h"
 #include "shell/table_window.h"
@@ -57,7 +58,7 @@ std::string StateDumpText(RunnerBackend& backend) {
     out << "  \"RegionName\": " << Quoted(rules::TableState.RegionName) << ",\n";
 
     const platform::MenuHandle bar = shell::TableMenuBar;
-    out << "  \"DontBetLabel\": " << Quoted(platform::MenuItemText(bar, shell::DontBetItem)) << ",\n";
+    out << "  \"DontBetLabel\": " << Quoted(platform::MenuItemText(bar, rules::DontBetItem)) << ",\n";
     out << "  \"AllBetsOffChecked\": " << Bool(platform::IsMenuItemChecked(bar, shell::AllBetsOffItem))
         << ",\n";
     out << "  \"BetsWorkOnComeChecked\": "
