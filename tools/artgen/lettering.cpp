@@ -62,7 +62,7 @@ FT_FaceRec_* Lettering::Load(const TextStyle& style) {
     return face;
 }
 
-// Calls visit(bitmap, left, top) for every glyph, with its top-left relative to pen (0, baseline 0).
+// Calls visit(x, y) for every ink pixel of the text, relative to pen (0, baseline 0).
 template <typename Visit>
 void Lettering::Walk(const TextStyle& style, std::string_view text, Visit visit) {
     FT_Face face = Load(style);
@@ -79,7 +79,17 @@ void Lettering::Walk(const TextStyle& style, std::string_view text, Visit visit)
             Fail(std::string("no glyph for ") + c);
         }
         const FT_GlyphSlot slot = face->glyph;
-        visit(slot->bitmap, pen + slot->bitmap_left, -slot->bitmap_top);
+        const FT_Bitmap& bitmap = slot->bitmap;
+        for (unsigned row = 0; row < bitmap.rows; ++row) {
+            for (unsigned column = 0; column < bitmap.width; ++column) {
+                const unsigned char bits =
+                    bitmap.buffer[row * static_cast<unsigned>(bitmap.pitch) + column / 8];
+                if ((bits >> (7 - column % 8)) & 1) {
+                    visit(pen + slot->bitmap_left + static_cast<int>(column),
+                          static_cast<int>(row) - slot->bitmap_top);
+                }
+            }
+        }
         pen += static_cast<int>(slot->advance.x >> 6) + style.Tracking;
         previous = index;
     }
@@ -87,37 +97,16 @@ void Lettering::Walk(const TextStyle& style, std::string_view text, Visit visit)
 
 InkBounds Lettering::Measure(const TextStyle& style, std::string_view text) {
     InkBounds ink{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
-    Walk(style, text, [&](const FT_Bitmap& bitmap, int left, int top) {
-        for (unsigned row = 0; row < bitmap.rows; ++row) {
-            for (unsigned column = 0; column < bitmap.width; ++column) {
-                const unsigned char bits =
-                    bitmap.buffer[row * static_cast<unsigned>(bitmap.pitch) + column / 8];
-                if ((bits >> (7 - column % 8)) & 1) {
-                    const int x = left + static_cast<int>(column);
-                    const int y = top + static_cast<int>(row);
-                    ink = {std::min(ink.Left, x), std::min(ink.Top, y), std::max(ink.Right, x + 1),
-                           std::max(ink.Bottom, y + 1)};
-                }
-            }
-        }
+    Walk(style, text, [&](int x, int y) {
+        ink = {std::min(ink.Left, x), std::min(ink.Top, y), std::max(ink.Right, x + 1),
+               std::max(ink.Bottom, y + 1)};
     });
     return ink.Left == INT_MAX ? InkBounds{} : ink;
 }
 
 void Lettering::Draw(Canvas& canvas, const TextStyle& style, int x, int baseline, std::string_view text,
                      Colour colour) {
-    Walk(style, text, [&](const FT_Bitmap& bitmap, int left, int top) {
-        for (unsigned row = 0; row < bitmap.rows; ++row) {
-            for (unsigned column = 0; column < bitmap.width; ++column) {
-                const unsigned char bits =
-                    bitmap.buffer[row * static_cast<unsigned>(bitmap.pitch) + column / 8];
-                if ((bits >> (7 - column % 8)) & 1) {
-                    canvas.Set(x + left + static_cast<int>(column), baseline + top + static_cast<int>(row),
-                               colour);
-                }
-            }
-        }
-    });
+    Walk(style, text, [&](int inkX, int inkY) { canvas.Set(x + inkX, baseline + inkY, colour); });
 }
 
 void Lettering::DrawCentred(Canvas& canvas, const TextStyle& style, int cx, int cy, std::string_view text,
