@@ -1,5 +1,6 @@
 # Shell helpers for driving the real game under Xvfb: a private display, polling, screenshots of
-# the virtual screen and pixel look-ups. Sourced by the game's end-to-end test and by scripts/perf.sh.
+# the virtual screen and pixel look-ups. Sourced by the end-to-end tests, scripts/perf.sh and the
+# platform demo's measurement script.
 
 # Everything started here is stopped by game_cleanup (install it with trap).
 game_work=""
