@@ -2,6 +2,7 @@
 // checks of soak_invariants.cpp, for as many input events as asked.
 #include "tests/soak/soak_driver.h"
 
+#include "dialogs/modal_frame.h"
 #include "layout/region_table.h"
 #include "layout/table_click.h"
 #include "platform/detail/message_queue.h"
@@ -40,11 +41,11 @@ using platform::Rect;
 namespace Button = platform::Button;
 namespace Modifier = platform::Modifier;
 
-constexpr int WinnerDialog = 2;
-constexpr int ResultsDialog = 5;
-constexpr int ConfigurationDialog = 9;
-constexpr int BetAmountDialog = 12;
-constexpr int AboutDialog = 20;
+using dialogs::AboutDialog;
+using dialogs::BetAmountDialogNumber;
+using dialogs::ConfigurationDialog;
+using dialogs::ResultsDialog;
+using dialogs::WinnerDialog;
 constexpr int ExitItem = 8;
 constexpr int RetrieveConfigItem = 3;
 // A dialog or alert that stays up this many steps is taken to be one that cannot be closed.
@@ -474,7 +475,7 @@ void Driver::AnswerDialog(int dialog, bool mustClose) {
             PressButton(Pointer, Button::Right, false);
         }
         break;
-    case BetAmountDialog:
+    case BetAmountDialogNumber:
         if (choice < 20) {
             clickControl(105);
         } else if (choice < 30) {

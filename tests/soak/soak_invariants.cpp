@@ -1,6 +1,7 @@
 // The checks the soak runs after every step.
 #include "tests/soak/soak_invariants.h"
 
+#include "dialogs/modal_frame.h"
 #include "dialogs/modal_state.h"
 #include "platform/dialog.h"
 #include "platform/menu.h"
@@ -17,7 +18,7 @@
 namespace soak {
 namespace {
 
-constexpr int WinnerDialog = 2;
+using dialogs::WinnerDialog;
 
 bool IsPointNumber(int point) {
     return point == 4 || point == 5 || point == 6 || point == 8 || point == 9 || point == 10;

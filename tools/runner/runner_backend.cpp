@@ -1,6 +1,7 @@
 // Running the script's steps while the program waits, and answering its dialogs.
 #include "tools/runner/runner_backend.h"
 
+#include "dialogs/modal_frame.h"
 #include "dialogs/modal_state.h"
 #include "platform/dialog.h"
 #include "platform/headless/key_names.h"
@@ -25,7 +26,7 @@ using platform::headless::KeyOfCharacter;
 using platform::headless::KeyStroke;
 using platform::headless::ParseKeyName;
 
-constexpr int WinnerDialog = 2;
+using dialogs::WinnerDialog;
 constexpr int WinnerMessage = 100;
 constexpr int WinnerOk = 105;
 // The pump calls in a row that wait for nothing before the program counts as spinning on the
