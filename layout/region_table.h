@@ -1,6 +1,8 @@
 // The constant table of bet regions on the layout picture, in hit-test order.
 #pragma once
 
+#include "rules/region_ids.h"
+
 #include <array>
 #include <string_view>
 
@@ -16,7 +18,7 @@ struct BetRegion {
 };
 
 // Row 60 is the end marker: it stands for no region, and its empty rectangle holds no point.
-inline constexpr int NoRegion = 60;
+using rules::NoRegion;
 
 extern const std::array<BetRegion, 60> RegionTable;
 

@@ -1,7 +1,10 @@
-// The region ids the rules engine names itself, to redraw or erase a bet's place on the layout.
+// The region ids the program names itself: the end marker, and the regions the rules redraw.
 #pragma once
 
 namespace rules {
+
+// The end marker of the region table: no bet region was hit.
+inline constexpr int NoRegion = 60;
 
 inline constexpr int PassLineRegion = 1;
 inline constexpr int FieldRegion = 2;

@@ -2,6 +2,8 @@
 // in progress.
 #pragma once
 
+#include "rules/region_ids.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -71,7 +73,6 @@ struct BetLedger {
 using BetSlot = std::int32_t BetLedger::*;
 
 constexpr int BetSlotCount = 50;
-constexpr int RegionIdNone = 60;
 
 struct TableRecord {
     // Settings, kept in the settings file.
@@ -108,7 +109,7 @@ struct TableRecord {
     std::int32_t MouseY = 0;
     std::int32_t MenuBetId = 0;
     std::int32_t TotalOnTable = 0;
-    std::uint8_t RegionCount = RegionIdNone;
+    std::uint8_t RegionCount = NoRegion;
 };
 
 // The table; every part of the program reads and writes it directly.
