@@ -3,16 +3,17 @@
 
 namespace rules {
 
-// The end marker of the region table: no bet region was hit.
-inline constexpr int NoRegion = 60;
-
-inline constexpr int PassLineRegion = 1;
-inline constexpr int FieldRegion = 2;
-inline constexpr int DontPassRegion = 3;
-inline constexpr int DontComeRegion = 4;
-inline constexpr int ComeRegion = 5;
-inline constexpr int BigEightRegion = 26;
-inline constexpr int BigSixRegion = 27;
-inline constexpr int PassLineOddsRegion = 41;
+// Plain int values: they are compared with and stored as the ids of the region table.
+enum RegionIds : int {
+    PassLineRegion = 1,
+    FieldRegion = 2,
+    DontPassRegion = 3,
+    DontComeRegion = 4,
+    ComeRegion = 5,
+    BigEightRegion = 26,
+    BigSixRegion = 27,
+    PassLineOddsRegion = 41,
+    NoRegion = 60, // the end marker of the region table: no bet region was hit
+};
 
 } // namespace rules
