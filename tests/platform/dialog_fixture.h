@@ -75,10 +75,6 @@ protected:
     static Point OnControl(WindowHandle control, Point inside = {4, 4}) {
         return ClientToScreen(control, inside);
     }
-    static Point CentreOf(WindowHandle window) {
-        const Rect r = WindowOuterRect(window);
-        return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
-    }
 
     static bool AnyPixel(Rect screen, Colour colour) {
         for (int y = screen.Top; y < screen.Bottom; ++y) {

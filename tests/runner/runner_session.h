@@ -23,7 +23,6 @@ public:
 
     // Runs the script (lines joined with line ends); returns the runner's exit status.
     int Run(const std::string& script);
-    std::filesystem::path File(const std::string& name) const { return Folder / name; }
     std::string Text(const std::string& name) const;
     // A number, a string (unquoted) or a list (as written) of a state dump, by key.
     std::string Value(const std::string& dump, const std::string& key) const;
