@@ -171,10 +171,6 @@ private:
     // ---- randomness -------------------------------------------------------------------
     int Uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(Random); }
     bool Chance(double p) { return std::bernoulli_distribution(p)(Random); }
-    template <typename T>
-    const T& Pick(const T* items, std::size_t count) {
-        return items[static_cast<std::size_t>(Uniform(0, static_cast<int>(count) - 1))];
-    }
     Point InsideRect(Rect r) {
         return {Uniform(r.Left, std::max(r.Left, r.Right - 1)),
                 Uniform(r.Top, std::max(r.Top, r.Bottom - 1))};
