@@ -6,7 +6,6 @@
 #include "platform/detail/help_document.h"
 #include "platform/menu.h"
 #include "render/bitmap_set.h"
-#include "shell/menu_bar.h"
 #include "table_fixture.h"
 
 #include <fstream>

@@ -4,7 +4,6 @@
 #include "layout/table_click.h"
 #include "platform/menu.h"
 #include "rules/table_services.h"
-#include "shell/menu_bar.h"
 #include "table_fixture.h"
 
 namespace {

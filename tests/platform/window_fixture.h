@@ -5,7 +5,6 @@
 #include "platform/detail/window_manager.h"
 #include "platform/graphics.h"
 #include "platform/headless/headless_backend.h"
-#include "platform/menu.h"
 #include "platform/message.h"
 #include "platform/window.h"
 

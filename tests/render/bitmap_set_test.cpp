@@ -2,7 +2,6 @@
 #include "platform/detail/screen.h"
 #include "platform/graphics.h"
 #include "render/bitmap_set.h"
-#include "resources/resources.h"
 #include "tests/resources/bitmap_reader.h"
 
 #include <gtest/gtest.h>

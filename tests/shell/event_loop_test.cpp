@@ -1,7 +1,6 @@
 // The main loop on the real table window: a quick right click between two looks at the buttons,
 // and a close request taken while the loop waits for a release.
 #include "platform/backend.h"
-#include "platform/detail/menu_tracking.h"
 #include "platform/detail/message_queue.h"
 #include "platform/detail/screen.h"
 #include "platform/detail/window_manager.h"

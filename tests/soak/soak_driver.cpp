@@ -14,7 +14,6 @@
 #include "platform/settings_file.h"
 #include "platform/window.h"
 #include "rules/dice.h"
-#include "shell/menu_bar.h"
 #include "shell/settings.h"
 #include "shell/start_program.h"
 #include "shell/table_window.h"

@@ -1,6 +1,7 @@
 // What a bet returns on average, found by letting the rules engine settle every throw of the dice.
 #include "tools/house_edge/bet_chain.h"
 
+#include "rules/bet_catalogue.h"
 #include "rules/settlement.h"
 #include "rules/table_state.h"
 

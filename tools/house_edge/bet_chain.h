@@ -1,7 +1,7 @@
 // What a bet returns on average, found by letting the rules engine settle every throw of the dice.
 #pragma once
 
-#include "rules/bet_catalogue.h"
+#include "rules/table_state.h"
 #include "tools/house_edge/fraction.h"
 
 #include <cstdint>
