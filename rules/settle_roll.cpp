@@ -50,11 +50,7 @@ void SettleRoll() {
     }
     UpdatePoint();
     DrawStatusLine();
-    for (const BetEntry& bet : BetCatalogue) {
-        if (bet.Family == RuleFamily::Odds) {
-            UpdateOddsItem(TableState.Bets.*bet.Base, bet.MenuItem);
-        }
-    }
+    RefreshOddsItems();
 }
 
 void SweepOnSeven() {

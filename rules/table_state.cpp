@@ -24,6 +24,8 @@ void ClearAllSlots() {
     TableState.Bets = BetLedger{};
 }
 
+} // namespace
+
 void RefreshOddsItems() {
     for (const BetEntry& bet : BetCatalogue) {
         if (bet.Family == RuleFamily::Odds) {
@@ -31,8 +33,6 @@ void RefreshOddsItems() {
         }
     }
 }
-
-} // namespace
 
 void NewGame() {
     TableState.RollHistogram.fill(0);

@@ -124,5 +124,7 @@ void NewGame();
 void ComputeTotalOnTable();
 // Every bet goes back into Cash; the point stays.
 void ReturnAllBets();
+// Enables each odds menu item whose base bet stands while a point is established, greys the rest.
+void RefreshOddsItems();
 
 } // namespace rules
