@@ -1,9 +1,10 @@
 // Reading the typed amount of the bet amount dialog as whole dollars.
 #include "dialogs/amount_reader.h"
 
+#include "rules/money.h"
+
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <string>
 
 namespace dialogs {
@@ -105,16 +106,11 @@ TypedNumber ReadTypedNumber(std::string_view text) {
     return number;
 }
 
-std::int32_t Saturate(std::int64_t value) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
-                                                              std::numeric_limits<std::int32_t>::max()));
-}
-
 } // namespace
 
 std::int32_t ReadAmount(std::string_view text) {
     const TypedNumber number = ReadTypedNumber(text);
-    return Saturate(number.Negative ? -number.Whole : number.Whole);
+    return rules::SaturateMoney(number.Negative ? -number.Whole : number.Whole);
 }
 
 std::int32_t ReadAmountPlus(std::string_view text, int addend) {
@@ -130,7 +126,7 @@ std::int32_t ReadAmountPlus(std::string_view text, int addend) {
             sum += 1;
         }
     }
-    return Saturate(sum);
+    return rules::SaturateMoney(sum);
 }
 
 } // namespace dialogs
