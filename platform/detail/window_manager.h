@@ -106,7 +106,7 @@ void PaintMenuBar(WindowHandle window);
 void PaintCaptionBoxes(WindowHandle window, bool minimizePressed);
 bool IsFrameActive(WindowHandle window);
 
-// Remembers what shows now, so that RevealChanges can repaint and queue Paint messages for
+// Remembers what shows now, so that EndScreenChange can repaint and queue Paint messages for
 // whatever a change uncovered. Changes nest; the outermost one repaints.
 void BeginScreenChange();
 void EndScreenChange();
