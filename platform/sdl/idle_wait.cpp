@@ -11,8 +11,8 @@ IdleWait::IdleWait(SDL_Window* window) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11) {
-        display = info.info.x11.display;
-        socket = ConnectionNumber(info.info.x11.display);
+        X11Display = info.info.x11.display;
+        DisplaySocket = ConnectionNumber(info.info.x11.display);
     }
 #else
     (void)window;
@@ -24,11 +24,11 @@ bool IdleWait::WaitForInput(int milliseconds) {
         return true;
     }
 #if defined(SDL_VIDEO_DRIVER_X11)
-    if (socket >= 0) {
-        if (XEventsQueued(static_cast<Display*>(display), QueuedAlready) > 0) {
+    if (DisplaySocket >= 0) {
+        if (XEventsQueued(static_cast<Display*>(X11Display), QueuedAlready) > 0) {
             return true;
         }
-        pollfd descriptor{socket, POLLIN, 0};
+        pollfd descriptor{DisplaySocket, POLLIN, 0};
         return poll(&descriptor, 1, milliseconds) != 0;
     }
 #endif

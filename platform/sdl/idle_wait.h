@@ -14,8 +14,8 @@ public:
     bool WaitForInput(int milliseconds);
 
 private:
-    void* display = nullptr; // the X11 display, when SDL uses X11
-    int socket = -1;
+    void* X11Display = nullptr; // the X11 display, when SDL uses X11
+    int DisplaySocket = -1;
 };
 
 } // namespace platform::sdl

@@ -49,38 +49,38 @@ public:
             FatalError("RUXO! cannot open its window: there is no display (is DISPLAY set?).");
         }
         int scale = DesktopScale();
-        window =
+        SdlWindow =
             SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              VirtualScreen.Width * scale, VirtualScreen.Height * scale, SDL_WINDOW_RESIZABLE);
-        if (window == nullptr) {
+        if (SdlWindow == nullptr) {
             FatalError(std::string("RUXO! cannot open its window: ") + SDL_GetError());
         }
-        SDL_SetWindowMinimumSize(window, VirtualScreen.Width, VirtualScreen.Height);
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-        texture = renderer == nullptr
+        SDL_SetWindowMinimumSize(SdlWindow, VirtualScreen.Width, VirtualScreen.Height);
+        Renderer = SDL_CreateRenderer(SdlWindow, -1, SDL_RENDERER_SOFTWARE);
+        Texture = Renderer == nullptr
                       ? nullptr
-                      : SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                      : SDL_CreateTexture(Renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
                                           VirtualScreen.Width, VirtualScreen.Height);
-        if (texture == nullptr) {
+        if (Texture == nullptr) {
             FatalError(std::string("RUXO! cannot draw into its window: ") + SDL_GetError());
         }
-        SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
-        idle = std::make_unique<IdleWait>(window);
+        SDL_SetTextureScaleMode(Texture, SDL_ScaleModeNearest);
+        Idle = std::make_unique<IdleWait>(SdlWindow);
         SetIcon(options.Icon);
-        arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
-        hourglass = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
+        ArrowCursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+        HourglassCursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
         Render();
     }
 
     ~SdlBackend() override { Shutdown(); }
 
     void Pump(std::chrono::milliseconds maxWait) override {
-        if (window == nullptr) {
+        if (SdlWindow == nullptr) {
             return;
         }
-        tone.CloseWhenIdle();
+        Speaker.CloseWhenIdle();
         int wait = static_cast<int>(std::clamp<long long>(maxWait.count(), 0, 1000));
-        if (!idle->WaitForInput(wait)) {
+        if (!Idle->WaitForInput(wait)) {
             return;
         }
         SDL_Event event;
@@ -90,11 +90,11 @@ public:
     }
 
     void Present(const ScreenImage& screen) override {
-        if (texture == nullptr || screen.Width != VirtualScreen.Width ||
+        if (Texture == nullptr || screen.Width != VirtualScreen.Width ||
             screen.Height != VirtualScreen.Height) {
             return;
         }
-        SDL_UpdateTexture(texture, nullptr, screen.Pixels.data(), screen.Width * 4);
+        SDL_UpdateTexture(Texture, nullptr, screen.Pixels.data(), screen.Width * 4);
         Render();
     }
 
@@ -111,7 +111,7 @@ public:
             TimeUntilTickBoundary(TicksSinceLocalMidnight(std::chrono::system_clock::now()), extraTicks);
         // The end is fixed before the sound device opens, so opening it delays no tick.
         auto end = std::chrono::steady_clock::now() + wait;
-        tone.Play(frequency, wait);
+        Speaker.Play(frequency, wait);
         // The wait goes through Pump like every other wait; input arriving meanwhile is queued.
         for (auto now = std::chrono::steady_clock::now(); now < end; now = std::chrono::steady_clock::now()) {
             auto left = std::chrono::ceil<std::chrono::milliseconds>(end - now);
@@ -120,26 +120,26 @@ public:
     }
 
     void SetPointerShape(PointerShape shape) override {
-        SDL_Cursor* cursor = shape == PointerShape::Hourglass ? hourglass : arrow;
+        SDL_Cursor* cursor = shape == PointerShape::Hourglass ? HourglassCursor : ArrowCursor;
         if (cursor != nullptr) {
             SDL_SetCursor(cursor);
         }
     }
 
     void SetTitle(const std::string& title) override {
-        if (window != nullptr) {
-            SDL_SetWindowTitle(window, title.c_str());
+        if (SdlWindow != nullptr) {
+            SDL_SetWindowTitle(SdlWindow, title.c_str());
         }
     }
 
     void SetMinimized(bool minimized) override {
-        if (window == nullptr) {
+        if (SdlWindow == nullptr) {
             return;
         }
         if (minimized) {
-            SDL_MinimizeWindow(window);
+            SDL_MinimizeWindow(SdlWindow);
         } else {
-            SDL_RestoreWindow(window);
+            SDL_RestoreWindow(SdlWindow);
         }
     }
 
@@ -153,32 +153,32 @@ public:
     void SetClipboardText(const std::string& text) override { SDL_SetClipboardText(text.c_str()); }
 
     void ShowFatalMessage(const std::string& message) override {
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "RUXO!", message.c_str(), window);
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "RUXO!", message.c_str(), SdlWindow);
     }
 
     void Shutdown() override {
-        tone.Close();
-        if (arrow != nullptr) {
-            SDL_FreeCursor(arrow);
+        Speaker.Close();
+        if (ArrowCursor != nullptr) {
+            SDL_FreeCursor(ArrowCursor);
         }
-        if (hourglass != nullptr) {
-            SDL_FreeCursor(hourglass);
+        if (HourglassCursor != nullptr) {
+            SDL_FreeCursor(HourglassCursor);
         }
-        if (texture != nullptr) {
-            SDL_DestroyTexture(texture);
+        if (Texture != nullptr) {
+            SDL_DestroyTexture(Texture);
         }
-        if (renderer != nullptr) {
-            SDL_DestroyRenderer(renderer);
+        if (Renderer != nullptr) {
+            SDL_DestroyRenderer(Renderer);
         }
-        if (window != nullptr) {
-            SDL_DestroyWindow(window);
+        if (SdlWindow != nullptr) {
+            SDL_DestroyWindow(SdlWindow);
             SDL_Quit();
         }
-        idle.reset();
-        arrow = hourglass = nullptr;
-        texture = nullptr;
-        renderer = nullptr;
-        window = nullptr;
+        Idle.reset();
+        ArrowCursor = HourglassCursor = nullptr;
+        Texture = nullptr;
+        Renderer = nullptr;
+        SdlWindow = nullptr;
     }
 
 private:
@@ -200,7 +200,7 @@ private:
             SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(icon.Pixels.data()), icon.Width,
                                                icon.Height, 32, icon.Width * 4, SDL_PIXELFORMAT_ARGB8888);
         if (surface != nullptr) {
-            SDL_SetWindowIcon(window, surface);
+            SDL_SetWindowIcon(SdlWindow, surface);
             SDL_FreeSurface(surface);
         }
     }
@@ -208,24 +208,24 @@ private:
     ViewGeometry View() const {
         int width = 0;
         int height = 0;
-        SDL_GetRendererOutputSize(renderer, &width, &height);
+        SDL_GetRendererOutputSize(Renderer, &width, &height);
         return FitScreen({width, height}, VirtualScreen);
     }
 
     void Render() {
         ViewGeometry view = View();
         SDL_Rect target{view.Target.Left, view.Target.Top, view.Target.Width(), view.Target.Height()};
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderClear(renderer);
-        SDL_RenderCopy(renderer, texture, nullptr, &target);
-        SDL_RenderPresent(renderer);
+        SDL_SetRenderDrawColor(Renderer, 0, 0, 0, 255);
+        SDL_RenderClear(Renderer);
+        SDL_RenderCopy(Renderer, Texture, nullptr, &target);
+        SDL_RenderPresent(Renderer);
     }
 
     Point ToScreen(int x, int y) const { return WindowToScreen(View(), {x, y}, VirtualScreen); }
 
     void ToggleFullscreen() {
-        bool fullscreen = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-        SDL_SetWindowFullscreen(window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        bool fullscreen = (SDL_GetWindowFlags(SdlWindow) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        SDL_SetWindowFullscreen(SdlWindow, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     }
 
     void Handle(const SDL_Event& event) {
@@ -300,15 +300,15 @@ private:
             input.Kind = InputEvent::Type::FocusLost;
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
-            minimized = true;
+            IsMinimized = true;
             input.Kind = InputEvent::Type::Minimized;
             break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
-            if (!minimized) {
+            if (!IsMinimized) {
                 return;
             }
-            minimized = false;
+            IsMinimized = false;
             input.Kind = InputEvent::Type::Restored;
             break;
         default:
@@ -317,14 +317,14 @@ private:
         FeedInput(input);
     }
 
-    SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    SDL_Texture* texture = nullptr;
-    SDL_Cursor* arrow = nullptr;
-    SDL_Cursor* hourglass = nullptr;
-    std::unique_ptr<IdleWait> idle;
-    TonePlayer tone;
-    bool minimized = false;
+    SDL_Window* SdlWindow = nullptr;
+    SDL_Renderer* Renderer = nullptr;
+    SDL_Texture* Texture = nullptr;
+    SDL_Cursor* ArrowCursor = nullptr;
+    SDL_Cursor* HourglassCursor = nullptr;
+    std::unique_ptr<IdleWait> Idle;
+    TonePlayer Speaker;
+    bool IsMinimized = false;
 };
 
 } // namespace

@@ -12,14 +12,14 @@ constexpr auto IdleBeforeClosing = std::chrono::seconds(2);
 } // namespace
 
 bool TonePlayer::Open() {
-    if (device != 0) {
+    if (Device != 0) {
         return true;
     }
-    if (unavailable) {
+    if (Unavailable) {
         return false;
     }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        unavailable = true;
+        Unavailable = true;
         return false;
     }
     SDL_AudioSpec wanted{};
@@ -28,58 +28,58 @@ bool TonePlayer::Open() {
     wanted.channels = 1;
     wanted.samples = 512;
     SDL_AudioSpec obtained{};
-    device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
-    if (device == 0) {
+    Device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+    if (Device == 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        unavailable = true;
+        Unavailable = true;
         return false;
     }
-    sampleRate = obtained.freq;
-    SDL_PauseAudioDevice(device, 0);
+    SampleRate = obtained.freq;
+    SDL_PauseAudioDevice(Device, 0);
     return true;
 }
 
 void TonePlayer::Play(int frequency, std::chrono::microseconds duration) {
-    if (frequency <= 0 || duration.count() <= 0 || !Open() || frequency * 2 > sampleRate) {
+    if (frequency <= 0 || duration.count() <= 0 || !Open() || frequency * 2 > SampleRate) {
         return;
     }
-    auto count = static_cast<std::size_t>(duration.count() * sampleRate / 1000000);
+    auto count = static_cast<std::size_t>(duration.count() * SampleRate / 1000000);
     std::vector<Sint16> samples(count);
     // Every tone starts on a rising edge, as the speaker's did when it was switched on.
     double phase = 0.0;
-    double step = static_cast<double>(frequency) / sampleRate;
+    double step = static_cast<double>(frequency) / SampleRate;
     for (Sint16& sample : samples) {
         sample = phase < 0.5 ? Amplitude : static_cast<Sint16>(-Amplitude);
         phase = std::fmod(phase + step, 1.0);
     }
-    SDL_QueueAudio(device, samples.data(), static_cast<Uint32>(samples.size() * sizeof(Sint16)));
-    drained = false;
+    SDL_QueueAudio(Device, samples.data(), static_cast<Uint32>(samples.size() * sizeof(Sint16)));
+    Drained = false;
 }
 
 void TonePlayer::CloseWhenIdle() {
-    if (device == 0) {
+    if (Device == 0) {
         return;
     }
     auto now = std::chrono::steady_clock::now();
-    if (SDL_GetQueuedAudioSize(device) != 0) {
-        drained = false;
+    if (SDL_GetQueuedAudioSize(Device) != 0) {
+        Drained = false;
         return;
     }
-    if (!drained) {
-        drained = true;
-        drainedSince = now;
-    } else if (now - drainedSince > IdleBeforeClosing) {
+    if (!Drained) {
+        Drained = true;
+        DrainedSince = now;
+    } else if (now - DrainedSince > IdleBeforeClosing) {
         Close();
     }
 }
 
 void TonePlayer::Close() {
-    if (device != 0) {
-        SDL_CloseAudioDevice(device);
+    if (Device != 0) {
+        SDL_CloseAudioDevice(Device);
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        device = 0;
+        Device = 0;
     }
-    drained = true;
+    Drained = true;
 }
 
 } // namespace platform::sdl

@@ -23,11 +23,11 @@ public:
 private:
     bool Open();
 
-    SDL_AudioDeviceID device = 0;
-    int sampleRate = 0;
-    bool unavailable = false; // opening failed once: no retry on every click
-    std::chrono::steady_clock::time_point drainedSince;
-    bool drained = true;
+    SDL_AudioDeviceID Device = 0;
+    int SampleRate = 0;
+    bool Unavailable = false; // opening failed once: no retry on every click
+    std::chrono::steady_clock::time_point DrainedSince;
+    bool Drained = true;
 };
 
 } // namespace platform::sdl
