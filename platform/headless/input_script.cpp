@@ -127,8 +127,10 @@ std::optional<Step> ReadLine(const std::string& line, std::string& error) {
         {"restore", InputEvent::Type::Restored},         {"focus-lost", InputEvent::Type::FocusLost},
         {"focus-gained", InputEvent::Type::FocusGained},
     };
-    for (const auto& [name, kind] : events) {
-        if (command == name && args.empty()) {
+    for (const auto& event : events) {
+        if (command == event.first && args.empty()) {
+            // Captured by value, not as a structured binding, which clang before 16 cannot capture.
+            const InputEvent::Type kind = event.second;
             return Step([kind](HeadlessBackend& b) { b.Queue(EventOf(kind)); });
         }
     }
