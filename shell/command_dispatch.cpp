@@ -35,18 +35,18 @@ void DispatchCommand() {
         return;
     rules::TableState.MenuBetId = 0;
     switch (Event.ItemNumber) {
-    case 1:
+    case NewGameItem:
         rules::NewGame();
         break;
-    case 8:
+    case ExitItem:
         ShutDown();
-    case 11:
+    case RollItem:
         rules::RollDice();
         break;
     case AllBetsOffItem:
         ToggleAllBetsOff();
         break;
-    case 13:
+    case AllBetsDownItem:
         rules::ReturnAllBets();
         break;
     case BetsWorkOnComeItem:

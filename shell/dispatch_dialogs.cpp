@@ -37,25 +37,25 @@ std::filesystem::path HelpDirectory() {
 
 bool DispatchDialogItem(int itemNumber) {
     switch (itemNumber) {
-    case 2:
+    case ConfigureItem:
         dialogs::ShowConfigurationDialog();
         return true;
-    case 3:
+    case RetrieveConfigItem:
         // The table stays as it is: new values count from the next bet or the next game.
         ReadSettings();
         SetMenuCheck(BetsWorkOnComeItem, rules::TableState.BetsWorkOnCome == 1);
         return true;
-    case 4:
+    case SaveConfigItem:
         WriteSettings();
         return true;
-    case 6:
+    case ResultsItem:
         dialogs::ShowResultsDialog();
         return true;
-    case 62:
+    case HelpItem:
         platform::SetHelpDirectory(HelpDirectory());
         platform::OpenHelp(HelpFileName, TableWindow);
         return true;
-    case 63:
+    case AboutItem:
         dialogs::ShowAboutBox();
         return true;
     default:

@@ -9,8 +9,19 @@
 namespace shell {
 
 inline constexpr int MenuTextCount = 65;
+// The items that are commands rather than bets, by their ItemNumber.
+inline constexpr int NewGameItem = 1;
+inline constexpr int ConfigureItem = 2;
+inline constexpr int RetrieveConfigItem = 3;
+inline constexpr int SaveConfigItem = 4;
+inline constexpr int ResultsItem = 6;
+inline constexpr int ExitItem = 8;
+inline constexpr int RollItem = 11;
 inline constexpr int AllBetsOffItem = 12;
+inline constexpr int AllBetsDownItem = 13;
 inline constexpr int BetsWorkOnComeItem = 14;
+inline constexpr int HelpItem = 62;
+inline constexpr int AboutItem = 63;
 inline constexpr int FirstOddsItem = 47;
 inline constexpr int LastOddsItem = 59;
 

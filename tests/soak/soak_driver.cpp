@@ -14,6 +14,7 @@
 #include "platform/settings_file.h"
 #include "platform/window.h"
 #include "rules/dice.h"
+#include "shell/menu_bar.h"
 #include "shell/settings.h"
 #include "shell/start_program.h"
 #include "shell/table_window.h"
@@ -45,8 +46,9 @@ using dialogs::BetAmountDialogNumber;
 using dialogs::ConfigurationDialog;
 using dialogs::ResultsDialog;
 using dialogs::WinnerDialog;
-constexpr int ExitItem = 8;
-constexpr int RetrieveConfigItem = 3;
+using shell::ExitItem;
+using shell::HelpItem;
+using shell::RetrieveConfigItem;
 // A dialog or alert that stays up this many steps is taken to be one that cannot be closed.
 constexpr int StuckLimit = 2000;
 constexpr std::size_t ActionLogLength = 24;
@@ -335,7 +337,7 @@ void Driver::PlayTable() {
         } else {
             do {
                 item = Uniform(0, 64);
-            } while (item == ExitItem || (item == 62 && !Chance(0.1)));
+            } while (item == ExitItem || (item == HelpItem && !Chance(0.1)));
         }
         Log("menu item " + std::to_string(item));
         ChooseItem(item);
