@@ -112,6 +112,8 @@ TEST_F(MenuBarTest, BetItemsPlaceTheirRegions) {
     };
     for (const auto& item : items)
         EXPECT_EQ(shell::MenuBetRegion(item.Item), item.Region) << item.Item;
+    rules::TableState.Point = 0;
+    EXPECT_EQ(shell::MenuBetRegion(18), 3) << "the don't bet item places don't pass on the come-out";
 }
 
 TEST_F(MenuBarTest, RelabelledDontBetItemKeepsItsNumberWithoutCheckMark) {
