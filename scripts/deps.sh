@@ -6,7 +6,7 @@ packages=(
     build-essential cmake pkg-config
     libsdl2-dev libfreetype-dev fonts-dejavu-core libpng-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    clang libclang-rt-14-dev
+    clang clang-format libclang-rt-14-dev
     xvfb xdotool x11-apps imagemagick
 )
 

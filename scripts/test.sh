@@ -6,6 +6,7 @@ scripts/deps.sh
 jobs=$(nproc)
 
 scripts/check_layers.sh
+scripts/check_format.sh
 
 cmake -S . -B build/debug -DCMAKE_BUILD_TYPE=Debug >/dev/null
 cmake --build build/debug -j"$jobs"
