@@ -2,6 +2,7 @@
 // viewer are drawn with, in the look of the old platform.
 #pragma once
 
+#include "platform/detail/look_colours.h"
 #include "platform/detail/text_layout.h"
 #include "platform/geometry.h"
 #include "platform/graphics.h"
@@ -11,13 +12,14 @@
 
 namespace platform::detail {
 
-inline constexpr Colour FaceColour{192, 192, 192};
-inline constexpr Colour ShadowColour{128, 128, 128};
-inline constexpr Colour HighlightColour{255, 255, 255};
-inline constexpr Colour InkColour{0, 0, 0};
-inline constexpr Colour WindowColour{255, 255, 255};
-inline constexpr Colour SelectionColour{0, 0, 128};
-inline constexpr Colour GreyTextColour{128, 128, 128};
+// What each colour of the look does on a control.
+inline constexpr Colour FaceColour = look::Silver;
+inline constexpr Colour ShadowColour = look::Grey;
+inline constexpr Colour HighlightColour = look::White; // the lit edge of a raised face
+inline constexpr Colour InkColour = look::Black;
+inline constexpr Colour WindowColour = look::WindowBackground;
+inline constexpr Colour SelectionColour = look::SelectionBar;
+inline constexpr Colour GreyTextColour = look::Grey;
 
 // A bitmap of a control's size to draw into, copied onto the window in one piece, so that
 // what is drawn never reaches past the control and the screen never shows half a control.

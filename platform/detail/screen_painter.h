@@ -2,24 +2,13 @@
 // captions, menus and the desktop, in the colours of the old look.
 #pragma once
 
+#include "platform/detail/look_colours.h"
 #include "platform/detail/window_manager.h"
 #include "platform/graphics.h"
 
 #include <string_view>
 
 namespace platform::detail {
-
-// The colours of frames, captions and menus, kept apart from the controls' own.
-namespace look {
-inline constexpr Colour Black{0, 0, 0};
-inline constexpr Colour White{255, 255, 255};
-inline constexpr Colour Grey{128, 128, 128};
-inline constexpr Colour Silver{192, 192, 192};
-inline constexpr Colour Navy{0, 0, 128};
-inline constexpr Colour WindowBackground = White;
-inline constexpr Colour Desktop = Silver;
-inline constexpr Colour SelectionBar = Navy;
-} // namespace look
 
 // Draws in screen pixels, touching only the region it was made with.
 class ScreenPainter {
