@@ -1,11 +1,11 @@
 // The SDL backend: window, letterboxed whole-scale presentation, input, sound and clipboard.
 #include "platform/sdl/sdl_backend.h"
 
+#include "platform/detail/tick_clock.h"
 #include "platform/fatal.h"
 #include "platform/graphics.h"
 #include "platform/sdl/idle_wait.h"
 #include "platform/sdl/key_map.h"
-#include "platform/sdl/tick_clock.h"
 #include "platform/sdl/tone_player.h"
 #include "platform/sdl/view_geometry.h"
 
@@ -103,12 +103,12 @@ public:
     std::uint64_t Milliseconds() override { return SDL_GetTicks64(); }
 
     std::uint32_t TicksSinceMidnight() override {
-        return static_cast<std::uint32_t>(TicksSinceLocalMidnight(std::chrono::system_clock::now()));
+        return static_cast<std::uint32_t>(detail::TicksSinceLocalMidnight(std::chrono::system_clock::now()));
     }
 
     void Tone(int frequency, int extraTicks) override {
-        auto wait =
-            TimeUntilTickBoundary(TicksSinceLocalMidnight(std::chrono::system_clock::now()), extraTicks);
+        auto wait = detail::TimeUntilTickBoundary(
+            detail::TicksSinceLocalMidnight(std::chrono::system_clock::now()), extraTicks);
         // The end is fixed before the sound device opens, so opening it delays no tick.
         auto end = std::chrono::steady_clock::now() + wait;
         Speaker.Play(frequency, wait);

@@ -1,11 +1,11 @@
 // Local midnight by the C library's time zone rules; ticks at 1193180 / 65536 a second.
-#include "platform/sdl/tick_clock.h"
+#include "platform/detail/tick_clock.h"
 
 #include <algorithm>
 #include <cmath>
 #include <ctime>
 
-namespace platform::sdl {
+namespace platform::detail {
 
 namespace {
 constexpr double TicksPerSecond = 1193180.0 / 65536.0;
@@ -27,4 +27,4 @@ std::chrono::microseconds TimeUntilTickBoundary(double ticksNow, int extraTicks)
     return std::chrono::microseconds(static_cast<long long>(std::ceil(seconds * 1e6)));
 }
 
-} // namespace platform::sdl
+} // namespace platform::detail
