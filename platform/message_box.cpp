@@ -226,8 +226,8 @@ void ShowMessageBox(std::string_view heading, std::string_view message) {
     if (previousFocus != 0 && WindowExists(previousFocus) && IsWindowEnabled(previousFocus)) {
         SetFocus(previousFocus);
     }
-    for (const Message& message : held) {
-        PostMessage(message);
+    for (const Message& heldMessage : held) {
+        PostMessage(heldMessage);
     }
 }
 

@@ -10,12 +10,12 @@ scripts/check_format.sh
 
 cmake -S . -B build/debug -DCMAKE_BUILD_TYPE=Debug >/dev/null
 cmake --build build/debug -j"$jobs"
-ctest --test-dir build/debug --output-on-failure -j"$jobs"
+ctest --test-dir build/debug --output-on-failure --timeout 120 -j"$jobs"
 
 cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DRUXO_SANITIZE=ON >/dev/null
 cmake --build build/asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-    ctest --test-dir build/asan --output-on-failure -j"$jobs"
+    ctest --test-dir build/asan --output-on-failure --timeout 120 -j"$jobs"
 
 # A short run of every fuzz target; scripts/fuzz.sh documents the long runs.
 scripts/fuzz.sh 15

@@ -119,7 +119,7 @@ TEST_F(PlacementTest, PassLineStaysUpWhileAPointStands) {
 }
 
 TEST_F(PlacementTest, ComeAndPassLineTakeOffersWithOrWithoutAPoint) {
-    for (std::uint8_t point : {0, 4}) {
+    for (std::uint8_t point : {std::uint8_t{0}, std::uint8_t{4}}) {
         SetUp();
         TableState.Point = point;
         Offer(1, 5);

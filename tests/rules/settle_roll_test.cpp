@@ -96,7 +96,7 @@ TEST_F(SettleRollTest, AHandFromComeOutToSevenOut) {
 }
 
 TEST_F(SettleRollTest, ComeOutSevenPaysThePassLineAndTheSweepKeepsIt) {
-    for (std::uint8_t workOnCome : {0, 1}) {
+    for (std::uint8_t workOnCome : {std::uint8_t{0}, std::uint8_t{1}}) {
         SetUp();
         TableState.BetsWorkOnCome = workOnCome;
         TableState.Bets.PassLine = 10;

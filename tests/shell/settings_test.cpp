@@ -3,11 +3,13 @@
 #include "rules/table_state.h"
 #include "shell/settings.h"
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -26,10 +28,7 @@ protected:
         platform::SetSettingsDirectory(directory_);
         rules::TableState = rules::TableRecord{};
     }
-    void TearDown() override {
-        fs::permissions(directory_, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(directory_);
-    }
+    void TearDown() override { fs::remove_all(directory_); }
 
     fs::path FilePath() const { return directory_ / "Ruxo!.ini"; }
     void WriteFile(const std::string& text) const { std::ofstream(FilePath()) << text; }
@@ -96,14 +95,35 @@ TEST_F(SettingsFile, SavingKeepsEveryOtherLine) {
     EXPECT_EQ(rules::TableState.BetsWorkOnCome, 1);
 }
 
-TEST_F(SettingsFile, AnUnwritableDirectoryLosesNothing) {
-    WriteFile("[Ruxo!]\nCash=500\n");
-    fs::permissions(directory_, fs::perms::owner_read | fs::perms::owner_exec);
-    if (std::ofstream(directory_ / "probe")) {
-        GTEST_SKIP() << "running with rights that ignore permissions";
+// A write that fails part way, through a file size limit of nothing, which binds root too.
+class FileSizeLimit {
+public:
+    FileSizeLimit() {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit none = saved_;
+        none.rlim_cur = 0;
+        setrlimit(RLIMIT_FSIZE, &none);
     }
-    rules::TableState.StartingCash = 100;
-    shell::WriteSettings();
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+TEST_F(SettingsFile, AFailedWriteLosesNothing) {
+    WriteFile("[Ruxo!]\nCash=500\n");
+    {
+        const FileSizeLimit limit;
+        rules::TableState.StartingCash = 100;
+        shell::WriteSettings();
+    }
     EXPECT_EQ(rules::TableState.StartingCash, 100);
     EXPECT_EQ(ReadFile(), "[Ruxo!]\nCash=500\n");
 }

@@ -147,8 +147,9 @@ int main(int argc, char** argv) {
         100.0 * static_cast<double>(after - before) / static_cast<double>(sysconf(_SC_CLK_TCK)) / idleSeconds;
     std::printf("first frame\t%.0f ms\n", firstFrame);
     std::printf("idle CPU\t%.2f %% of one core over %d s\n", idlePercent, idleSeconds);
-    std::printf("resident memory\t%.1f MB (peak %.1f MB)\n", StatusKilobytes(game, "VmRSS") / 1024.0,
-                StatusKilobytes(game, "VmHWM") / 1024.0);
+    std::printf("resident memory\t%.1f MB (peak %.1f MB)\n",
+                static_cast<double>(StatusKilobytes(game, "VmRSS")) / 1024.0,
+                static_cast<double>(StatusKilobytes(game, "VmHWM")) / 1024.0);
     kill(game, SIGTERM);
     waitpid(game, nullptr, 0);
     XCloseDisplay(display);
