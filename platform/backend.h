@@ -68,6 +68,8 @@ public:
     virtual void SetClipboardText(const std::string& text) = 0;
     virtual void ShowFatalMessage(const std::string& message) = 0;
     virtual void Shutdown() = 0;
+    // A settings file was rewritten; a backend whose files live in memory keeps them here.
+    virtual void SettingsWritten() {}
 };
 
 void InstallBackend(std::unique_ptr<Backend> backend);

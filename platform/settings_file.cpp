@@ -1,6 +1,8 @@
 // Settings files on disk: where they live, how a name is found, and the atomic rewrite.
 #include "platform/settings_file.h"
 
+#include "platform/backend.h"
+#include "platform/detail/message_queue.h"
 #include "platform/detail/settings_text.h"
 
 #include <cerrno>
@@ -189,8 +191,10 @@ void WriteSettingText(std::string_view section, std::string_view key, std::strin
         content = std::move(*old);
     }
     std::optional<std::string> updated = detail::SetSettingValue(content, section, key, value);
-    if (updated) {
-        ReplaceFile(target, *updated, mode);
+    if (updated && ReplaceFile(target, *updated, mode)) {
+        if (Backend* backend = detail::InstalledBackend()) {
+            backend->SettingsWritten();
+        }
     }
 }
 

@@ -1,4 +1,5 @@
 // Settings files round-tripped from literal text: reading integers, rewriting, names and failures.
+#include "platform/backend.h"
 #include "platform/detail/settings_text.h"
 #include "platform/settings_file.h"
 
@@ -6,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <memory>
 #include <random>
 #include <sstream>
 #include <string>
@@ -160,6 +162,46 @@ TEST_F(SettingsFile, NamesAndTextsCannotEscapeTheirPlace) {
     WriteSettingText("Ruxo!", "Cash", " 6", "Ruxo!.ini"); // would read back without its blank
     EXPECT_EQ(Get("Ruxo!.ini"), "[Ruxo!]\nCash=5\n");
     EXPECT_EQ(FileCount(), 1);
+}
+
+// Counts the rewrites a backend is told of; the rest does nothing.
+class WriteCountingBackend final : public platform::Backend {
+public:
+    explicit WriteCountingBackend(int& writes) : Writes(writes) {}
+    void Pump(std::chrono::milliseconds) override {}
+    void Present(const platform::ScreenImage&) override {}
+    std::uint32_t LiveButtons() override { return 0; }
+    std::uint32_t TicksSinceMidnight() override { return 0; }
+    void Tone(int, int) override {}
+    void SetPointerShape(platform::PointerShape) override {}
+    void SetTitle(const std::string&) override {}
+    void SetMinimized(bool) override {}
+    std::string ClipboardText() override { return {}; }
+    void SetClipboardText(const std::string&) override {}
+    void ShowFatalMessage(const std::string&) override {}
+    void Shutdown() override {}
+    void SettingsWritten() override { ++Writes; }
+
+private:
+    int& Writes;
+};
+
+TEST_F(SettingsFile, TheBackendHearsOfEachRewriteThatHappened) {
+    int writes = 0;
+    platform::InstallBackend(std::make_unique<WriteCountingBackend>(writes));
+    WriteSettingText("Ruxo!", "Cash", "500", "Ruxo!.ini");
+    WriteSettingText("Ruxo!", "Sound", "1", "Ruxo!.ini");
+    EXPECT_EQ(writes, 2);
+
+    WriteSettingText("Ruxo!", "Cash", " 6", "Ruxo!.ini"); // refused: would not read back
+    WriteSettingText("Ruxo!", "Cash", "6", "../escaped.ini");
+    fs::create_directory(directory / "Odd.ini");
+    WriteSettingText("Ruxo!", "Cash", "6", "Odd.ini"); // a directory cannot be renamed over
+    std::ofstream(root / "plain") << "x";
+    platform::SetSettingsDirectory(root / "plain" / "ruxo");
+    WriteSettingText("Ruxo!", "Cash", "6", "Ruxo!.ini"); // its directory cannot be made
+    EXPECT_EQ(writes, 2);
+    platform::InstallBackend(nullptr);
 }
 
 TEST(SettingsDirectory, FollowsXdgConfigHome) {
