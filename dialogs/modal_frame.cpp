@@ -36,7 +36,7 @@ void CaptureSavedScreen() {
     ReleaseSavedScreen();
     // Both corners of the client rectangle are taken, one pixel more each way than the client.
     const platform::Size client = platform::ClientSize(shell::TableWindow);
-    SavedScreen = platform::CaptureWindow(shell::TableWindow, {0, 0, client.Width + 1, client.Height + 1});
+    SavedScreen = platform::CopyWindowToBitmap(shell::TableWindow, {0, 0, client.Width + 1, client.Height + 1});
     SavedScreenCovered = TableCovered(client) ? 1 : 0;
 }
 

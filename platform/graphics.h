@@ -66,7 +66,7 @@ void BlockTransfer(SurfaceHandle destination, int x, int y, int w, int h, Surfac
 // The whole bitmap at (x, y); drawing an empty or unknown bitmap draws nothing.
 void DrawBitmap(SurfaceHandle destination, int x, int y, BitmapHandle bitmap, RasterOp op);
 // A new bitmap holding what the screen shows in rect of the window's client area.
-BitmapHandle CaptureWindow(WindowHandle window, Rect rect);
+BitmapHandle CopyWindowToBitmap(WindowHandle window, Rect rect);
 Colour GetPixel(SurfaceHandle surface, Point p); // black outside the surface
 
 // Lines and rectangles: both end points and both corners are included.

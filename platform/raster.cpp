@@ -99,7 +99,7 @@ void DrawBitmap(SurfaceHandle destination, int x, int y, BitmapHandle bitmap, Ra
              0, 0, op);
 }
 
-BitmapHandle CaptureWindow(WindowHandle window, Rect rect) {
+BitmapHandle CopyWindowToBitmap(WindowHandle window, Rect rect) {
     const detail::DrawTarget screen = detail::WindowTarget(window);
     const std::int64_t width = std::int64_t{rect.Right} - rect.Left;
     const std::int64_t height = std::int64_t{rect.Bottom} - rect.Top;

@@ -4,9 +4,9 @@
 #include "platform/detail/screen.h"
 #include "platform/detail/screen_painter.h"
 #include "platform/detail/window_manager.h"
+#include "platform/fatal.h"
 
 #include <algorithm>
-#include <cassert>
 #include <string>
 
 namespace platform::detail {
@@ -33,7 +33,7 @@ void ScreenPainter::Fill(Rect rect, Colour colour) {
 }
 
 void ScreenPainter::Line(Point from, Point to, Colour colour) {
-    assert(from.X == to.X || from.Y == to.Y);
+    RUXO_ASSERT(from.X == to.X || from.Y == to.Y, "a frame line is horizontal or vertical");
     Fill({std::min(from.X, to.X), std::min(from.Y, to.Y), std::max(from.X, to.X) + 1,
           std::max(from.Y, to.Y) + 1},
          colour);

@@ -154,7 +154,7 @@ TEST_F(DrawingTest, CaptureTakesWhatTheScreenShowsInTheClientArea) {
     }
     // Covered parts are captured too: the capture is of the screen, not of the window.
     Areas()[2] = detail::DrawArea{Point{630, 100}, {}};
-    const BitmapHandle bitmap = CaptureWindow(2, Rect{5, 3, 15, 5});
+    const BitmapHandle bitmap = CopyWindowToBitmap(2, Rect{5, 3, 15, 5});
     ASSERT_NE(bitmap, 0u);
     EXPECT_EQ(BitmapSize(bitmap), (Size{10, 2}));
     const SurfaceHandle surface = CreateMemorySurface();
@@ -162,8 +162,8 @@ TEST_F(DrawingTest, CaptureTakesWhatTheScreenShowsInTheClientArea) {
     EXPECT_EQ(detail::PackColour(GetPixel(surface, Point{0, 0})), 103u << 10 | 635u);
     EXPECT_EQ(detail::PackColour(GetPixel(surface, Point{4, 1})), 104u << 10 | 639u);
     EXPECT_EQ(GetPixel(surface, Point{5, 1}), Black) << "beyond the screen's edge";
-    EXPECT_EQ(CaptureWindow(2, Rect{5, 5, 5, 9}), 0u);
-    EXPECT_EQ(CaptureWindow(0, Rect{0, 0, 4, 4}), 0u);
+    EXPECT_EQ(CopyWindowToBitmap(2, Rect{5, 5, 5, 9}), 0u);
+    EXPECT_EQ(CopyWindowToBitmap(0, Rect{0, 0, 4, 4}), 0u);
 }
 
 TEST_F(DrawingTest, CopyFromAWindowReadsTheScreen) {

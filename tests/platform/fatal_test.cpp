@@ -1,0 +1,46 @@
+// The way out: a wiring assert ends in a fatal error, and a fault inside the fatal error's own
+// box ends the process instead of coming round again.
+#include "platform/backend.h"
+#include "platform/fatal.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+// A backend whose message box itself fails, as a lost display would make it.
+class FailingBoxBackend final : public platform::Backend {
+public:
+    void Pump(std::chrono::milliseconds) override {}
+    void Present(const platform::ScreenImage&) override {}
+    std::uint32_t LiveButtons() override { return 0; }
+    std::uint32_t TicksSinceMidnight() override { return 0; }
+    void Tone(int, int) override {}
+    void SetPointerShape(platform::PointerShape) override {}
+    void SetTitle(const std::string&) override {}
+    void SetMinimized(bool) override {}
+    std::string ClipboardText() override { return {}; }
+    void SetClipboardText(const std::string&) override {}
+    void ShowFatalMessage(const std::string&) override { platform::FatalError("the box failed too"); }
+    void Shutdown() override {}
+};
+
+TEST(FatalDeathTest, AWiringAssertNamesItsPlaceAndEnds) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "asserts are compiled out of release builds";
+#endif
+    EXPECT_EXIT(RUXO_ASSERT(1 + 1 == 3, "no such region"), testing::ExitedWithCode(EXIT_FAILURE),
+                "fatal_test.cpp:[0-9]+: no such region");
+}
+
+TEST(FatalDeathTest, AFaultWhileShowingTheFatalMessageEndsTheProcess) {
+    EXPECT_EXIT(
+        {
+            platform::InstallBackend(std::make_unique<FailingBoxBackend>());
+            platform::FatalError("first fault");
+        },
+        testing::ExitedWithCode(EXIT_FAILURE), "first fault(.|\n)*the box failed too");
+}
+
+} // namespace
