@@ -6,18 +6,13 @@
 #pragma once
 
 #include "platform/geometry.h"
+#include "platform/handle.h"
 
 #include <cstdint>
 #include <span>
 #include <string_view>
 
 namespace platform {
-
-using WindowHandle = std::uint32_t;  // 0 is no window
-using BitmapHandle = std::uint32_t;  // 0 is no bitmap; real handles are 32 or more
-using SurfaceHandle = std::uint32_t; // 0 is no surface
-using PenHandle = std::uint32_t;
-using BrushHandle = std::uint32_t;
 
 inline constexpr int ScreenWidth = 640;
 inline constexpr int ScreenHeight = 480;

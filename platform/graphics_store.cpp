@@ -310,12 +310,12 @@ SurfaceState* FindSurface(SurfaceHandle surface) {
 }
 
 std::optional<std::uint32_t> PenPixel(PenHandle pen) {
-    switch (pen) {
-    case BlackPenHandle:
+    switch (pen.Value) {
+    case BlackPenHandle.Value:
         return BlackPixel;
-    case WhitePenHandle:
+    case WhitePenHandle.Value:
         return WhitePixel;
-    case NullPenHandle:
+    case NullPenHandle.Value:
         return std::nullopt;
     default:
         break;
@@ -328,12 +328,12 @@ std::optional<std::uint32_t> PenPixel(PenHandle pen) {
 }
 
 std::optional<std::uint32_t> BrushPixel(BrushHandle brush) {
-    switch (brush) {
-    case WhiteBrushHandle:
+    switch (brush.Value) {
+    case WhiteBrushHandle.Value:
         return WhitePixel;
-    case BlackBrushHandle:
+    case BlackBrushHandle.Value:
         return BlackPixel;
-    case HollowBrushHandle:
+    case HollowBrushHandle.Value:
         return std::nullopt;
     default:
         break;

@@ -17,7 +17,7 @@ constexpr int TitlePadding = 7;
 
 struct MenuStore {
     std::map<MenuHandle, MenuRecord> Menus;
-    MenuHandle NextHandle = 1;
+    std::uint32_t NextHandle = 1;
 };
 
 MenuStore& Store() {

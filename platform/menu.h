@@ -10,8 +10,6 @@
 
 namespace platform {
 
-using MenuHandle = std::uint32_t;
-
 MenuHandle CreateMenuBar();
 MenuHandle CreatePopupMenu();
 // '&' marks the mnemonic letter, drawn underlined.

@@ -38,7 +38,7 @@ struct WindowRecord {
 struct WindowManager {
     std::map<WindowHandle, WindowRecord> Windows;
     std::vector<WindowHandle> Order; // top-level, bottom to top
-    WindowHandle NextHandle = 1;
+    std::uint32_t NextHandle = 1;
     WindowHandle Active = 0;
     WindowHandle Focus = 0;
     // The control that had the focus when its top-level window lost the activation.

@@ -69,8 +69,8 @@ private:
     platform::Point PointerAt;
     int SpinningPumps = 0;
     std::deque<std::string> WinnerChoices;
-    std::uint32_t AnsweredWinner = 0;
-    std::uint32_t AnsweredAlert = 0;
+    platform::WindowHandle AnsweredWinner = 0;
+    platform::WindowHandle AnsweredAlert = 0;
     std::vector<int> AlertLog;
     std::vector<WinnerShown> WinnerLog;
     bool CloseSent = false;
