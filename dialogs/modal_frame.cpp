@@ -8,12 +8,8 @@
 #include "shell/event_loop.h"
 #include "shell/table_window.h"
 
-#include <chrono>
-
 namespace dialogs {
 namespace {
-
-constexpr std::chrono::milliseconds IdleWait{100};
 
 // Whether some other window (the help viewer) shows over the table's client area. Every window
 // is far wider and taller than the step.
@@ -89,7 +85,7 @@ void WaitForClose(bool (*closing)(), void (*perTurn)()) {
         }
         // Sleep until input arrives rather than spin while the player thinks.
         if (shell::Event.Kind == shell::EventKind::NoEvent) {
-            platform::WaitForMessage(IdleWait);
+            platform::WaitForMessage(platform::UntilInput);
         }
     }
 }

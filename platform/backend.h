@@ -50,7 +50,8 @@ class Backend {
 public:
     virtual ~Backend() = default;
 
-    // Hands pending input to FeedInput; when none is pending, may wait for some up to maxWait.
+    // Hands pending input to FeedInput; when none is pending, may wait for some up to maxWait
+    // (UntilInput: as long as it takes, waking earlier only for what the backend itself needs).
     virtual void Pump(std::chrono::milliseconds maxWait) = 0;
     // Shows the screen; called only when something changed.
     virtual void Present(const ScreenImage& screen) = 0;

@@ -101,6 +101,8 @@ bool TakeMessage(Message& message);
 // loop calls it when TakeMessage found nothing, so the idle program burns no processor time.
 // True when a message is pending.
 bool WaitForMessage(std::chrono::milliseconds maxWait);
+// The wait of a loop that has nothing to do until input comes: it has no deadline.
+inline constexpr std::chrono::milliseconds UntilInput = std::chrono::milliseconds::max();
 void PostMessage(const Message& message);
 // Calls the window's procedure at once.
 void SendMessage(const Message& message);

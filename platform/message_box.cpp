@@ -8,7 +8,6 @@
 #include "platform/window.h"
 
 #include <algorithm>
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -198,7 +197,7 @@ void ShowMessageBox(std::string_view heading, std::string_view message) {
 
     while (!state.Closed) {
         if (!TakeMessage(pending)) {
-            WaitForMessage(std::chrono::milliseconds(250));
+            WaitForMessage(UntilInput);
             continue;
         }
         if (pending.Window == box || pending.Window == state.Button) {

@@ -9,8 +9,6 @@
 #include "shell/command_dispatch.h"
 #include "shell/table_window.h"
 
-#include <chrono>
-
 namespace shell {
 
 EventRecord Event;
@@ -18,8 +16,6 @@ EventHandler MenuCommandHandler = nullptr;
 EventHandler DefaultHandler = nullptr;
 
 namespace {
-
-constexpr std::chrono::milliseconds IdleWait{50};
 
 // The button bits of the most recent pointer message that reached a program window.
 std::uint32_t LastPointerButtons = 0;
@@ -113,10 +109,10 @@ void PollEvent() {
     Event = EventRecord{};
     platform::Message message;
     if (!platform::TakeMessage(message)) {
-        // Nothing pending: sleep until input comes (or a short while passes), so that the polling
-        // loops of the table and of the dialogs burn no processor time while the player thinks.
-        // A right press that comes and goes within the wait is kept by RecordPointer.
-        if (!platform::WaitForMessage(IdleWait) || !platform::TakeMessage(message))
+        // Nothing pending: sleep until input comes, so that the polling loops of the table and of
+        // the dialogs burn no processor time while the player thinks; nothing on the table moves
+        // by itself. A right press that comes and goes within the wait is kept by RecordPointer.
+        if (!platform::WaitForMessage(platform::UntilInput) || !platform::TakeMessage(message))
             return;
     }
     if (!platform::OfferToDialogs(message)) {

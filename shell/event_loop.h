@@ -44,8 +44,8 @@ using EventHandler = void (*)();
 extern EventHandler MenuCommandHandler;
 extern EventHandler DefaultHandler;
 
-// Takes at most one pending message, fills Event and calls the handler of its kind. Never waits
-// for input beyond the platform's short look for it.
+// Takes at most one pending message, fills Event and calls the handler of its kind. With none
+// pending it waits until input comes.
 void PollEvent();
 // The pointer buttons held now, wherever the pointer is: 1 left, 2 right, 4 middle.
 std::uint32_t LiveButtons();

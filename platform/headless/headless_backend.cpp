@@ -14,6 +14,7 @@ namespace {
 constexpr std::uint64_t TimerHertz = 1193180;
 constexpr std::uint64_t TimerDivisor = 65536;
 constexpr std::uint64_t MicrosecondsPerDay = 86'400'000'000;
+constexpr std::chrono::milliseconds UnboundedWaitStep{1000};
 
 std::uint64_t TicksAt(std::uint64_t microseconds) {
     return microseconds * TimerHertz / (TimerDivisor * 1'000'000);
@@ -140,8 +141,9 @@ void HeadlessBackend::Pump(std::chrono::milliseconds maxWait) {
             return;
         }
     }
-    // Nothing more to come: the program waited the whole time.
-    Clock += static_cast<std::uint64_t>(maxWait.count()) * 1000;
+    // Nothing more to come: the program waited the whole time, or a second of a wait without end,
+    // so that a program spinning on such waits still sees time pass.
+    Clock += static_cast<std::uint64_t>(std::min(maxWait, UnboundedWaitStep).count()) * 1000;
 }
 
 void HeadlessBackend::Feed(const InputEvent& event) {

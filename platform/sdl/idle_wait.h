@@ -8,7 +8,8 @@ namespace platform::sdl {
 class IdleWait {
 public:
     explicit IdleWait(SDL_Window* window);
-    // Returns when input may be there or after milliseconds (0: looks without waiting); false
+    // Returns when input may be there or after milliseconds (0: looks without waiting, -1: waits
+    // as long as it takes); false
     // when nothing came. Each look of SDL's own costs a dozen system calls, which at a few
     // hundred passes a second is most of an idle program's CPU; a timed-out poll costs one.
     bool WaitForInput(int milliseconds);

@@ -79,7 +79,10 @@ public:
             return;
         }
         Speaker.CloseWhenIdle();
-        int wait = static_cast<int>(std::clamp<long long>(maxWait.count(), 0, 1000));
+        // A wait without end still wakes each second while the sound device is open, to let it go.
+        int wait = maxWait == UntilInput && !Speaker.IsOpen()
+                       ? -1
+                       : static_cast<int>(std::clamp<long long>(maxWait.count(), 0, 1000));
         if (!Idle->WaitForInput(wait)) {
             return;
         }

@@ -18,6 +18,7 @@ public:
     // Lets the sound device go once the queue has stayed empty for a while, so that an idle
     // program keeps no audio thread busy.
     void CloseWhenIdle();
+    bool IsOpen() const { return Device != 0; }
     void Close();
 
 private:

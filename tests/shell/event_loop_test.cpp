@@ -88,6 +88,17 @@ TEST_F(EventLoopTest, ACloseRequestDuringAWaitIsKept) {
     EXPECT_LT(Headless->NowMicroseconds() - start, 5'000'000u);
 }
 
+// Nothing on an idle table moves by itself, so a look that finds no input waits without a
+// deadline: the headless clock lets a whole second pass rather than a short poll's slice.
+TEST_F(EventLoopTest, AnIdleTableWaitsForInputWithoutWakingOnATimer) {
+    while (platform::WaitForMessage(std::chrono::milliseconds(0)))
+        shell::PollEvent(); // the table's first paint
+    const std::uint64_t start = Headless->NowMicroseconds();
+    shell::PollEvent();
+    EXPECT_EQ(shell::Event.Kind, shell::EventKind::NoEvent);
+    EXPECT_EQ(Headless->NowMicroseconds() - start, 1'000'000u);
+}
+
 // A menu item chosen with the keyboard in the same moment as the right button's release reaches
 // the queue just before the roll. The winner dialog of that roll must not carry it out: its bet
 // dialog would open inside the winner dialog, while the table and its menu bar are disabled.
