@@ -26,10 +26,15 @@ void PumpBackend(std::chrono::milliseconds maxWait) {
     if (backend == nullptr) {
         return;
     }
-    if (TakeScreenChanged()) {
-        backend->Present(CurrentScreen());
-    }
+    PresentChanges(*backend);
     backend->Pump(maxWait);
+}
+
+void PresentChanges(Backend& backend) {
+    const Rect changed = TakeScreenChanged();
+    if (!changed.Empty()) {
+        backend.Present(ScreenImage{ScreenPixels(), ScreenWidth, ScreenHeight, changed});
+    }
 }
 
 } // namespace detail
@@ -50,7 +55,8 @@ void FeedInput(const InputEvent& event) {
 }
 
 ScreenImage CurrentScreen() {
-    return ScreenImage{detail::ScreenPixels(), ScreenWidth, ScreenHeight};
+    return ScreenImage{detail::ScreenPixels(), ScreenWidth, ScreenHeight,
+                       Rect{0, 0, ScreenWidth, ScreenHeight}};
 }
 
 } // namespace platform

@@ -44,6 +44,8 @@ struct ScreenImage {
     std::span<const std::uint32_t> Pixels;
     int Width = 0;
     int Height = 0;
+    // The part that changed since the screen was last presented; all of it the first time.
+    Rect Changed;
 };
 
 class Backend {
@@ -53,7 +55,7 @@ public:
     // Hands pending input to FeedInput; when none is pending, may wait for some up to maxWait
     // (UntilInput: as long as it takes, waking earlier only for what the backend itself needs).
     virtual void Pump(std::chrono::milliseconds maxWait) = 0;
-    // Shows the screen; called only when something changed.
+    // Shows the screen; called only when something changed, and showing at least what did.
     virtual void Present(const ScreenImage& screen) = 0;
     virtual std::uint32_t LiveButtons() = 0;
     virtual std::uint32_t TicksSinceMidnight() = 0;
@@ -77,6 +79,7 @@ void InstallBackend(std::unique_ptr<Backend> backend);
 Backend& CurrentBackend();
 // Called by backends from Pump for each piece of input.
 void FeedInput(const InputEvent& event);
+// The whole screen, all of it counted as changed.
 ScreenImage CurrentScreen();
 
 } // namespace platform

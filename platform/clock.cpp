@@ -13,9 +13,7 @@ std::uint32_t TicksSinceMidnight() {
 
 void SoundTone(int frequency, int extraTicks) {
     Backend& backend = CurrentBackend();
-    if (detail::TakeScreenChanged()) {
-        backend.Present(CurrentScreen());
-    }
+    detail::PresentChanges(backend);
     backend.Tone(frequency, extraTicks);
 }
 

@@ -32,7 +32,7 @@ void InvertOutline(Rect outer) {
             }
         }
     }
-    MarkScreenChanged();
+    MarkScreenChanged(outer);
 }
 
 class DragTracker final : public InputTracker {

@@ -14,6 +14,17 @@ Rect Intersect(Rect a, Rect b) {
     return r;
 }
 
+Rect Union(Rect a, Rect b) {
+    if (a.Empty()) {
+        return b.Empty() ? Rect{} : b;
+    }
+    if (b.Empty()) {
+        return a;
+    }
+    return Rect{std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
+                std::max(a.Bottom, b.Bottom)};
+}
+
 Rect Offset(Rect r, int dx, int dy) {
     return Rect{r.Left + dx, r.Top + dy, r.Right + dx, r.Bottom + dy};
 }

@@ -33,6 +33,8 @@ struct Rect {
 };
 
 Rect Intersect(Rect a, Rect b);
+// The smallest rectangle holding both; an empty one adds nothing.
+Rect Union(Rect a, Rect b);
 Rect Offset(Rect r, int dx, int dy);
 
 struct Colour {

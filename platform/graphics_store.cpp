@@ -374,17 +374,17 @@ DrawTarget WindowTarget(WindowHandle window) {
 }
 
 void FillTargetRect(const DrawTarget& target, Rect storageRect, std::uint32_t pixel) {
-    bool drawn = false;
+    Rect drawn;
     for (const Rect& clip : target.Clips) {
         const Rect r = Intersect(storageRect, clip);
         for (int y = r.Top; y < r.Bottom; ++y) {
             std::fill_n(target.Pixels + static_cast<std::ptrdiff_t>(y) * target.Stride + r.Left, r.Width(),
                         pixel);
-            drawn = true;
         }
+        drawn = Union(drawn, r);
     }
-    if (drawn && target.OnScreen) {
-        MarkScreenChanged();
+    if (target.OnScreen) {
+        MarkScreenChanged(drawn);
     }
 }
 
@@ -394,7 +394,8 @@ void PlotTargetPixel(const DrawTarget& target, Point storagePoint, std::uint32_t
             target.Pixels[static_cast<std::ptrdiff_t>(storagePoint.Y) * target.Stride + storagePoint.X] =
                 pixel;
             if (target.OnScreen) {
-                MarkScreenChanged();
+                MarkScreenChanged(
+                    Rect{storagePoint.X, storagePoint.Y, storagePoint.X + 1, storagePoint.Y + 1});
             }
             return;
         }

@@ -195,7 +195,7 @@ void MenuTracker::ClosePopup() {
                     pixels.begin() + static_cast<std::ptrdiff_t>(row) * ScreenWidth + kept.Left);
         saved += kept.Width();
     }
-    MarkScreenChanged();
+    MarkScreenChanged(kept);
     SetOverlay({});
     Popup = nullptr;
     Item = -1;

@@ -70,7 +70,7 @@ void Transfer(const detail::DrawTarget& destination, int x, int y, int w, int h,
         originY = -shiftY;
     }
 
-    bool drawn = false;
+    Rect drawn;
     for (const Rect& clip : destination.Clips) {
         const Rect r = Intersect(area, clip);
         for (int row = r.Top; row < r.Bottom; ++row) {
@@ -78,11 +78,11 @@ void Transfer(const detail::DrawTarget& destination, int x, int y, int w, int h,
                        sourcePixels + static_cast<std::ptrdiff_t>(row - originY) * sourceStride +
                            (r.Left - originX),
                        r.Width(), op);
-            drawn = true;
         }
+        drawn = Union(drawn, r);
     }
-    if (drawn && destination.OnScreen) {
-        detail::MarkScreenChanged();
+    if (destination.OnScreen) {
+        detail::MarkScreenChanged(drawn);
     }
 }
 

@@ -1,4 +1,4 @@
-// The one virtual screen every window is drawn on, and the flag that says it changed.
+// The one virtual screen every window is drawn on, and the rectangle of it that changed.
 #include "platform/detail/screen.h"
 
 #include <array>
@@ -6,9 +6,11 @@
 namespace platform::detail {
 namespace {
 
+constexpr Rect WholeScreen{0, 0, ScreenWidth, ScreenHeight};
+
 struct ScreenState {
     std::array<std::uint32_t, ScreenWidth * ScreenHeight> Pixels{};
-    bool Changed = true; // the first frame must be shown
+    Rect Changed = WholeScreen; // the first frame must be shown whole
 };
 
 ScreenState& TheScreen() {
@@ -22,13 +24,13 @@ std::span<std::uint32_t> ScreenPixels() {
     return TheScreen().Pixels;
 }
 
-void MarkScreenChanged() {
-    TheScreen().Changed = true;
+void MarkScreenChanged(Rect changed) {
+    TheScreen().Changed = Union(TheScreen().Changed, Intersect(changed, WholeScreen));
 }
 
-bool TakeScreenChanged() {
-    const bool changed = TheScreen().Changed;
-    TheScreen().Changed = false;
+Rect TakeScreenChanged() {
+    const Rect changed = TheScreen().Changed;
+    TheScreen().Changed = Rect{};
     return changed;
 }
 

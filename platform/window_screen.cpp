@@ -166,15 +166,13 @@ void CopyMovedPictures(const std::vector<MovedPicture>& moves, const std::map<Wi
         }
     }
     for (const Block& block : blocks) {
+        MarkScreenChanged(block.Target);
         auto from = block.Pixels.begin();
         for (int y = block.Target.Top; y < block.Target.Bottom; ++y) {
             std::copy_n(from, block.Target.Width(),
                         pixels.begin() + static_cast<std::ptrdiff_t>(y) * ScreenWidth + block.Target.Left);
             from += block.Target.Width();
         }
-    }
-    if (!blocks.empty()) {
-        MarkScreenChanged();
     }
 }
 

@@ -9,12 +9,20 @@
 #include <span>
 #include <vector>
 
+namespace platform {
+class Backend;
+}
+
 namespace platform::detail {
 
 // ScreenWidth x ScreenHeight pixels, 0x00RRGGBB, row after row.
 std::span<std::uint32_t> ScreenPixels();
-void MarkScreenChanged();
-bool TakeScreenChanged(); // true once after any change
+// Adds a screen rectangle to what changed since the screen was last shown.
+void MarkScreenChanged(Rect changed);
+// What changed since the last call, inside the screen; empty when nothing did.
+Rect TakeScreenChanged();
+// Hands what changed to the backend's Present; nothing when nothing did.
+void PresentChanges(Backend& backend);
 
 // Where a window surface draws: its client origin on the screen, and the screen rectangles
 // it may touch (the visible part of its client area, minus every window above it).

@@ -166,8 +166,9 @@ void HeadlessBackend::Feed(const InputEvent& event) {
     FeedInput(event);
 }
 
-void HeadlessBackend::Present(const ScreenImage&) {
+void HeadlessBackend::Present(const ScreenImage& screen) {
     ++Presents;
+    Presented = screen.Changed;
 }
 
 std::uint32_t HeadlessBackend::TicksSinceMidnight() {

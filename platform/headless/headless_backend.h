@@ -45,6 +45,7 @@ public:
     void Advance(std::chrono::microseconds duration) { Clock += duration.count(); }
     const std::vector<ToneRecord>& Tones() const { return ToneLog; }
     int PresentCount() const { return Presents; }
+    Rect LastPresented() const { return Presented; } // the changed rectangle of the last present
     PointerShape Pointer() const { return Shape; }
     const std::string& Title() const { return WindowTitle; }
     bool Minimized() const { return IsMinimized; }
@@ -85,6 +86,7 @@ private:
     Point PointerAt;
     std::vector<ToneRecord> ToneLog;
     int Presents = 0;
+    Rect Presented;
     PointerShape Shape = PointerShape::Arrow;
     std::string WindowTitle;
     bool IsMinimized = false;

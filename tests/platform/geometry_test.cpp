@@ -1,4 +1,4 @@
-// Rectangle intersection and offset, and the nearest palette colour.
+// Rectangle intersection, union and offset, and the nearest palette colour.
 #include "platform/geometry.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +19,25 @@ TEST(Geometry, IntersectOverlapTouchAndApart) {
     for (const Case& c : cases) {
         EXPECT_EQ(Intersect(c.A, c.B), c.Expected);
         EXPECT_EQ(Intersect(c.B, c.A), c.Expected);
+    }
+}
+
+TEST(Geometry, UnionHoldsBothAndIgnoresEmptyOnes) {
+    struct Case {
+        Rect A, B, Expected;
+    };
+    const Case cases[] = {
+        {{0, 0, 10, 10}, {5, 5, 20, 20}, {0, 0, 20, 20}},
+        {{0, 0, 10, 10}, {2, 3, 4, 5}, {0, 0, 10, 10}},
+        {{0, 0, 10, 10}, {20, 30, 25, 35}, {0, 0, 25, 35}}, // apart: the gap is taken in
+        {{0, 0, 10, 10}, {}, {0, 0, 10, 10}},
+        {{0, 0, 10, 10}, {50, 50, 50, 60}, {0, 0, 10, 10}}, // no width: nothing to add
+        {{}, {}, {}},
+        {{7, 7, 7, 7}, {3, 3, 2, 9}, {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Union(c.A, c.B), c.Expected);
+        EXPECT_EQ(Union(c.B, c.A), c.Expected);
     }
 }
 

@@ -2,6 +2,7 @@
 // surfaces under a window above, capture and pixel reads.
 #include "graphics_fixture.h"
 #include "platform/detail/graphics_store.h"
+#include "platform/headless/headless_backend.h"
 
 namespace platform {
 namespace {
@@ -138,12 +139,79 @@ TEST_F(DrawingTest, DrawingOnTheScreenMarksItChanged) {
     Areas()[1] = detail::DrawArea{Point{0, 0}, {Rect{0, 0, 10, 10}}};
     detail::TakeScreenChanged();
     FillRect(SurfaceOf(Size{2, 2}, White), Rect{0, 0, 2, 2}, Black);
-    EXPECT_FALSE(detail::TakeScreenChanged()) << "memory surfaces are not the screen";
+    EXPECT_TRUE(detail::TakeScreenChanged().Empty()) << "memory surfaces are not the screen";
     FillRect(WindowSurface(1), Rect{20, 20, 30, 30}, White);
-    EXPECT_FALSE(detail::TakeScreenChanged()) << "nothing visible was drawn";
+    EXPECT_TRUE(detail::TakeScreenChanged().Empty()) << "nothing visible was drawn";
     FillRect(WindowSurface(1), Rect{0, 0, 1, 1}, White);
-    EXPECT_TRUE(detail::TakeScreenChanged());
-    EXPECT_FALSE(detail::TakeScreenChanged());
+    EXPECT_EQ(detail::TakeScreenChanged(), (Rect{0, 0, 1, 1}));
+    EXPECT_TRUE(detail::TakeScreenChanged().Empty());
+}
+
+// What a backend is asked to show again: the smallest rectangle holding every drawn pixel,
+// each drawing cut to the parts of its window that can be seen.
+TEST_F(DrawingTest, TheChangedRectangleHoldsEveryDrawnPixelAndNoMore) {
+    // Client area at (100, 50); a window above covers x 130 to 200.
+    Areas()[1] = detail::DrawArea{Point{100, 50}, {Rect{100, 50, 130, 90}, Rect{200, 50, 240, 90}}};
+    const SurfaceHandle window = WindowSurface(1);
+    const SurfaceHandle chip = SurfaceOf(Size{4, 4}, White);
+    struct Case {
+        const char* Name;
+        void (*Draw)(SurfaceHandle window, SurfaceHandle chip);
+        Rect Expected;
+    };
+    const Case cases[] = {
+        {"a fill",
+         [](SurfaceHandle w, SurfaceHandle) {
+             FillRect(w, Rect{2, 3, 7, 9}, Black);
+         },
+         Rect{102, 53, 107, 59}},
+        {"a fill across the covered part",
+         [](SurfaceHandle w, SurfaceHandle) {
+             FillRect(w, Rect{20, 0, 110, 2}, Black);
+         },
+         Rect{120, 50, 210, 52}},
+        {"a fill cut by the client area",
+         [](SurfaceHandle w, SurfaceHandle) {
+             FillRect(w, Rect{-50, 35, 10, 80}, Black);
+         },
+         Rect{100, 85, 110, 90}},
+        {"a slanted line, pixel by pixel",
+         [](SurfaceHandle w, SurfaceHandle) {
+             DrawLine(w, Point{5, 6}, Point{7, 8});
+         },
+         Rect{105, 56, 108, 59}},
+        {"a block transfer",
+         [](SurfaceHandle w, SurfaceHandle c) { BlockTransfer(w, 12, 20, 4, 4, c, 0, 0, RasterOp::Paint); },
+         Rect{112, 70, 116, 74}},
+        {"two drawings",
+         [](SurfaceHandle w, SurfaceHandle c) {
+             DrawLine(w, Point{1, 1}, Point{2, 2});
+             BlockTransfer(w, 110, 30, 4, 4, c, 0, 0, RasterOp::Paint);
+         },
+         Rect{101, 51, 214, 84}},
+        {"only the covered part",
+         [](SurfaceHandle w, SurfaceHandle) {
+             FillRect(w, Rect{40, 0, 90, 40}, Black);
+         },
+         Rect{}},
+    };
+    for (const Case& c : cases) {
+        detail::TakeScreenChanged();
+        c.Draw(window, chip);
+        EXPECT_EQ(detail::TakeScreenChanged(), c.Expected) << c.Name;
+    }
+}
+
+TEST_F(DrawingTest, TheBackendIsGivenWhatChangedOnceAndNothingWhenNothingDid) {
+    Areas()[1] = detail::DrawArea{Point{0, 0}, {Rect{0, 0, 640, 480}}};
+    headless::HeadlessBackend backend;
+    detail::TakeScreenChanged();
+    FillRect(WindowSurface(1), Rect{300, 200, 430, 275}, White);
+    detail::PresentChanges(backend);
+    EXPECT_EQ(backend.PresentCount(), 1);
+    EXPECT_EQ(backend.LastPresented(), (Rect{300, 200, 430, 275}));
+    detail::PresentChanges(backend);
+    EXPECT_EQ(backend.PresentCount(), 1) << "nothing changed since";
 }
 
 TEST_F(DrawingTest, CaptureTakesWhatTheScreenShowsInTheClientArea) {
