@@ -426,6 +426,20 @@ void SetScreenSurfaceArea(SurfaceHandle surface, const DrawArea& area) {
     }
 }
 
+void ForgetWindowSurface(WindowHandle window) {
+    Store& store = TheStore();
+    const auto found = store.WindowSurfaces.find(window);
+    if (found == store.WindowSurfaces.end()) {
+        return;
+    }
+    store.Surfaces.erase(found->second);
+    store.WindowSurfaces.erase(found);
+}
+
+std::size_t LiveSurfaceCount() {
+    return TheStore().Surfaces.size();
+}
+
 void ResetGraphics() {
     TheStore() = Store{};
 }

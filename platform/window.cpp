@@ -41,6 +41,7 @@ void DestroyTree(WindowHandle window) {
     }
     m.LastFocus.erase(window);
     ForgetWindowMessages(window);
+    ForgetWindowSurface(window);
     m.Windows.erase(window);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/geometry.h"
 #include "platform/graphics.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -38,6 +39,11 @@ void SetDrawAreaProvider(DrawAreaProvider provider);
 // paints frames, captions and menus through one.
 SurfaceHandle CreateScreenSurface();
 void SetScreenSurfaceArea(SurfaceHandle surface, const DrawArea& area);
+
+// Frees the surface record of a window that goes; its handle names nothing afterwards.
+void ForgetWindowSurface(WindowHandle window);
+// The surface records alive now, window surfaces included (the soak checks nothing piles up).
+std::size_t LiveSurfaceCount();
 
 // Forgets every bitmap, surface and object (between tests).
 void ResetGraphics();

@@ -1,5 +1,6 @@
 // Windows on the one screen: frame geometry, clipping, repaint of what is uncovered, caption
 // drag, activation, focus, disabling, capture, minimising.
+#include "platform/detail/graphics_store.h"
 #include "window_fixture.h"
 
 namespace platform::testing {
@@ -293,6 +294,27 @@ TEST_F(WindowTest, ClosingADialogGivesTheTableBackActivationAndFocus) {
         EXPECT_EQ(Taken(MessageKind::Paint, table).size(), 1u);
         EXPECT_EQ(ScreenAt(320, 5), Navy);
     }
+}
+
+// A dialog drawn on and closed many times must leave nothing behind: every window's surface
+// record goes with the window, its children's too.
+TEST_F(WindowTest, SurfacesOfAWindowAndItsChildrenGoWithIt) {
+    const WindowHandle table = MakeWindow(TableOuter);
+    FillRect(WindowSurface(table), {0, 0, 10, 10}, Red);
+    const std::size_t resting = detail::LiveSurfaceCount();
+    for (int round = 0; round < 3; ++round) {
+        const WindowHandle dialog = MakeWindow({200, 150, 440, 300}, "Dialog", 0);
+        const WindowHandle ok =
+            CreateChildWindow({dialog, "OK", 100, WindowStyle::Visible, {10, 10, 80, 40}, &Recording});
+        FillRect(WindowSurface(dialog), {0, 0, 20, 20}, Red);
+        const SurfaceHandle okSurface = WindowSurface(ok);
+        FillRect(okSurface, {0, 0, 5, 5}, Red);
+        EXPECT_EQ(detail::LiveSurfaceCount(), resting + 2);
+        DestroyWindow(dialog);
+        EXPECT_EQ(detail::LiveSurfaceCount(), resting);
+        EXPECT_EQ(detail::FindSurface(okSurface), nullptr);
+    }
+    EXPECT_NE(detail::FindSurface(WindowSurface(table)), nullptr);
 }
 
 TEST_F(WindowTest, RestoredWindowTakesTheActivationNobodyHas) {

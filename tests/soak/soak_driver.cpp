@@ -216,6 +216,7 @@ private:
     int StuckSteps = 0;
     bool Started = false;
     Snapshot Previous;
+    Snapshot Resting; // the last step without a dialog or alert
     Point Pointer;
     std::deque<std::string> Actions;
 };
@@ -241,11 +242,19 @@ void Driver::Next() {
         if (now.AlertOpen && !Previous.AlertOpen)
             ++Alerts;
     }
+    const bool modal = now.OpenDialog >= 0 || now.AlertOpen;
+    if (!modal) {
+        const bool wasModal = Previous.OpenDialog >= 0 || Previous.AlertOpen;
+        if (Started && wasModal) {
+            if (std::string fault = CheckNothingLeft(Resting, now); !fault.empty())
+                Fail(fault);
+        }
+        Resting = now;
+    }
     Started = true;
     ++Checks;
     Previous = now;
 
-    const bool modal = now.OpenDialog >= 0 || now.AlertOpen;
     StuckSteps = modal ? StuckSteps + 1 : 0;
     if (StuckSteps > StuckLimit)
         Fail("the same dialog or alert stayed up for " + std::to_string(StuckLimit) + " steps");

@@ -3,6 +3,8 @@
 
 #include "dialogs/modal_frame.h"
 #include "dialogs/modal_state.h"
+#include "platform/detail/screen.h"
+#include "platform/detail/window_manager.h"
 #include "platform/dialog.h"
 #include "platform/menu.h"
 #include "platform/window.h"
@@ -99,6 +101,9 @@ Snapshot TakeSnapshot() {
     snapshot.WinnerOpen = platform::DialogWindow(WinnerDialog) != 0;
     snapshot.AlertOpen = platform::CaptureWindow() != 0 && snapshot.OpenDialog == -1 &&
                          platform::CaptureWindow() != shell::TableWindow;
+    snapshot.Windows = platform::detail::Manager().Windows.size();
+    snapshot.TopWindows = platform::detail::TopWindowOrder().size();
+    snapshot.Surfaces = platform::detail::LiveSurfaceCount();
     return snapshot;
 }
 
@@ -121,6 +126,19 @@ std::string CheckInvariants(const Snapshot& before, const Snapshot& now) {
     // Mid-roll and mid-placement the menu bar is brought up to date only at the end.
     if (now.OpenDialog == -1 && !now.AlertOpen)
         return CheckMenuBar();
+    return {};
+}
+
+std::string CheckNothingLeft(const Snapshot& resting, const Snapshot& now) {
+    // The help viewer may have come or gone meanwhile; then there is nothing to compare.
+    if (now.TopWindows != resting.TopWindows)
+        return {};
+    if (now.Windows != resting.Windows)
+        return std::to_string(now.Windows) + " windows after a dialog closed, " +
+               std::to_string(resting.Windows) + " before it opened";
+    if (now.Surfaces != resting.Surfaces)
+        return std::to_string(now.Surfaces) + " surfaces after a dialog closed, " +
+               std::to_string(resting.Surfaces) + " before it opened";
     return {};
 }
 

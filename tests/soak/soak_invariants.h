@@ -1,6 +1,7 @@
 // What must hold between any two steps of the soak: money, the point, the menu bar, the dialogs.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -17,12 +18,21 @@ struct Snapshot {
     bool FreshGame = false; // exactly what a new game leaves: no bet, no roll, Cash = StartingCash
     int OpenDialog = -1;    // the number of the one open dialog, -1 for none, -2 for several
     bool AlertOpen = false; // a message box holds the pointer
+    // What the platform holds: every window (controls included), the top-level ones, and the
+    // surface records.
+    std::size_t Windows = 0;
+    std::size_t TopWindows = 0;
+    std::size_t Surfaces = 0;
 };
 
 Snapshot TakeSnapshot();
 
 // The first rule that the step from before to now broke, or an empty text.
 std::string CheckInvariants(const Snapshot& before, const Snapshot& now);
+
+// After a dialog or alert has closed, the windows and surfaces must be back where they were
+// before it opened (resting: the last step without one); an empty text when they are.
+std::string CheckNothingLeft(const Snapshot& resting, const Snapshot& now);
 
 // The state in one line of JSON-like text, for a fault report.
 std::string DescribeState();
