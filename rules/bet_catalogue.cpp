@@ -1,96 +1,115 @@
-// The catalogue of all 50 bets.
+// The checks that hold the bet catalogue together, and the slot look-up by region.
 #include "rules/bet_catalogue.h"
 
 namespace rules {
 
 namespace {
 
-using L = BetLedger;
-using F = RuleFamily;
-
-constexpr BetEntry FlatBet(BetSlot slot, std::string_view name, int region, int item, int secondRegion = 0) {
-    return {slot, name, {region, secondRegion}, item, F::Flat};
-}
-
-constexpr BetEntry PlaceBet(BetSlot slot, std::string_view name, int region, int item, int placeUnit) {
-    return {slot, name, {region, 0}, item, F::Place, placeUnit};
-}
-
-constexpr BetEntry MovedBet(BetSlot slot, std::string_view name, int region) {
-    return {slot, name, {region, 0}, 0, F::None};
-}
-
-constexpr BetEntry OddsBet(BetSlot slot, std::string_view name, int region, int item, BetSlot base,
-                           bool fourToFive) {
-    return {slot, name, {region, 0}, item, F::Odds, 0, base, fourToFive};
-}
-
-} // namespace
-
-constinit const std::array<BetEntry, BetSlotCount> BetCatalogue = {
-    FlatBet(&L::PassLine, "Pass Line", 1, 17),
-    FlatBet(&L::Field, "Field", 2, 36),
-    FlatBet(&L::DontPass, "Don't Pass", 3, DontBetItem),
-    FlatBet(&L::DontCome, "Don't Come", 4, DontBetItem),
-    FlatBet(&L::Come, "Come", 5, 19),
-    PlaceBet(&L::Four, "Four", 6, 20, 5),
-    PlaceBet(&L::Five, "Five", 7, 21, 5),
-    PlaceBet(&L::Six, "Six", 8, 22, 6),
-    PlaceBet(&L::Eight, "Eight", 9, 23, 6),
-    PlaceBet(&L::Nine, "Nine", 10, 24, 5),
-    PlaceBet(&L::Ten, "Ten", 11, 25, 5),
-    FlatBet(&L::Seven, "Seven", 12, 40),
-    FlatBet(&L::Eleven, "Eleven", 13, 41, 14),
-    FlatBet(&L::Twelve, "Twelve", 15, 42, 16),
-    FlatBet(&L::Three, "Three", 17, 39, 18),
-    FlatBet(&L::Two, "Two", 19, 38),
-    BetEntry{&L::Horn, "Horn", {20, 0}, 37, F::Horn},
-    FlatBet(&L::AnyCraps, "Any Craps", 21, 43),
-    FlatBet(&L::HardFour, "Hard Four", 22, 30),
-    FlatBet(&L::HardSix, "Hard Six", 23, 31),
-    FlatBet(&L::HardEight, "Hard Eight", 24, 32),
-    FlatBet(&L::HardTen, "Hard Ten", 25, 33),
-    FlatBet(&L::BigEight, "Big Eight", 26, 27),
-    FlatBet(&L::BigSix, "Big Six", 27, 26),
-    FlatBet(&L::CAndE, "C and E", 28, 44),
-    MovedBet(&L::DontFour, "Don't 4", 29),
-    MovedBet(&L::DontFive, "Don't 5", 30),
-    MovedBet(&L::DontSix, "Don't 6", 31),
-    MovedBet(&L::DontEight, "Don't 8", 32),
-    MovedBet(&L::DontNine, "Don't 9", 33),
-    MovedBet(&L::DontTen, "Don't 10", 34),
-    OddsBet(&L::PassLineOdds, "Pass Line Odds", 41, PassLineOddsItem, &L::PassLine, true),
-    MovedBet(&L::ComeFour, "Come Four", 42),
-    MovedBet(&L::ComeFive, "Come Five", 43),
-    MovedBet(&L::ComeSix, "Come Six", 44),
-    MovedBet(&L::ComeEight, "Come Eight", 45),
-    MovedBet(&L::ComeNine, "Come Nine", 46),
-    MovedBet(&L::ComeTen, "Come Ten", 47),
-    OddsBet(&L::DontFourOdds, "Don't 4 Odds", 48, 54, &L::DontFour, false),
-    OddsBet(&L::DontFiveOdds, "Don't 5 Odds", 49, 55, &L::DontFive, false),
-    OddsBet(&L::DontSixOdds, "Don't 6 Odds", 50, 56, &L::DontSix, true),
-    OddsBet(&L::DontEightOdds, "Don't 8 Odds", 51, 57, &L::DontEight, true),
-    OddsBet(&L::DontNineOdds, "Don't 9 Odds", 52, 58, &L::DontNine, false),
-    OddsBet(&L::DontTenOdds, "Don't 10 Odds", 53, 59, &L::DontTen, false),
-    OddsBet(&L::ComeFourOdds, "Come 4 Odds", 54, 48, &L::ComeFour, false),
-    OddsBet(&L::ComeFiveOdds, "Come 5 Odds", 55, 49, &L::ComeFive, false),
-    OddsBet(&L::ComeSixOdds, "Come 6 Odds", 56, 50, &L::ComeSix, true),
-    OddsBet(&L::ComeEightOdds, "Come 8 Odds", 57, 51, &L::ComeEight, true),
-    OddsBet(&L::ComeNineOdds, "Come 9 Odds", 58, 52, &L::ComeNine, false),
-    OddsBet(&L::ComeTenOdds, "Come 10 Odds", 59, 53, &L::ComeTen, false),
-};
-
-const BetEntry* FindBet(int regionId) {
-    if (regionId < 1) {
-        return nullptr;
-    }
-    for (const BetEntry& bet : BetCatalogue) {
-        if (bet.Regions[0] == regionId || bet.Regions[1] == regionId) {
-            return &bet;
+constexpr bool EverySlotOnce() {
+    for (std::size_t i = 0; i < BetCatalogue.size(); ++i) {
+        for (std::size_t j = i + 1; j < BetCatalogue.size(); ++j) {
+            if (BetCatalogue[i].Slot == BetCatalogue[j].Slot) {
+                return false;
+            }
         }
     }
-    return nullptr;
+    return sizeof(BetLedger) == BetSlotCount * sizeof(std::int32_t);
 }
+
+// Each region writes at most one slot, the rows run in region order and the settlement redraws a
+// region of the bet itself.
+constexpr bool RegionsFollowTheRows() {
+    int last = 0;
+    for (const BetEntry& bet : BetCatalogue) {
+        if (bet.Regions[0] <= last || (bet.Regions[1] != 0 && bet.Regions[1] != bet.Regions[0] + 1)) {
+            return false;
+        }
+        if (bet.SettledRegion != bet.Regions[0] && bet.SettledRegion != bet.Regions[1]) {
+            return false;
+        }
+        last = bet.Regions[1] != 0 ? bet.Regions[1] : bet.Regions[0];
+    }
+    return last < NoRegion;
+}
+
+constexpr bool EveryOddsBetHasItsBase() {
+    for (const BetEntry& bet : BetCatalogue) {
+        if ((bet.Family == RuleFamily::Odds) != (bet.Kind == BetKind::Odds)) {
+            return false;
+        }
+        if (bet.Kind != BetKind::Odds) {
+            continue;
+        }
+        if (bet.Base == nullptr || !InCatalogue(bet.Base) || OddsOn(bet.Base) != &bet) {
+            return false;
+        }
+        const BetEntry& base = BetOfSlot(bet.Base);
+        if (base.Kind == BetKind::Odds || base.Number != bet.Number || bet.MenuItem == 0) {
+            return false;
+        }
+        // The odds on a number are drawn over their base bet's chips, 5 right and 8 up.
+        const bool onNumber = base.Kind == BetKind::MovedCome || base.Kind == BetKind::MovedDont;
+        if (onNumber && (bet.Anchor.X != base.Anchor.X + 5 || bet.Anchor.Y != base.Anchor.Y - 8)) {
+            return false;
+        }
+    }
+    return LastOddsItem - FirstOddsItem + 1 == 13;
+}
+
+// Every point number has one moved come bet, one moved don't bet and odds behind each.
+constexpr bool EveryNumberHasItsMovedBets() {
+    for (int number : {4, 5, 6, 8, 9, 10}) {
+        int come = 0;
+        int dont = 0;
+        for (const BetEntry& bet : BetCatalogue) {
+            if (bet.Number != number) {
+                continue;
+            }
+            if (bet.Kind == BetKind::MovedCome && OddsOn(bet.Slot) != nullptr) {
+                ++come;
+            }
+            if (bet.Kind == BetKind::MovedDont && OddsOn(bet.Slot) != nullptr) {
+                ++dont;
+            }
+        }
+        if (come != 1 || dont != 1) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Bets that win on the dice say on which totals; the rest are paid elsewhere or not at all.
+constexpr bool PayoutsFitTheKinds() {
+    for (const BetEntry& bet : BetCatalogue) {
+        const bool paysItself = bet.Kind == BetKind::Field || bet.Kind == BetKind::OneRoll ||
+                                bet.Kind == BetKind::Place || bet.Kind == BetKind::BigNumber ||
+                                bet.Kind == BetKind::Hardway;
+        if (paysItself != (bet.Pays[0].Totals != 0)) {
+            return false;
+        }
+        for (const Payout& pay : bet.Pays) {
+            if (pay.Per < 1) {
+                return false;
+            }
+        }
+        if ((bet.Family == RuleFamily::Place) != (bet.PlaceUnit != 0)) {
+            return false;
+        }
+        if (bet.SharesSquareWith != nullptr && BetOfSlot(bet.SharesSquareWith).SharesSquareWith != bet.Slot) {
+            return false;
+        }
+    }
+    return true;
+}
+
+static_assert(EverySlotOnce(), "every slot of the ledger has exactly one catalogue entry");
+static_assert(RegionsFollowTheRows(), "the catalogue follows the region table");
+static_assert(EveryOddsBetHasItsBase(), "every odds bet backs a bet of the catalogue");
+static_assert(EveryNumberHasItsMovedBets(), "every point number has its moved bets");
+static_assert(PayoutsFitTheKinds(), "payouts and units fit the kind of bet");
+
+} // namespace
 
 std::int32_t* SlotOfRegion(int regionId) {
     const BetEntry* bet = FindBet(regionId);

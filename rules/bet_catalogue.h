@@ -1,14 +1,17 @@
-// The bet catalogue: for every slot its bet name, layout regions, menu item and placement rule.
+// The bet catalogue: everything the program knows about each of the 50 bets, in one table.
 #pragma once
 
 #include "rules/table_state.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
 
 namespace rules {
 
+// How a bet is placed.
 enum class RuleFamily : std::uint8_t {
     None,  // moved come and don't bets: never placed directly
     Flat,  // the offer goes on as it is
@@ -17,28 +20,296 @@ enum class RuleFamily : std::uint8_t {
     Odds,  // capped at OddsMultiple times the base bet
 };
 
+// How the settlement after a roll treats a bet.
+enum class BetKind : std::uint8_t {
+    LineBox,   // pass line, don't pass, don't come, come: the line resolvers
+    Field,     // one roll, settled before everything but the pass line
+    OneRoll,   // the propositions in the centre, one roll
+    Place,     // wins on its number while number bets work
+    BigNumber, // big six and big eight: win on their number on every roll
+    Hardway,   // wins on its number rolled as a pair
+    MovedCome, // a come bet standing on its number
+    MovedDont, // a don't pass or don't come bet standing on its number
+    Odds,      // paid or lost together with its base bet
+};
+
+// A win of Times / Per of the bet when the dice show one of Totals (bit t stands for the total t).
+struct Payout {
+    std::uint16_t Totals = 0;
+    int Times = 0;
+    int Per = 1;
+};
+
+// The top-left of a bet's chip stack in window pixels, as DrawChipStack takes it.
+struct ChipAnchor {
+    int X = 0;
+    int Y = 0;
+};
+
 struct BetEntry {
-    BetSlot Slot;
-    std::string_view BetName;   // as the region table spells it
-    std::array<int, 2> Regions; // region ids whose rule writes the slot; 0 when unused
-    int MenuItem;               // ItemNumber of the bet's menu item, 0 when none
-    RuleFamily Family;
-    int PlaceUnit = 0;       // Place: 5 or 6
-    BetSlot Base = nullptr;  // Odds: the bet the odds back
-    bool FourToFive = false; // Odds: an odds bet of exactly 4 is raised to 5
+    BetSlot Slot = nullptr;
+    std::string_view FieldName;   // the slot's name in BetLedger
+    std::string_view BetName;     // the bet's name as the region table spells it
+    std::string_view WinnerName;  // the name the winner dialog shows
+    std::array<int, 2> Regions{}; // region ids whose rule writes the slot; 0 when unused
+    int SettledRegion = 0;        // the region the settlement redraws
+    int MenuItem = 0;             // ItemNumber of the bet's menu item, 0 when none
+    ChipAnchor Anchor;            // where the bet's chips stand
+    RuleFamily Family = RuleFamily::None;
+    BetKind Kind = BetKind::LineBox;
+    int Number = 0;                     // the point number the bet stands on or wins with, else 0
+    int PlaceUnit = 0;                  // Place: 5 or 6
+    BetSlot Base = nullptr;             // Odds: the bet the odds back
+    bool FourToFive = false;            // Odds: an odds bet of exactly 4 is raised to 5
+    BetSlot SharesSquareWith = nullptr; // the other bet drawn in the same square of the layout
+    std::array<Payout, 3> Pays{};       // the first payout whose totals hold the roll wins
 };
 
 // Menu item 18 places a don't pass bet on the come-out roll and a don't come bet otherwise.
 constexpr int DontBetItem = 18;
 constexpr std::string_view DontPassLabel = "&Don't Pass";
 constexpr std::string_view DontComeLabel = "&Don't Come";
-constexpr int PassLineOddsItem = 47;
 
-// The 50 slots in the order of the region table.
-extern const std::array<BetEntry, BetSlotCount> BetCatalogue;
+namespace catalogue_rows {
+
+using L = BetLedger;
+using F = RuleFamily;
+using K = BetKind;
+
+constexpr std::uint16_t Totals(std::initializer_list<int> totals) {
+    std::uint16_t bits = 0;
+    for (int total : totals) {
+        bits = static_cast<std::uint16_t>(bits | (1u << total));
+    }
+    return bits;
+}
+
+constexpr BetEntry Row(BetSlot slot, std::string_view field, std::string_view name, int region, int item,
+                       ChipAnchor anchor, RuleFamily family, BetKind kind) {
+    BetEntry bet;
+    bet.Slot = slot;
+    bet.FieldName = field;
+    bet.BetName = name;
+    bet.WinnerName = name;
+    bet.Regions = {region, 0};
+    bet.SettledRegion = region;
+    bet.MenuItem = item;
+    bet.Anchor = anchor;
+    bet.Family = family;
+    bet.Kind = kind;
+    return bet;
+}
+
+constexpr BetEntry LineBox(BetSlot slot, std::string_view field, std::string_view name, int region, int item,
+                           ChipAnchor anchor) {
+    return Row(slot, field, name, region, item, anchor, F::Flat, K::LineBox);
+}
+
+// A one-roll bet; those with two regions are redrawn by settledRegion.
+constexpr BetEntry OneRoll(BetSlot slot, std::string_view field, std::string_view name,
+                           std::array<int, 2> regions, int settledRegion, int item, ChipAnchor anchor,
+                           std::array<Payout, 3> pays, RuleFamily family = F::Flat,
+                           BetKind kind = K::OneRoll) {
+    BetEntry bet = Row(slot, field, name, regions[0], item, anchor, family, kind);
+    bet.Regions = regions;
+    bet.SettledRegion = settledRegion;
+    bet.Pays = pays;
+    return bet;
+}
+
+constexpr BetEntry PlaceBet(BetSlot slot, std::string_view field, std::string_view name, int region, int item,
+                            ChipAnchor anchor, int number, int placeUnit, int times, int per) {
+    BetEntry bet = Row(slot, field, name, region, item, anchor, F::Place, K::Place);
+    bet.Number = number;
+    bet.PlaceUnit = placeUnit;
+    bet.Pays = {{{Totals({number}), times, per}}};
+    return bet;
+}
+
+// Big six and big eight pay even money and share one square of the layout.
+constexpr BetEntry BigNumber(BetSlot slot, std::string_view field, std::string_view name, int region,
+                             int item, ChipAnchor anchor, int number, BetSlot sharesSquareWith) {
+    BetEntry bet = Row(slot, field, name, region, item, anchor, F::Flat, K::BigNumber);
+    bet.Number = number;
+    bet.SharesSquareWith = sharesSquareWith;
+    bet.Pays = {{{Totals({number}), 1, 1}}};
+    return bet;
+}
+
+constexpr BetEntry Hardway(BetSlot slot, std::string_view field, std::string_view name, int region, int item,
+                           ChipAnchor anchor, int number, int times) {
+    BetEntry bet = Row(slot, field, name, region, item, anchor, F::Flat, K::Hardway);
+    bet.Number = number;
+    bet.Pays = {{{Totals({number}), times, 1}}};
+    return bet;
+}
+
+constexpr BetEntry MovedBet(BetSlot slot, std::string_view field, std::string_view name, int region,
+                            ChipAnchor anchor, BetKind kind, int number) {
+    BetEntry bet = Row(slot, field, name, region, 0, anchor, F::None, kind);
+    bet.Number = number;
+    return bet;
+}
+
+constexpr BetEntry OddsBet(BetSlot slot, std::string_view field, std::string_view name, int region, int item,
+                           ChipAnchor anchor, BetSlot base, int number, bool fourToFive) {
+    BetEntry bet = Row(slot, field, name, region, item, anchor, F::Odds, K::Odds);
+    bet.Base = base;
+    bet.Number = number;
+    bet.FourToFive = fourToFive;
+    return bet;
+}
+
+// A bet whose winner dialog calls it by another name.
+constexpr BetEntry WinsAs(std::string_view winnerName, BetEntry bet) {
+    bet.WinnerName = winnerName;
+    return bet;
+}
+
+// In the order of the ledger, which is the order of the region table. Kept as the house pays
+// it: the hard eight pays 7 to 1, not the 9 to 1 of the hard six; the two is called "Aces" when
+// it wins.
+inline constexpr std::array<BetEntry, BetSlotCount> Rows = {
+    LineBox(&L::PassLine, "PassLine", "Pass Line", 1, 17, {230, 350}),
+    OneRoll(&L::Field, "Field", "Field", {2, 0}, 2, 36, {250, 300},
+            {{{Totals({2}), 2, 1}, {Totals({12}), 3, 1}, {Totals({3, 4, 9, 10, 11}), 1, 1}}}, F::Flat,
+            K::Field),
+    LineBox(&L::DontPass, "DontPass", "Don't Pass", 3, DontBetItem, {75, 250}),
+    LineBox(&L::DontCome, "DontCome", "Don't Come", 4, DontBetItem, {245, 250}),
+    LineBox(&L::Come, "Come", "Come", 5, 19, {300, 200}),
+    PlaceBet(&L::Four, "Four", "Four", 6, 20, {95, 139}, 4, 5, 9, 5),
+    PlaceBet(&L::Five, "Five", "Five", 7, 21, {150, 139}, 5, 5, 7, 5),
+    PlaceBet(&L::Six, "Six", "Six", 8, 22, {210, 139}, 6, 6, 7, 6),
+    PlaceBet(&L::Eight, "Eight", "Eight", 9, 23, {270, 139}, 8, 6, 7, 6),
+    PlaceBet(&L::Nine, "Nine", "Nine", 10, 24, {326, 139}, 9, 5, 7, 5),
+    PlaceBet(&L::Ten, "Ten", "Ten", 11, 25, {385, 139}, 10, 5, 9, 5),
+    OneRoll(&L::Seven, "Seven", "Seven", {12, 0}, 12, 40, {455, 105}, {{{Totals({7}), 4, 1}}}),
+    OneRoll(&L::Eleven, "Eleven", "Eleven", {13, 14}, 13, 41, {545, 310}, {{{Totals({11}), 15, 1}}}),
+    OneRoll(&L::Twelve, "Twelve", "Twelve", {15, 16}, 16, 42, {455, 310}, {{{Totals({12}), 30, 1}}}),
+    OneRoll(&L::Three, "Three", "Three", {17, 18}, 17, 39, {545, 265}, {{{Totals({3}), 15, 1}}}),
+    WinsAs("Aces", OneRoll(&L::Two, "Two", "Two", {19, 0}, 19, 38, {455, 265}, {{{Totals({2}), 30, 1}}})),
+    // The horn and C and E win on the whole bet; no part of it is taken when they win.
+    OneRoll(&L::Horn, "Horn", "Horn", {20, 0}, 20, 37, {455, 355},
+            {{{Totals({3, 11}), 15, 4}, {Totals({2, 12}), 15, 2}}}, F::Horn),
+    OneRoll(&L::AnyCraps, "AnyCraps", "Any Craps", {21, 0}, 21, 43, {455, 140},
+            {{{Totals({2, 3, 12}), 7, 1}}}),
+    Hardway(&L::HardFour, "HardFour", "Hard Four", 22, 30, {545, 222}, 4, 7),
+    Hardway(&L::HardSix, "HardSix", "Hard Six", 23, 31, {455, 177}, 6, 9),
+    Hardway(&L::HardEight, "HardEight", "Hard Eight", 24, 32, {455, 222}, 8, 7),
+    Hardway(&L::HardTen, "HardTen", "Hard Ten", 25, 33, {545, 177}, 10, 7),
+    BigNumber(&L::BigEight, "BigEight", "Big Eight", 26, 27, {85, 315}, 8, &L::BigSix),
+    BigNumber(&L::BigSix, "BigSix", "Big Six", 27, 26, {65, 280}, 6, &L::BigEight),
+    OneRoll(&L::CAndE, "CAndE", "C and E", {28, 0}, 28, 44, {412, 230},
+            {{{Totals({2, 3, 12}), 3, 1}, {Totals({11}), 15, 2}}}),
+    MovedBet(&L::DontFour, "DontFour", "Don't 4", 29, {95, 62}, K::MovedDont, 4),
+    MovedBet(&L::DontFive, "DontFive", "Don't 5", 30, {150, 62}, K::MovedDont, 5),
+    MovedBet(&L::DontSix, "DontSix", "Don't 6", 31, {210, 62}, K::MovedDont, 6),
+    MovedBet(&L::DontEight, "DontEight", "Don't 8", 32, {270, 62}, K::MovedDont, 8),
+    MovedBet(&L::DontNine, "DontNine", "Don't 9", 33, {326, 62}, K::MovedDont, 9),
+    MovedBet(&L::DontTen, "DontTen", "Don't 10", 34, {385, 62}, K::MovedDont, 10),
+    OddsBet(&L::PassLineOdds, "PassLineOdds", "Pass Line Odds", 41, 47, {230, 385}, &L::PassLine, 0, true),
+    MovedBet(&L::ComeFour, "ComeFour", "Come Four", 42, {95, 113}, K::MovedCome, 4),
+    MovedBet(&L::ComeFive, "ComeFive", "Come Five", 43, {150, 113}, K::MovedCome, 5),
+    MovedBet(&L::ComeSix, "ComeSix", "Come Six", 44, {210, 113}, K::MovedCome, 6),
+    MovedBet(&L::ComeEight, "ComeEight", "Come Eight", 45, {270, 113}, K::MovedCome, 8),
+    MovedBet(&L::ComeNine, "ComeNine", "Come Nine", 46, {326, 113}, K::MovedCome, 9),
+    MovedBet(&L::ComeTen, "ComeTen", "Come Ten", 47, {385, 113}, K::MovedCome, 10),
+    // The odds on a number lie 5 right and 8 up from their base bet's chips, so they show on top.
+    OddsBet(&L::DontFourOdds, "DontFourOdds", "Don't 4 Odds", 48, 54, {100, 54}, &L::DontFour, 4, false),
+    OddsBet(&L::DontFiveOdds, "DontFiveOdds", "Don't 5 Odds", 49, 55, {155, 54}, &L::DontFive, 5, false),
+    OddsBet(&L::DontSixOdds, "DontSixOdds", "Don't 6 Odds", 50, 56, {215, 54}, &L::DontSix, 6, true),
+    OddsBet(&L::DontEightOdds, "DontEightOdds", "Don't 8 Odds", 51, 57, {275, 54}, &L::DontEight, 8, true),
+    OddsBet(&L::DontNineOdds, "DontNineOdds", "Don't 9 Odds", 52, 58, {331, 54}, &L::DontNine, 9, false),
+    OddsBet(&L::DontTenOdds, "DontTenOdds", "Don't 10 Odds", 53, 59, {390, 54}, &L::DontTen, 10, false),
+    OddsBet(&L::ComeFourOdds, "ComeFourOdds", "Come 4 Odds", 54, 48, {100, 105}, &L::ComeFour, 4, false),
+    OddsBet(&L::ComeFiveOdds, "ComeFiveOdds", "Come 5 Odds", 55, 49, {155, 105}, &L::ComeFive, 5, false),
+    OddsBet(&L::ComeSixOdds, "ComeSixOdds", "Come 6 Odds", 56, 50, {215, 105}, &L::ComeSix, 6, true),
+    OddsBet(&L::ComeEightOdds, "ComeEightOdds", "Come 8 Odds", 57, 51, {275, 105}, &L::ComeEight, 8, true),
+    OddsBet(&L::ComeNineOdds, "ComeNineOdds", "Come 9 Odds", 58, 52, {331, 105}, &L::ComeNine, 9, false),
+    OddsBet(&L::ComeTenOdds, "ComeTenOdds", "Come 10 Odds", 59, 53, {390, 105}, &L::ComeTen, 10, false),
+};
+
+} // namespace catalogue_rows
+
+// The 50 bets in the order of the region table.
+inline constexpr const std::array<BetEntry, BetSlotCount>& BetCatalogue = catalogue_rows::Rows;
 
 // The catalogue entry of a region id, or nullptr for regions without a slot (35 to 40, 60, others).
-const BetEntry* FindBet(int regionId);
+constexpr const BetEntry* FindBet(int regionId) {
+    if (regionId < 1) {
+        return nullptr;
+    }
+    for (const BetEntry& bet : BetCatalogue) {
+        if (bet.Regions[0] == regionId || bet.Regions[1] == regionId) {
+            return &bet;
+        }
+    }
+    return nullptr;
+}
+
+// The catalogue entry of a slot; every slot of the ledger has one.
+constexpr const BetEntry& BetOfSlot(BetSlot slot) {
+    for (const BetEntry& bet : BetCatalogue) {
+        if (bet.Slot == slot) {
+            return bet;
+        }
+    }
+    return BetCatalogue[0];
+}
+
+// Whether the catalogue holds the slot at all.
+constexpr bool InCatalogue(BetSlot slot) {
+    for (const BetEntry& bet : BetCatalogue) {
+        if (bet.Slot == slot) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The odds bet that backs the base bet, or nullptr.
+constexpr const BetEntry* OddsOn(BetSlot base) {
+    for (const BetEntry& bet : BetCatalogue) {
+        if (bet.Family == RuleFamily::Odds && bet.Base == base) {
+            return &bet;
+        }
+    }
+    return nullptr;
+}
+
+// The region whose rule writes the slot.
+constexpr int RegionOf(BetSlot slot) {
+    return BetOfSlot(slot).Regions[0];
+}
+
+// The regions the program names itself.
+inline constexpr int PassLineRegion = RegionOf(&BetLedger::PassLine);
+inline constexpr int FieldRegion = RegionOf(&BetLedger::Field);
+inline constexpr int DontPassRegion = RegionOf(&BetLedger::DontPass);
+inline constexpr int DontComeRegion = RegionOf(&BetLedger::DontCome);
+inline constexpr int ComeRegion = RegionOf(&BetLedger::Come);
+
+// The odds items of the menu bar, one after another.
+inline constexpr int PassLineOddsItem = BetOfSlot(&BetLedger::PassLineOdds).MenuItem;
+inline constexpr int FirstOddsItem = [] {
+    int first = 0;
+    for (const BetEntry& bet : BetCatalogue) {
+        if (bet.Family == RuleFamily::Odds && (first == 0 || bet.MenuItem < first)) {
+            first = bet.MenuItem;
+        }
+    }
+    return first;
+}();
+inline constexpr int LastOddsItem = [] {
+    int last = 0;
+    for (const BetEntry& bet : BetCatalogue) {
+        if (bet.Family == RuleFamily::Odds && bet.MenuItem > last) {
+            last = bet.MenuItem;
+        }
+    }
+    return last;
+}();
+
 // The slot of a region id in TableState, or nullptr.
 std::int32_t* SlotOfRegion(int regionId);
 

@@ -2,7 +2,6 @@
 #include "rules/line_bets.h"
 
 #include "rules/money.h"
-#include "rules/region_ids.h"
 #include "rules/resolver_helpers.h"
 #include "rules/settlement.h"
 #include "rules/table_services.h"
@@ -36,7 +35,7 @@ void MoveOnto(std::int32_t& number, std::int32_t& box) {
 }
 
 // The don't pass and don't come boxes settle alike.
-void SettleDontBox(BetSlot box, std::string_view betName, int region) {
+void SettleDontBox(BetSlot box) {
     std::int32_t& slot = TableState.Bets.*box;
     if (slot < 1) {
         return;
@@ -46,32 +45,17 @@ void SettleDontBox(BetSlot box, std::string_view betName, int region) {
     if (total == 2) {
         // The house pushes a don't bet on 2 (it wins on 3 and 12): the bet simply stays.
     } else if (total == 3 || total == 12) {
-        PayThroughWinner(slot, betName, slot);
+        PayThroughWinner(box, slot);
     } else if (IsNatural(total)) {
         slot = 0;
     } else if (number != nullptr) {
         MoveOnto(TableState.Bets.*number->Dont, slot);
         RedrawRegionChips(number->DontRegion);
     }
-    RedrawRegionChips(region);
+    RedrawRegionChips(BetOfSlot(box).SettledRegion);
 }
 
 } // namespace
-
-constinit const std::array<NumberBets, 6> NumberTable = {{
-    {4, &BetLedger::ComeFour, &BetLedger::ComeFourOdds, &BetLedger::DontFour, &BetLedger::DontFourOdds, 42,
-     54, 29},
-    {5, &BetLedger::ComeFive, &BetLedger::ComeFiveOdds, &BetLedger::DontFive, &BetLedger::DontFiveOdds, 43,
-     55, 30},
-    {6, &BetLedger::ComeSix, &BetLedger::ComeSixOdds, &BetLedger::DontSix, &BetLedger::DontSixOdds, 44, 56,
-     31},
-    {8, &BetLedger::ComeEight, &BetLedger::ComeEightOdds, &BetLedger::DontEight, &BetLedger::DontEightOdds,
-     45, 57, 32},
-    {9, &BetLedger::ComeNine, &BetLedger::ComeNineOdds, &BetLedger::DontNine, &BetLedger::DontNineOdds, 46,
-     58, 33},
-    {10, &BetLedger::ComeTen, &BetLedger::ComeTenOdds, &BetLedger::DontTen, &BetLedger::DontTenOdds, 47, 59,
-     34},
-}};
 
 const NumberBets* FindNumber(std::int32_t total) {
     for (const NumberBets& number : NumberTable) {
@@ -130,18 +114,18 @@ void SettlePassLine() {
     const std::int32_t total = Total();
     if (TableState.Point == 0) {
         if (IsNatural(total)) {
-            PayThroughWinner(bets.PassLine, "Pass Line", bets.PassLine);
+            PayThroughWinner(&BetLedger::PassLine, bets.PassLine);
             RedrawRegionChips(PassLineRegion);
         } else if (IsCraps(total)) {
             bets.PassLine = 0;
             RedrawRegionChips(PassLineRegion);
         }
     } else if (total == TableState.Point) {
-        PayThroughWinner(bets.PassLine, "Pass Line", bets.PassLine);
+        PayThroughWinner(&BetLedger::PassLine, bets.PassLine);
         if (bets.PassLineOdds != 0) {
             PayOdds(bets.PassLineOdds, total);
             bets.PassLineOdds = 0;
-            RedrawRegionChips(PassLineOddsRegion);
+            RedrawRegionChips(RegionOf(&BetLedger::PassLineOdds));
         }
         RedrawRegionChips(PassLineRegion);
     }
@@ -175,7 +159,7 @@ void SettleComeBox() {
     const std::int32_t total = Total();
     const NumberBets* number = FindNumber(total);
     if (IsNatural(total)) {
-        PayThroughWinner(come, "Come", come);
+        PayThroughWinner(&BetLedger::Come, come);
     } else if (IsCraps(total)) {
         come = 0;
     } else if (number != nullptr) {
@@ -218,12 +202,12 @@ void SettleDontNumbers() {
 }
 
 void SettleDontComeBox() {
-    SettleDontBox(&BetLedger::DontCome, "Don't Come", DontComeRegion);
+    SettleDontBox(&BetLedger::DontCome);
 }
 
 void SettleDontPassBox() {
     // The don't pass box settles on every roll exactly like the don't come box.
-    SettleDontBox(&BetLedger::DontPass, "Don't Pass", DontPassRegion);
+    SettleDontBox(&BetLedger::DontPass);
 }
 
 } // namespace rules

@@ -3,7 +3,6 @@
 
 #include "rules/bet_catalogue.h"
 #include "rules/money.h"
-#include "rules/region_ids.h"
 #include "rules/table_services.h"
 #include "rules/table_state.h"
 
@@ -39,11 +38,8 @@ void ApplyFlatRule(const BetEntry& bet) {
         GiveBack(slot);
         RestoreRegion();
         // Big Six and Big Eight share one square: restoring it erased the other bet's chips too.
-        const int region = bet.Regions[0];
-        if (region == BigSixRegion && TableState.Bets.BigEight >= 1) {
-            RedrawRegionChips(BigEightRegion);
-        } else if (region == BigEightRegion && TableState.Bets.BigSix >= 1) {
-            RedrawRegionChips(BigSixRegion);
+        if (bet.SharesSquareWith != nullptr && SlotOf(bet.SharesSquareWith) >= 1) {
+            RedrawRegionChips(RegionOf(bet.SharesSquareWith));
         }
     }
     if (passLine) {

@@ -1,19 +1,31 @@
 // Helpers shared by the resolvers: paying through the winner dialog, and whether number bets work.
 #pragma once
 
+#include "rules/bet_catalogue.h"
 #include "rules/money.h"
 #include "rules/table_services.h"
 #include "rules/table_state.h"
 
 #include <cstdint>
-#include <string_view>
+#include <optional>
 
 namespace rules {
 
-// Offers the win on the bet in slot; the player's choice decides what stays in the slot (the
-// dialog pays the rest into Cash).
-inline void PayThroughWinner(std::int32_t& slot, std::string_view betName, std::int64_t win) {
-    slot = ShowWinner(betName, slot, SaturateMoney(win), TableState.DiceTotal);
+// Offers the win on the bet, under its winner name; the player's choice decides what stays in the
+// slot (the dialog pays the rest into Cash).
+inline void PayThroughWinner(BetSlot bet, std::int64_t win) {
+    std::int32_t& slot = TableState.Bets.*bet;
+    slot = ShowWinner(BetOfSlot(bet).WinnerName, slot, SaturateMoney(win), TableState.DiceTotal);
+}
+
+// The win on a bet of amount for the dice total by the bet's payouts, or nullopt when it loses.
+inline std::optional<std::int64_t> WinOn(const BetEntry& bet, std::int32_t total, std::int64_t amount) {
+    for (const Payout& pay : bet.Pays) {
+        if (total >= 0 && total < 16 && (pay.Totals >> total & 1u) != 0) {
+            return pay.Times * amount / pay.Per;
+        }
+    }
+    return std::nullopt;
 }
 
 // Whether bets that are off on the come-out roll act on this roll.

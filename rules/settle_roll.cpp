@@ -1,7 +1,6 @@
 // The order of settlement after a roll, the sweep on a seven and the point.
 #include "rules/bet_catalogue.h"
 #include "rules/line_bets.h"
-#include "rules/region_ids.h"
 #include "rules/resolver_helpers.h"
 #include "rules/settlement.h"
 #include "rules/table_services.h"
@@ -22,6 +21,16 @@ void CountPointStatistics() {
         ++TableState.PointsMade;
     }
 }
+
+// What a seven takes besides the come bets on their numbers: the pass line odds, the place bets,
+// the hardways, the big six and eight, and C and E (already settled by the seven itself). The
+// pass line and the don't bets are settled by their own resolvers.
+constexpr BetSlot SweptOnSeven[] = {
+    &BetLedger::PassLineOdds, &BetLedger::Four,      &BetLedger::Five,    &BetLedger::Six,
+    &BetLedger::Eight,        &BetLedger::Nine,      &BetLedger::Ten,     &BetLedger::HardFour,
+    &BetLedger::HardSix,      &BetLedger::HardEight, &BetLedger::HardTen, &BetLedger::BigSix,
+    &BetLedger::BigEight,     &BetLedger::CAndE,
+};
 
 void SetPointOff() {
     TableState.Point = 0;
@@ -58,10 +67,7 @@ void SweepOnSeven() {
         return;
     }
     BetLedger& bets = TableState.Bets;
-    for (BetSlot slot :
-         {&BetLedger::PassLineOdds, &BetLedger::Four, &BetLedger::Five, &BetLedger::Six, &BetLedger::Eight,
-          &BetLedger::Nine, &BetLedger::Ten, &BetLedger::HardFour, &BetLedger::HardSix, &BetLedger::HardEight,
-          &BetLedger::HardTen, &BetLedger::BigSix, &BetLedger::BigEight, &BetLedger::CAndE}) {
+    for (BetSlot slot : SweptOnSeven) {
         bets.*slot = 0;
     }
     for (const NumberBets& number : NumberTable) {
