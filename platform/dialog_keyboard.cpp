@@ -57,14 +57,35 @@ bool IsButton(detail::ControlKind kind) {
            kind == detail::ControlKind::RadioButton;
 }
 
-void MoveInGroup(WindowHandle focus, const std::vector<WindowHandle>& controls, bool backwards) {
+bool IsRadioButton(WindowHandle control) {
+    return detail::KindOfControl(control) == detail::ControlKind::RadioButton;
+}
+
+// Where an arrow key moves on from: within radio buttons the checked one, wherever the focus
+// sits (a dialog may show a choice checked while the focus is elsewhere in the group, or
+// nowhere), so that the next button along is the one after the choice the player sees.
+WindowHandle ArrowStart(WindowHandle focus, const std::vector<WindowHandle>& controls) {
+    if (focus != 0 && !IsRadioButton(focus)) {
+        return focus;
+    }
     const std::vector<WindowHandle> group = focus != 0 ? detail::GroupOf(focus) : controls;
-    const WindowHandle next = Following(group, focus, backwards, detail::CanTakeFocus);
+    for (const WindowHandle control : group) {
+        if (IsRadioButton(control) && GetCheck(control) != 0 && detail::CanTakeFocus(control)) {
+            return control;
+        }
+    }
+    return focus;
+}
+
+void MoveInGroup(WindowHandle focus, const std::vector<WindowHandle>& controls, bool backwards) {
+    const WindowHandle start = ArrowStart(focus, controls);
+    const std::vector<WindowHandle> group = start != 0 ? detail::GroupOf(start) : controls;
+    const WindowHandle next = Following(group, start, backwards, detail::CanTakeFocus);
     if (next == 0) {
         return;
     }
     MoveFocusTo(next);
-    if (detail::KindOfControl(next) == detail::ControlKind::RadioButton) {
+    if (IsRadioButton(next)) {
         detail::ClickButton(next);
     }
 }

@@ -64,6 +64,29 @@ TEST_F(WinnerDialog, EachChoicePaysItsWay) {
     EXPECT_EQ(rules::TableState.Cash, 100);
 }
 
+// The dialog opens on "Same Bet (Take Winnings)" with nothing focused: an arrow key moves on
+// from that choice, so Down and Enter take everything back instead of letting it all ride.
+TEST_F(WinnerDialog, ArrowKeysMoveOnFromTheCheckedChoice) {
+    struct Case {
+        platform::Key Arrow;
+        std::int32_t Result;
+        std::int32_t CashGain;
+    };
+    const Case cases[] = {
+        {platform::Key::Down, 0, 20},
+        {platform::Key::Right, 0, 20},
+        {platform::Key::Up, 20, 0},
+        {platform::Key::Left, 20, 0},
+    };
+    for (const Case& c : cases) {
+        rules::TableState.Cash = 100;
+        Press(c.Arrow);
+        Press(platform::Key::Enter);
+        EXPECT_EQ(dialogs::ShowWinner("Pass Line", 10, 10, 7), c.Result) << static_cast<int>(c.Arrow);
+        EXPECT_EQ(rules::TableState.Cash, 100 + c.CashGain) << static_cast<int>(c.Arrow);
+    }
+}
+
 TEST_F(WinnerDialog, AHeldButtonKeepsItUpUntilReleased) {
     const platform::Point away = OnTable(600, 400);
     Step([this, away] { Headless->Press(away, platform::Button::Right); });

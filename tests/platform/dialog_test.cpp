@@ -121,6 +121,61 @@ TEST_F(RadioGroupTest, ArrowsMoveAndCheckWithinTheGroup) {
     }
 }
 
+// Arrow keys among radio buttons move on from the checked button, not from wherever the focus
+// happens to be: the winner dialog shows its middle choice checked with nothing focused, and the
+// configuration dialog puts the focus on the first button of a group whose choice may be another.
+TEST_F(DialogTest, ArrowsMoveOnFromTheCheckedRadioButton) {
+    enum class Layout { NothingFocused, FocusOnFirstOfGroup };
+    struct Case {
+        const char* Name;
+        Layout Shape;
+        int Checked;
+        Key Pressed;
+        int NowChecked; // and focused
+    };
+    const Case cases[] = {
+        {"down from the middle of three, nothing focused", Layout::NothingFocused, 1, Key::Down, 2},
+        {"up from the middle of three, nothing focused", Layout::NothingFocused, 1, Key::Up, 0},
+        {"right from the first, nothing focused", Layout::NothingFocused, 0, Key::Right, 1},
+        {"left from the last, nothing focused", Layout::NothingFocused, 2, Key::Left, 1},
+        {"down from the middle, focus on the first", Layout::FocusOnFirstOfGroup, 1, Key::Down, 2},
+        {"up from the middle, focus on the first", Layout::FocusOnFirstOfGroup, 1, Key::Up, 0},
+        {"down from the last wraps past the group box", Layout::FocusOnFirstOfGroup, 2, Key::Down, 0},
+        {"up from the first wraps to the last", Layout::FocusOnFirstOfGroup, 0, Key::Up, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ResetDialogLayer();
+        const WindowHandle dialog = MakeDialog(2, {70, 50, 350, 330});
+        const bool grouped = c.Shape == Layout::FocusOnFirstOfGroup;
+        CreateControl(2, "You Rolled 7", 100, ControlClass::Static, ControlStyle::StaticSimple,
+                      {5, 5, 270, 25});
+        std::vector<WindowHandle> radios;
+        for (int i = 0; i < 3; ++i) {
+            const std::uint32_t style =
+                ControlStyle::AutoRadioButton | (grouped ? TabStop | (i == 0 ? Group : 0u) : 0u);
+            radios.push_back(CreateControl(2, "Choice", 101 + i, ControlClass::Button, style,
+                                           {15, 30 + 25 * i, 285, 55 + 25 * i}));
+        }
+        CreateControl(2, "Box", 104, ControlClass::Button, ControlStyle::GroupBox, {5, 110, 270, 150});
+        // In the configuration dialog the next group starts after the box.
+        CreateControl(2, "  OK  ", 105, ControlClass::Button,
+                      ControlStyle::DefaultPushButton | (grouped ? Group | TabStop : 0u),
+                      {110, 160, 160, 185});
+        SetCheck(radios[static_cast<std::size_t>(c.Checked)], 1);
+        ShowDialog(2);
+        RunDialogMessages();
+        ASSERT_EQ(FocusWindow(), grouped ? radios[0] : dialog);
+
+        Headless->PressKey(c.Pressed);
+        RunDialogMessages();
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(GetCheck(radios[static_cast<std::size_t>(i)]), i == c.NowChecked ? 1 : 0) << i;
+        }
+        EXPECT_EQ(FocusWindow(), radios[static_cast<std::size_t>(c.NowChecked)]);
+    }
+}
+
 TEST_F(DialogTest, EnterPressesTheFocusedPushButtonOrSendsTheDefaultCommand) {
     MakeDialog(12, {235, 75, 405, 185}, "Bet on Eleven");
     const WindowHandle edit =
