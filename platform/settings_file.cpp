@@ -6,12 +6,12 @@
 #include "platform/detail/settings_text.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
+#include <ctime>
 #include <fcntl.h>
-#include <fstream>
 #include <optional>
 #include <pwd.h>
-#include <sstream>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -60,17 +60,37 @@ std::optional<fs::path> FindSettingsFile(std::string_view fileName) {
     return found;
 }
 
-std::optional<std::string> ReadWholeFile(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+// The whole file, or nothing when it cannot be read or is larger than MaxSettingsFileBytes; the
+// size is checked before anything is read and again while reading, in case the file grows.
+std::optional<std::string> ReadSettingsBytes(const fs::path& path) {
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) {
         return std::nullopt;
     }
-    std::ostringstream content;
-    content << file.rdbuf();
-    if (file.bad()) {
-        return std::nullopt;
+    std::optional<std::string> content;
+    struct stat status {};
+    if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_size >= 0 &&
+        static_cast<std::uintmax_t>(status.st_size) <= MaxSettingsFileBytes) {
+        content.emplace();
+        content->reserve(static_cast<std::size_t>(status.st_size));
+        char buffer[16384];
+        while (true) {
+            const ssize_t got = read(descriptor, buffer, sizeof buffer);
+            if (got < 0 && errno == EINTR) {
+                continue;
+            }
+            if (got < 0 || content->size() + static_cast<std::size_t>(got) > MaxSettingsFileBytes) {
+                content.reset();
+                break;
+            }
+            if (got == 0) {
+                break;
+            }
+            content->append(buffer, static_cast<std::size_t>(got));
+        }
     }
-    return std::move(content).str();
+    close(descriptor);
+    return content;
 }
 
 bool WriteAll(int descriptor, std::string_view bytes) {
@@ -95,12 +115,50 @@ void SyncDirectory(const fs::path& directory) {
     }
 }
 
+// A rewrite's temporary file: "." + the file's name + "." + six letters or digits (mkostemp's).
+std::string TemporaryPattern(const fs::path& target) {
+    return "." + target.filename().string() + ".XXXXXX";
+}
+
+bool IsTemporaryName(std::string_view name, std::string_view pattern) {
+    const std::string_view prefix = pattern.substr(0, pattern.size() - 6);
+    if (name.size() != pattern.size() || !name.starts_with(prefix)) {
+        return false;
+    }
+    for (const char c : name.substr(prefix.size())) {
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A rewrite's temporary file lives for milliseconds; one this old was left by a rewrite that was
+// cut off (the program killed, the machine down), never by one that still runs in another game.
+constexpr time_t StaleTemporarySeconds = 10 * 60;
+
+// Removes the stale temporary files of target's rewrites, our own names only, in its directory.
+void RemoveStaleTemporaries(const fs::path& target) {
+    const std::string pattern = TemporaryPattern(target);
+    const time_t now = time(nullptr);
+    std::error_code error;
+    for (fs::directory_iterator it(target.parent_path(), error), end; !error && it != end;
+         it.increment(error)) {
+        const fs::path& path = it->path();
+        struct stat status {};
+        if (IsTemporaryName(path.filename().string(), pattern) && lstat(path.c_str(), &status) == 0 &&
+            S_ISREG(status.st_mode) && status.st_uid == getuid() &&
+            now - status.st_mtime > StaleTemporarySeconds) {
+            unlink(path.c_str());
+        }
+    }
+}
+
 // Writes a temporary file next to the target and renames it over the target, so a crash
 // leaves either the old file or the new one, never a part of either.
 bool ReplaceFile(const fs::path& target, std::string_view content, mode_t mode) {
-    std::string name = ".";
-    name.append(target.filename().string()).append(".XXXXXX");
-    std::string temporary = (target.parent_path() / name).string();
+    RemoveStaleTemporaries(target);
+    std::string temporary = (target.parent_path() / TemporaryPattern(target)).string();
     int descriptor = mkostemp(temporary.data(), O_CLOEXEC);
     if (descriptor < 0) {
         return false;
@@ -140,22 +198,40 @@ bool SettingsFileExists(std::string_view fileName) {
     return FindSettingsFile(fileName).has_value();
 }
 
-int ReadSettingInt(std::string_view section, std::string_view key, int defaultValue,
-                   std::string_view fileName) {
-    std::optional<fs::path> path = FindSettingsFile(fileName);
-    if (!path) {
-        return defaultValue;
+std::vector<int> ReadSettingInts(std::string_view section, const std::vector<SettingRequest>& requests,
+                                 std::string_view fileName) {
+    std::vector<int> values;
+    values.reserve(requests.size());
+    for (const SettingRequest& request : requests) {
+        values.push_back(request.Default);
     }
-    std::optional<std::string> content = ReadWholeFile(*path);
+    const std::optional<fs::path> path = FindSettingsFile(fileName);
+    const std::optional<std::string> content = path ? ReadSettingsBytes(*path) : std::nullopt;
     if (!content) {
-        return defaultValue;
+        return values;
     }
-    std::optional<std::string_view> value = detail::FindSettingValue(*content, section, key);
-    return value ? detail::ParseSettingInt(*value) : defaultValue;
+    std::vector<std::string_view> keys;
+    keys.reserve(requests.size());
+    for (const SettingRequest& request : requests) {
+        keys.push_back(request.Key);
+    }
+    const std::vector<std::optional<std::string_view>> found =
+        detail::FindSettingValues(*content, section, keys);
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        if (found[i]) {
+            values[i] = detail::ParseSettingInt(*found[i]);
+        }
+    }
+    return values;
 }
 
-void WriteSettingText(std::string_view section, std::string_view key, std::string_view value,
-                      std::string_view fileName) {
+int ReadSettingInt(std::string_view section, std::string_view key, int defaultValue,
+                   std::string_view fileName) {
+    return ReadSettingInts(section, {{key, defaultValue}}, fileName).front();
+}
+
+void WriteSettingTexts(std::string_view section, const std::vector<SettingText>& entries,
+                       std::string_view fileName) {
     if (!detail::IsPlainFileName(fileName)) {
         return;
     }
@@ -184,18 +260,24 @@ void WriteSettingText(std::string_view section, std::string_view key, std::strin
             return;
         }
         mode = status.st_mode & 07777;
-        std::optional<std::string> old = ReadWholeFile(target);
+        std::optional<std::string> old = ReadSettingsBytes(target);
         if (!old) {
             return;
         }
         content = std::move(*old);
     }
-    std::optional<std::string> updated = detail::SetSettingValue(content, section, key, value);
-    if (updated && ReplaceFile(target, *updated, mode)) {
+    std::optional<std::string> updated = detail::SetSettingValues(content, section, entries);
+    // Nor is a file written that would be too large to be read again.
+    if (updated && updated->size() <= MaxSettingsFileBytes && ReplaceFile(target, *updated, mode)) {
         if (Backend* backend = detail::InstalledBackend()) {
             backend->SettingsWritten();
         }
     }
+}
+
+void WriteSettingText(std::string_view section, std::string_view key, std::string_view value,
+                      std::string_view fileName) {
+    WriteSettingTexts(section, {{key, value}}, fileName);
 }
 
 } // namespace platform

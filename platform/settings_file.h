@@ -3,19 +3,45 @@
 // ($XDG_CONFIG_HOME/ruxo, or ~/.config/ruxo), created on the first write.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string_view>
+#include <vector>
 
 namespace platform {
+
+// A file larger than this is neither read (every key gives its default) nor rewritten (it stays
+// as it is), so that a runaway file costs neither memory nor time and loses no line.
+inline constexpr std::size_t MaxSettingsFileBytes = std::size_t{1} << 20;
 
 // Leading blanks skipped, then decimal digits up to the first non-digit; no digit gives 0;
 // above 65535 gives 65535; a missing key or file gives the default.
 int ReadSettingInt(std::string_view section, std::string_view key, int defaultValue,
                    std::string_view fileName);
-// Creates the file and section when missing, replaces an existing key's value and keeps
-// every other line. Atomic; a failed write leaves the old file and reports nothing.
+
+struct SettingRequest {
+    std::string_view Key;
+    int Default = 0;
+};
+// The same for several keys of one section, the file read once; the values in the order asked.
+std::vector<int> ReadSettingInts(std::string_view section, const std::vector<SettingRequest>& requests,
+                                 std::string_view fileName);
+
+// Creates the file and section when missing, replaces an existing key's value (keeping a
+// "; comment" after it) and keeps every other line. Atomic; a failed write leaves the old file
+// and reports nothing.
 void WriteSettingText(std::string_view section, std::string_view key, std::string_view value,
                       std::string_view fileName);
+
+struct SettingText {
+    std::string_view Key;
+    std::string_view Value;
+};
+// The same for several keys of one section in one replacement of the file: it holds either
+// every new value or the old file as it was, never a part of each.
+void WriteSettingTexts(std::string_view section, const std::vector<SettingText>& entries,
+                       std::string_view fileName);
+
 bool SettingsFileExists(std::string_view fileName); // names compared without regard to case
 
 std::filesystem::path SettingsDirectory();

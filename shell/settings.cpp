@@ -6,38 +6,37 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace shell {
-namespace {
-
-int ReadKey(std::string_view key, int defaultValue) {
-    return platform::ReadSettingInt(SettingsSection, key, defaultValue, SettingsFileName);
-}
-
-void WriteKey(std::string_view key, int value) {
-    platform::WriteSettingText(SettingsSection, key, std::to_string(value), SettingsFileName);
-}
-
-} // namespace
 
 void ReadSettings() {
     rules::TableRecord& table = rules::TableState;
+    // One read of the file for all five keys, in the order the game always read them.
+    const std::vector<int> values = platform::ReadSettingInts(
+        SettingsSection, {{"Cash", 100}, {"Odds", 2}, {"Minimum", 1}, {"Working", 0}, {"Sound", 1}},
+        SettingsFileName);
     // The file holds 16-bit numbers; the one-byte settings keep their low eight bits, as the game
     // always did. An existing file without "Cash" starts at 100, not at the first start's 1000.
-    table.StartingCash = ReadKey("Cash", 100);
-    table.OddsMultiple = static_cast<std::uint8_t>(ReadKey("Odds", 2));
-    table.MinimumBet = ReadKey("Minimum", 1);
-    table.BetsWorkOnCome = static_cast<std::uint8_t>(ReadKey("Working", 0));
-    table.SoundEnabled = static_cast<std::uint8_t>(ReadKey("Sound", 1));
+    table.StartingCash = values[0];
+    table.OddsMultiple = static_cast<std::uint8_t>(values[1]);
+    table.MinimumBet = values[2];
+    table.BetsWorkOnCome = static_cast<std::uint8_t>(values[3]);
+    table.SoundEnabled = static_cast<std::uint8_t>(values[4]);
 }
 
 void WriteSettings() {
     const rules::TableRecord& table = rules::TableState;
-    WriteKey("Cash", table.StartingCash);
-    WriteKey("Odds", table.OddsMultiple);
-    WriteKey("Minimum", table.MinimumBet);
-    WriteKey("Working", table.BetsWorkOnCome);
-    WriteKey("Sound", table.SoundEnabled);
+    const std::string cash = std::to_string(table.StartingCash);
+    const std::string odds = std::to_string(table.OddsMultiple);
+    const std::string minimum = std::to_string(table.MinimumBet);
+    const std::string working = std::to_string(table.BetsWorkOnCome);
+    const std::string sound = std::to_string(table.SoundEnabled);
+    // One replacement of the file: a save cut off half way leaves the old five or the new five.
+    platform::WriteSettingTexts(
+        SettingsSection,
+        {{"Cash", cash}, {"Odds", odds}, {"Minimum", minimum}, {"Working", working}, {"Sound", sound}},
+        SettingsFileName);
 }
 
 bool SettingsFileFound() {

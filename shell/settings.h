@@ -11,7 +11,7 @@ inline constexpr std::string_view SettingsSection = "Ruxo!";
 // Loads StartingCash, OddsMultiple, MinimumBet, BetsWorkOnCome and SoundEnabled from the file;
 // a missing key gives its default. The values are used as read, without any check.
 void ReadSettings();
-// Writes the five settings as decimal text, keeping every other line of the file.
+// Writes the five settings as decimal text in one replacement of the file, keeping every other line.
 void WriteSettings();
 // True when the settings file exists where ReadSettings and WriteSettings find it.
 bool SettingsFileFound();

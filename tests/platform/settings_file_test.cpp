@@ -3,6 +3,7 @@
 #include "platform/detail/settings_text.h"
 #include "platform/settings_file.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -85,6 +87,12 @@ TEST_F(SettingsFile, ReadsIntegersAsTheOldServiceDid) {
         {"[Ruxo!]\n[Ruxo!]\nCash=2\n", "Cash", -1},  // only the first section
         {"[Ruxo!]\nMinimum=5", "Minimum", 5},        // no final line break
         {std::string("[Ruxo!]\nCash=8\0junk\n", 20), "Cash", 8},
+        {"\xEF\xBB\xBF[Ruxo!]\nCash=9\n", "Cash", 9}, // a UTF-8 byte-order mark
+        {"\xEF\xBB\xBF[Ruxo!]\r\nCash=9\r\n", "Cash", 9},
+        {"[Ruxo!\nCash=9\n", "Cash", -1},           // no "]": no section header
+        {"[Ruxo!]\n[Ruxo!\nCash=9\n", "Cash", 9},   // ... so the section goes on
+        {"[Ruxo!]\nCash=9 ; was 500\n", "Cash", 9}, // a comment after the value
+        {"[Ruxo!]\nCash=;9\n", "Cash", 0},
     };
     for (const ReadCase& c : cases) {
         Put("Ruxo!.ini", c.Content);
@@ -164,6 +172,90 @@ TEST_F(SettingsFile, NamesAndTextsCannotEscapeTheirPlace) {
     EXPECT_EQ(FileCount(), 1);
 }
 
+struct RewriteCase {
+    const char* What;
+    std::string Before;
+    std::string After; // with Cash=7 and Odds=3 written in one go
+};
+
+TEST_F(SettingsFile, RewritesKeepMarksCommentsAndHandWrittenLines) {
+    const RewriteCase cases[] = {
+        {"byte-order mark kept", "\xEF\xBB\xBF[Ruxo!]\nCash=5\n", "\xEF\xBB\xBF[Ruxo!]\nCash=7\nOdds=3\n"},
+        {"mark and CRLF", "\xEF\xBB\xBF[Ruxo!]\r\nOdds=1\r\n", "\xEF\xBB\xBF[Ruxo!]\r\nOdds=3\r\nCash=7\r\n"},
+        {"mark alone", "\xEF\xBB\xBF", "\xEF\xBB\xBF[Ruxo!]\nCash=7\nOdds=3\n"},
+        {"comments after values kept", "[Ruxo!]\nCash=500 ; was 100\nOdds=2\t;max\n",
+         "[Ruxo!]\nCash=7 ; was 100\nOdds=3\t;max\n"},
+        {"comment right after '='", "[Ruxo!]\nCash=;x\n", "[Ruxo!]\nCash=7 ;x\nOdds=3\n"},
+        {"CRLF comment", "[Ruxo!]\r\nCash=5 ;x\r\n", "[Ruxo!]\r\nCash=7 ;x\r\nOdds=3\r\n"},
+        {"'[' line without ']' is kept, not a header", "[Ruxo!\nCash=5\n",
+         "[Ruxo!\nCash=5\n\n[Ruxo!]\nCash=7\nOdds=3\n"},
+        {"new keys after the section's last line, in order", "[Ruxo!]\nSound=0\n\n[Next]\nCash=1\n",
+         "[Ruxo!]\nSound=0\nCash=7\nOdds=3\n\n[Next]\nCash=1\n"},
+        {"a ';' inside a value is no comment", "[Ruxo!]\nCash=5;6\n", "[Ruxo!]\nCash=7\nOdds=3\n"},
+    };
+    for (const RewriteCase& c : cases) {
+        Put("Ruxo!.ini", c.Before);
+        platform::WriteSettingTexts("Ruxo!", {{"Cash", "7"}, {"Odds", "3"}}, "Ruxo!.ini");
+        EXPECT_EQ(Get("Ruxo!.ini"), c.After) << c.What;
+        EXPECT_EQ(platform::ReadSettingInts("Ruxo!", {{"Cash", 0}, {"Odds", 0}}, "Ruxo!.ini"),
+                  (std::vector<int>{7, 3}))
+            << c.What;
+    }
+}
+
+TEST_F(SettingsFile, OversizedFilesAreNeitherReadNorRewritten) {
+    const std::string head = "[Ruxo!]\nCash=5\n";
+    const std::string filler = std::string(platform::MaxSettingsFileBytes - head.size() - 1, ';') + "\n";
+    Put("Ruxo!.ini", head + filler); // exactly at the limit: read and written
+    EXPECT_EQ(ReadSettingInt("Ruxo!", "Cash", 100, "Ruxo!.ini"), 5);
+    WriteSettingText("Ruxo!", "Cash", "6", "Ruxo!.ini");
+    EXPECT_EQ(ReadSettingInt("Ruxo!", "Cash", 100, "Ruxo!.ini"), 6);
+    WriteSettingText("Ruxo!", "Odds", "2", "Ruxo!.ini"); // would grow past the limit: refused
+    EXPECT_EQ(ReadSettingInt("Ruxo!", "Cash", 100, "Ruxo!.ini"), 6);
+    EXPECT_EQ(ReadSettingInt("Ruxo!", "Odds", 9, "Ruxo!.ini"), 9);
+
+    const std::string over = head + filler + "\n";
+    Put("Ruxo!.ini", over);
+    EXPECT_EQ(ReadSettingInt("Ruxo!", "Cash", 100, "Ruxo!.ini"), 100);
+    WriteSettingText("Ruxo!", "Cash", "6", "Ruxo!.ini");
+    EXPECT_TRUE(Get("Ruxo!.ini") == over) << "an oversized file must stay as it is";
+    EXPECT_EQ(FileCount(), 1);
+}
+
+struct LeftoverCase {
+    const char* Name;
+    bool Old;
+    bool Removed;
+};
+
+// Temporary files of rewrites that were cut off go with the next rewrite, when they are old
+// enough that no other running game can still be writing them; nothing else is touched.
+TEST_F(SettingsFile, StaleTemporaryFilesOfOurOwnAreRemoved) {
+    const LeftoverCase cases[] = {
+        {".Ruxo!.ini.a1B2c3", true, true},   {".Ruxo!.ini.Zz9yX8", true, true},
+        {".Ruxo!.ini.a1B2c4", false, false}, // fresh: maybe another game's rewrite
+        {".Ruxo!.ini.a1B2c", true, false},   {".Ruxo!.ini.a1B2c3d", true, false},
+        {".Ruxo!.ini.a1-2c3", true, false},  {"Ruxo!.ini.a1B2c3", true, false},
+        {".Other.ini.a1B2c3", true, false},  {".ruxo!.ini.a1B2c3", true, false},
+    };
+    Put("Ruxo!.ini", "[Ruxo!]\nCash=5\n");
+    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const LeftoverCase& c : cases) {
+        Put(c.Name, "[Ruxo!]\nCash=");
+        if (c.Old) {
+            fs::last_write_time(directory / c.Name, old);
+        }
+    }
+    fs::create_directory(directory / ".Ruxo!.ini.dir123"); // not a file: stays
+    fs::last_write_time(directory / ".Ruxo!.ini.dir123", old);
+    WriteSettingText("Ruxo!", "Cash", "6", "Ruxo!.ini");
+    for (const LeftoverCase& c : cases) {
+        EXPECT_EQ(fs::exists(directory / c.Name), !c.Removed) << c.Name;
+    }
+    EXPECT_TRUE(fs::is_directory(directory / ".Ruxo!.ini.dir123"));
+    EXPECT_EQ(Get("Ruxo!.ini"), "[Ruxo!]\nCash=6\n");
+}
+
 // Counts the rewrites a backend is told of; the rest does nothing.
 class WriteCountingBackend final : public platform::Backend {
 public:
@@ -192,6 +284,8 @@ TEST_F(SettingsFile, TheBackendHearsOfEachRewriteThatHappened) {
     WriteSettingText("Ruxo!", "Cash", "500", "Ruxo!.ini");
     WriteSettingText("Ruxo!", "Sound", "1", "Ruxo!.ini");
     EXPECT_EQ(writes, 2);
+    platform::WriteSettingTexts("Ruxo!", {{"Cash", "1"}, {"Odds", "2"}, {"Sound", "0"}}, "Ruxo!.ini");
+    EXPECT_EQ(writes, 3) << "several keys are one rewrite";
 
     WriteSettingText("Ruxo!", "Cash", " 6", "Ruxo!.ini"); // refused: would not read back
     WriteSettingText("Ruxo!", "Cash", "6", "../escaped.ini");
@@ -200,7 +294,7 @@ TEST_F(SettingsFile, TheBackendHearsOfEachRewriteThatHappened) {
     std::ofstream(root / "plain") << "x";
     platform::SetSettingsDirectory(root / "plain" / "ruxo");
     WriteSettingText("Ruxo!", "Cash", "6", "Ruxo!.ini"); // its directory cannot be made
-    EXPECT_EQ(writes, 2);
+    EXPECT_EQ(writes, 3);
     platform::InstallBackend(nullptr);
 }
 
@@ -239,12 +333,17 @@ TEST(SettingsText, WrittenValuesReadBackFromAnyContent) {
     }
 }
 
-// Found by fuzzing: a value with blanks around it would read back trimmed, so it is refused.
-TEST(SettingsText, ValueWithSurroundingBlanksIsRefused) {
-    for (const char* value : {" w", "w ", "\tw"}) {
+// Values that would not read back as written are refused: blanks around them (found by
+// fuzzing) and a "; comment" in them, which reading cuts off.
+TEST(SettingsText, ValuesThatWouldNotReadBackAreRefused) {
+    for (const char* value : {" w", "w ", "\tw", ";w", "w ;x", "w\t;x"}) {
         EXPECT_FALSE(platform::detail::SetSettingValue("", "Ruxo!", "Cash", value).has_value()) << value;
     }
-    EXPECT_TRUE(platform::detail::SetSettingValue("", "Ruxo!", "Cash", "w w").has_value());
+    for (const char* value : {"w w", "w;x", ""}) {
+        EXPECT_TRUE(platform::detail::SetSettingValue("", "Ruxo!", "Cash", value).has_value()) << value;
+    }
+    EXPECT_FALSE(platform::detail::SetSettingValues("", "Ruxo!", {{"Cash", "1"}, {"cash", "2"}}).has_value())
+        << "a key named twice";
 }
 
 } // namespace

@@ -3,14 +3,19 @@
 #include "rules/table_state.h"
 #include "shell/settings.h"
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <random>
 #include <sstream>
 #include <string>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -126,6 +131,47 @@ TEST_F(SettingsFile, AFailedWriteLosesNothing) {
     }
     EXPECT_EQ(rules::TableState.StartingCash, 100);
     EXPECT_EQ(ReadFile(), "[Ruxo!]\nCash=500\n");
+}
+
+// Saves cut off by a kill at random moments, as a crash or a power cut would: every time, the
+// file holds one whole set of the five settings, never the new value of one key beside the old
+// value of another; and the temporary files the kills left go once they are old.
+TEST_F(SettingsFile, ASaveKilledAtAnyMomentLeavesOneWholeSet) {
+    const std::string low = "[Ruxo!]\nCash=100\nOdds=1\nMinimum=1\nWorking=0\nSound=0\n";
+    const std::string high = "[Ruxo!]\nCash=1000\nOdds=3\nMinimum=10\nWorking=1\nSound=1\n";
+    WriteFile(low);
+    std::mt19937 random(20261224);
+    for (int round = 0; round < 120; ++round) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (bool toHigh = true;; toHigh = !toHigh) {
+                rules::TableRecord& table = rules::TableState;
+                table.StartingCash = toHigh ? 1000 : 100;
+                table.OddsMultiple = toHigh ? 3 : 1;
+                table.MinimumBet = toHigh ? 10 : 1;
+                table.BetsWorkOnCome = toHigh ? 1 : 0;
+                table.SoundEnabled = toHigh ? 1 : 0;
+                shell::WriteSettings();
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 4000));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        const std::string text = ReadFile();
+        ASSERT_TRUE(text == low || text == high) << "after kill " << round << " the file reads\n" << text;
+    }
+
+    const auto longAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const auto& entry : fs::directory_iterator(directory_)) {
+        fs::last_write_time(entry.path(), longAgo);
+    }
+    shell::WriteSettings();
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(directory_)) {
+        names.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(names, std::vector<std::string>{"Ruxo!.ini"});
 }
 
 } // namespace
