@@ -2,6 +2,7 @@
 #include "shell/menu_bar.h"
 
 #include "platform/menu.h"
+#include "rules/bet_catalogue.h"
 #include "rules/table_state.h"
 #include "shell/table_window.h"
 
@@ -113,7 +114,7 @@ void BuildMenuBar() {
     }
     platform::AttachMenuBar(TableWindow, TableMenuBar);
     platform::DrawMenuBar(TableWindow);
-    for (int item = FirstOddsItem; item <= LastOddsItem; ++item)
+    for (int item = rules::FirstOddsItem; item <= rules::LastOddsItem; ++item)
         platform::EnableMenuItem(TableMenuBar, item, false);
     if (rules::TableState.BetsWorkOnCome == 1)
         SetMenuCheck(BetsWorkOnComeItem, true);

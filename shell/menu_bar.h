@@ -22,8 +22,6 @@ inline constexpr int AllBetsDownItem = 13;
 inline constexpr int BetsWorkOnComeItem = 14;
 inline constexpr int HelpItem = 62;
 inline constexpr int AboutItem = 63;
-inline constexpr int FirstOddsItem = 47;
-inline constexpr int LastOddsItem = 59;
 
 // The entries of the bar, numbered by ItemNumber; filled by BuildMenuBar.
 extern std::array<std::string, MenuTextCount> MenuText;

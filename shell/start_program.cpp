@@ -7,6 +7,7 @@
 #include "platform/window.h"
 #include "render/bitmap_set.h"
 #include "render/dice_puck.h"
+#include "rules/region_ids.h"
 #include "rules/table_state.h"
 #include "shell/event_loop.h"
 #include "shell/menu_bar.h"
@@ -25,7 +26,7 @@ void SetStartValues() {
     state.DieFace1 = 0;
     state.DieFace2 = 5;
     render::PuckX = 75;
-    state.RegionCount = 60;
+    state.RegionCount = rules::NoRegion;
 }
 
 // Puts the stock pen and brush back and deletes the ones that were in use.

@@ -3,6 +3,7 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/menu.h"
 #include "platform/window.h"
+#include "rules/bet_catalogue.h"
 #include "rules/table_state.h"
 #include "shell/dispatch_items.h"
 #include "shell/menu_bar.h"
@@ -68,7 +69,7 @@ TEST_F(MenuBarTest, ItemsCarryTheNumbersOfTheirEntries) {
 
 TEST_F(MenuBarTest, OddsItemsStartGreyAndNothingIsChecked) {
     shell::BuildMenuBar();
-    for (int item = shell::FirstOddsItem; item <= shell::LastOddsItem; ++item)
+    for (int item = rules::FirstOddsItem; item <= rules::LastOddsItem; ++item)
         EXPECT_FALSE(Enabled(item)) << item;
     EXPECT_TRUE(Enabled(17));
     EXPECT_FALSE(Checked(12));

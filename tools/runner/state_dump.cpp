@@ -65,7 +65,7 @@ std::string StateDumpText(RunnerBackend& backend) {
         << Bool(platform::IsMenuItemChecked(bar, shell::BetsWorkOnComeItem)) << ",\n";
     out << "  \"OddsItemsEnabled\": [";
     bool first = true;
-    for (int item = shell::FirstOddsItem; item <= shell::LastOddsItem; ++item) {
+    for (int item = rules::FirstOddsItem; item <= rules::LastOddsItem; ++item) {
         if (platform::IsMenuItemEnabled(bar, item)) {
             out << (first ? "" : ", ") << item;
             first = false;

@@ -3,7 +3,11 @@
 
 #include "dialogs/modal_state.h"
 #include "render/dice_puck.h"
+#include "rules/bet_catalogue.h"
 #include "rules/table_state.h"
+
+#include <cstddef>
+#include <utility>
 
 namespace runner {
 
@@ -19,8 +23,21 @@ using rules::TableState;
             [](std::int64_t v) { expression = static_cast<type>(v); }                                        \
     }
 
+template <std::size_t Index>
+StateField SlotField() {
+    constexpr rules::BetSlot slot = rules::BetCatalogue[Index].Slot;
+    return {rules::BetCatalogue[Index].FieldName,
+            [] { return static_cast<std::int64_t>(TableState.Bets.*slot); },
+            [](std::int64_t v) { TableState.Bets.*slot = static_cast<std::int32_t>(v); }};
+}
+
+template <std::size_t... Index>
+std::vector<StateField> SlotFields(std::index_sequence<Index...>) {
+    return {SlotField<Index>()...};
+}
+
 std::vector<StateField> MakeFields() {
-    return {
+    std::vector<StateField> fields = {
         RUXO_FIELD("StartingCash", TableState.StartingCash, std::int32_t),
         RUXO_FIELD("MinimumBet", TableState.MinimumBet, std::int32_t),
         RUXO_FIELD("OddsMultiple", TableState.OddsMultiple, std::uint8_t),
@@ -59,61 +76,18 @@ std::vector<StateField> MakeFields() {
         RUXO_FIELD("RollHistogram[8]", TableState.RollHistogram[8], std::int32_t),
         RUXO_FIELD("RollHistogram[9]", TableState.RollHistogram[9], std::int32_t),
         RUXO_FIELD("RollHistogram[10]", TableState.RollHistogram[10], std::int32_t),
-        RUXO_FIELD("PassLine", TableState.Bets.PassLine, std::int32_t),
-        RUXO_FIELD("Field", TableState.Bets.Field, std::int32_t),
-        RUXO_FIELD("DontPass", TableState.Bets.DontPass, std::int32_t),
-        RUXO_FIELD("DontCome", TableState.Bets.DontCome, std::int32_t),
-        RUXO_FIELD("Come", TableState.Bets.Come, std::int32_t),
-        RUXO_FIELD("Four", TableState.Bets.Four, std::int32_t),
-        RUXO_FIELD("Five", TableState.Bets.Five, std::int32_t),
-        RUXO_FIELD("Six", TableState.Bets.Six, std::int32_t),
-        RUXO_FIELD("Eight", TableState.Bets.Eight, std::int32_t),
-        RUXO_FIELD("Nine", TableState.Bets.Nine, std::int32_t),
-        RUXO_FIELD("Ten", TableState.Bets.Ten, std::int32_t),
-        RUXO_FIELD("Seven", TableState.Bets.Seven, std::int32_t),
-        RUXO_FIELD("Eleven", TableState.Bets.Eleven, std::int32_t),
-        RUXO_FIELD("Twelve", TableState.Bets.Twelve, std::int32_t),
-        RUXO_FIELD("Three", TableState.Bets.Three, std::int32_t),
-        RUXO_FIELD("Two", TableState.Bets.Two, std::int32_t),
-        RUXO_FIELD("Horn", TableState.Bets.Horn, std::int32_t),
-        RUXO_FIELD("AnyCraps", TableState.Bets.AnyCraps, std::int32_t),
-        RUXO_FIELD("HardFour", TableState.Bets.HardFour, std::int32_t),
-        RUXO_FIELD("HardSix", TableState.Bets.HardSix, std::int32_t),
-        RUXO_FIELD("HardEight", TableState.Bets.HardEight, std::int32_t),
-        RUXO_FIELD("HardTen", TableState.Bets.HardTen, std::int32_t),
-        RUXO_FIELD("BigEight", TableState.Bets.BigEight, std::int32_t),
-        RUXO_FIELD("BigSix", TableState.Bets.BigSix, std::int32_t),
-        RUXO_FIELD("CAndE", TableState.Bets.CAndE, std::int32_t),
-        RUXO_FIELD("DontFour", TableState.Bets.DontFour, std::int32_t),
-        RUXO_FIELD("DontFive", TableState.Bets.DontFive, std::int32_t),
-        RUXO_FIELD("DontSix", TableState.Bets.DontSix, std::int32_t),
-        RUXO_FIELD("DontEight", TableState.Bets.DontEight, std::int32_t),
-        RUXO_FIELD("DontNine", TableState.Bets.DontNine, std::int32_t),
-        RUXO_FIELD("DontTen", TableState.Bets.DontTen, std::int32_t),
-        RUXO_FIELD("PassLineOdds", TableState.Bets.PassLineOdds, std::int32_t),
-        RUXO_FIELD("ComeFour", TableState.Bets.ComeFour, std::int32_t),
-        RUXO_FIELD("ComeFive", TableState.Bets.ComeFive, std::int32_t),
-        RUXO_FIELD("ComeSix", TableState.Bets.ComeSix, std::int32_t),
-        RUXO_FIELD("ComeEight", TableState.Bets.ComeEight, std::int32_t),
-        RUXO_FIELD("ComeNine", TableState.Bets.ComeNine, std::int32_t),
-        RUXO_FIELD("ComeTen", TableState.Bets.ComeTen, std::int32_t),
-        RUXO_FIELD("DontFourOdds", TableState.Bets.DontFourOdds, std::int32_t),
-        RUXO_FIELD("DontFiveOdds", TableState.Bets.DontFiveOdds, std::int32_t),
-        RUXO_FIELD("DontSixOdds", TableState.Bets.DontSixOdds, std::int32_t),
-        RUXO_FIELD("DontEightOdds", TableState.Bets.DontEightOdds, std::int32_t),
-        RUXO_FIELD("DontNineOdds", TableState.Bets.DontNineOdds, std::int32_t),
-        RUXO_FIELD("DontTenOdds", TableState.Bets.DontTenOdds, std::int32_t),
-        RUXO_FIELD("ComeFourOdds", TableState.Bets.ComeFourOdds, std::int32_t),
-        RUXO_FIELD("ComeFiveOdds", TableState.Bets.ComeFiveOdds, std::int32_t),
-        RUXO_FIELD("ComeSixOdds", TableState.Bets.ComeSixOdds, std::int32_t),
-        RUXO_FIELD("ComeEightOdds", TableState.Bets.ComeEightOdds, std::int32_t),
-        RUXO_FIELD("ComeNineOdds", TableState.Bets.ComeNineOdds, std::int32_t),
-        RUXO_FIELD("ComeTenOdds", TableState.Bets.ComeTenOdds, std::int32_t),
+    };
+    // The 50 slots come after the histogram, in the order of the ledger.
+    const std::vector<StateField> slots = SlotFields(std::make_index_sequence<rules::BetSlotCount>());
+    fields.insert(fields.end(), slots.begin(), slots.end());
+    const std::vector<StateField> others = {
         RUXO_FIELD("GeneratorState", rules::GeneratorState, std::uint32_t),
         RUXO_FIELD("PuckX", render::PuckX, std::int32_t),
         RUXO_FIELD("DialogOpen", dialogs::DialogOpen, std::uint8_t),
         RUXO_FIELD("SkipNextRepaint", dialogs::SkipNextRepaint, std::uint8_t),
     };
+    fields.insert(fields.end(), others.begin(), others.end());
+    return fields;
 }
 
 #undef RUXO_FIELD
