@@ -50,9 +50,11 @@ std::int32_t ShowWinner(std::string_view betName, std::int32_t betAmount, std::i
     CaptureSavedScreen();
     const std::string message = WinnerMessage(betAmount, winAmount, rollTotal);
     const std::string caption = WinnerCaption(betName);
-    CreateDialog(WinnerDialog, 230, 50, 280, 180, caption);
+    // Wide enough for the longest message, "You Rolled 12, Bet $2147483647 And Won $2147483647!"
+    // (383 pixels), with the same margin on the right as on the left: a win must be readable.
+    CreateDialog(WinnerDialog, 230, 50, 405, 180, caption);
     const ControlEntry controls[] = {
-        {100, ControlClass::Static, message, Visible | Style::StaticSimple, 10, 10, 275, 20},
+        {100, ControlClass::Static, message, Visible | Style::StaticSimple, 10, 10, 383, 20},
         {ParlayButton, ControlClass::Button, "Parlay Bet (Let it Ride!)", Visible | Style::AutoRadioButton,
          15, 30, 270, 25},
         {SameBetButton, ControlClass::Button, "Same Bet (Take Winnings)", Visible | Style::AutoRadioButton,

@@ -87,6 +87,33 @@ TEST_F(WinnerDialog, ArrowKeysMoveOnFromTheCheckedChoice) {
     }
 }
 
+// The longest message the amounts can make is shown whole: its last character is inked inside
+// the message control, which lies inside the dialog.
+TEST_F(WinnerDialog, TheLongestMessageIsReadableToItsEnd) {
+    constexpr std::int32_t Most = 2147483647;
+    const std::string message = dialogs::WinnerMessage(Most, Most, 12);
+    Then([this, message] {
+        const platform::Rect control = platform::WindowClientRect(platform::ControlHandle(Winner, 100));
+        const platform::Rect client = platform::WindowClientRect(platform::DialogWindow(Winner));
+        EXPECT_GE(control.Right - control.Left, platform::TextWidth(message));
+        EXPECT_LE(control.Left + platform::TextWidth(message), client.Right);
+        // The "!" is the only ink in the last columns of the text.
+        const int end = control.Left + platform::TextWidth(message);
+        const int bang = platform::TextWidth("!");
+        bool inked = false;
+        for (int x = end - bang; x < end; ++x) {
+            for (int y = control.Top; y < control.Top + platform::SystemFontMetrics().Height; ++y) {
+                inked = inked || ScreenAt({x, y}) == platform::Colour{0, 0, 0};
+            }
+        }
+        EXPECT_TRUE(inked);
+        Screenshot("winner_dialog_longest_message");
+    });
+    ClickControl(Winner, 105);
+    rules::TableState.Cash = 0;
+    EXPECT_EQ(dialogs::ShowWinner("Field", Most, Most, 12), Most);
+}
+
 TEST_F(WinnerDialog, AHeldButtonKeepsItUpUntilReleased) {
     const platform::Point away = OnTable(600, 400);
     Step([this, away] { Headless->Press(away, platform::Button::Right); });
