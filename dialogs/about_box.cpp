@@ -2,11 +2,11 @@
 #include "dialogs/about_box.h"
 
 #include "dialogs/modal_frame.h"
-#include "dialogs/modal_state.h"
 #include "platform/graphics.h"
 #include "platform/message.h"
 #include "platform/window.h"
 #include "render/bitmap_set.h"
+#include "window/modal_state.h"
 
 namespace dialogs {
 namespace {
@@ -58,7 +58,7 @@ void ShowAboutBox() {
     platform::SetFocus(platform::ControlHandle(Number, OkButton));
     DrawLogo();
     EnableTable(false);
-    DialogOpen = 1;
+    window::DialogOpen = 1;
     WaitForClose(AboutClosing);
     EnableTable(true);
     platform::CloseDialog(Number);

@@ -3,11 +3,11 @@
 
 #include "dialogs/amount_reader.h"
 #include "dialogs/modal_frame.h"
-#include "dialogs/modal_state.h"
 #include "platform/window.h"
 #include "rules/money.h"
 #include "rules/table_state.h"
-#include "shell/event_loop.h"
+#include "window/event_poll.h"
+#include "window/modal_state.h"
 
 #include <algorithm>
 #include <string>
@@ -32,7 +32,7 @@ std::string FieldText() {
 }
 
 bool BetAmountClosing() {
-    return IsControlCommand(Number, OkButton) || (IsEnterCommand() && shell::Event.DialogNumber == Number);
+    return IsControlCommand(Number, OkButton) || (IsEnterCommand() && window::Event.DialogNumber == Number);
 }
 
 // A chip button adds to what the field holds, capped at the cash, and writes the sum back.
@@ -80,7 +80,7 @@ void BetAmountDialog() {
     platform::SetFocus(platform::ControlHandle(Number, AmountField));
     EnableTable(false);
     platform::ShowDialog(Number);
-    DialogOpen = 1;
+    window::DialogOpen = 1;
     WaitForClose(BetAmountClosing, BetAmountTurn);
     rules::TableState.BetAmount = ReadAmount(FieldText());
     rules::TableState.TakeBack = IsChecked(Number, TakeBackBox) ? 1 : 0;

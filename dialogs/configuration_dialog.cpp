@@ -2,10 +2,10 @@
 #include "dialogs/configuration_dialog.h"
 
 #include "dialogs/modal_frame.h"
-#include "dialogs/modal_state.h"
 #include "rules/table_services.h"
 #include "rules/table_state.h"
-#include "shell/settings.h"
+#include "settings/table_settings.h"
+#include "window/modal_state.h"
 
 #include <cstdint>
 
@@ -100,7 +100,7 @@ void ShowConfigurationDialog() {
     if (table.SoundEnabled == 1) {
         SetChecked(Number, SoundBox, true);
     }
-    DialogOpen = 1;
+    window::DialogOpen = 1;
     WaitForClose(ConfigurationClosing);
 
     // The focus tells which button closed it: a clicked push button takes the focus, and Enter
@@ -111,7 +111,7 @@ void ShowConfigurationDialog() {
         ReadChoice(MinimumChoices, table.MinimumBet);
         table.SoundEnabled = IsChecked(Number, SoundBox) ? 1 : 0;
         if (HasFocus(Number, SaveButton)) {
-            shell::WriteSettings();
+            settings::WriteSettings();
         }
     }
     // The new game repaints the whole table, so the saved picture is not put back.
@@ -119,8 +119,8 @@ void ShowConfigurationDialog() {
     EnableTable(true);
     platform::CloseDialog(Number);
     rules::DrawStatusLine();
-    SkipNextRepaint = 0;
-    DialogOpen = 0;
+    window::SkipNextRepaint = 0;
+    window::DialogOpen = 0;
 }
 
 } // namespace dialogs

@@ -1,12 +1,12 @@
 // The frame every dialog runs in: save the table picture, build, wait for the close, put it back.
 #include "dialogs/modal_frame.h"
 
-#include "dialogs/modal_state.h"
 #include "platform/message.h"
 #include "platform/window.h"
 #include "render/table_repaint.h"
-#include "shell/event_loop.h"
-#include "shell/table_window.h"
+#include "window/event_poll.h"
+#include "window/modal_state.h"
+#include "window/table_window.h"
 
 namespace dialogs {
 namespace {
@@ -17,8 +17,8 @@ bool TableCovered(platform::Size client) {
     constexpr int Step = 16;
     for (int y = 0; y < client.Height; y += Step) {
         for (int x = 0; x < client.Width; x += Step) {
-            const platform::Point screen = platform::ClientToScreen(shell::TableWindow, {x, y});
-            if (platform::WindowAtScreenPoint(screen) != shell::TableWindow) {
+            const platform::Point screen = platform::ClientToScreen(window::TableWindow, {x, y});
+            if (platform::WindowAtScreenPoint(screen) != window::TableWindow) {
                 return true;
             }
         }
@@ -29,26 +29,27 @@ bool TableCovered(platform::Size client) {
 } // namespace
 
 void CaptureSavedScreen() {
-    ReleaseSavedScreen();
+    window::ReleaseSavedScreen();
     // Both corners of the client rectangle are taken, one pixel more each way than the client.
-    const platform::Size client = platform::ClientSize(shell::TableWindow);
-    SavedScreen = platform::CopyWindowToBitmap(shell::TableWindow, {0, 0, client.Width + 1, client.Height + 1});
-    SavedScreenCovered = TableCovered(client) ? 1 : 0;
+    const platform::Size client = platform::ClientSize(window::TableWindow);
+    window::SavedScreen =
+        platform::CopyWindowToBitmap(window::TableWindow, {0, 0, client.Width + 1, client.Height + 1});
+    window::SavedScreenCovered = TableCovered(client) ? 1 : 0;
 }
 
 void PutBackSavedScreen() {
-    if (SavedScreenCovered == 1) {
+    if (window::SavedScreenCovered == 1) {
         render::RepaintTable();
         return;
     }
-    shell::SelectTableTarget();
-    platform::DrawBitmap(shell::DrawingTarget, 0, 0, SavedScreen, platform::RasterOp::Copy);
+    window::SelectTableTarget();
+    platform::DrawBitmap(window::DrawingTarget, 0, 0, window::SavedScreen, platform::RasterOp::Copy);
 }
 
 void FinishDialog() {
     PutBackSavedScreen();
-    SkipNextRepaint = 1;
-    DialogOpen = 0;
+    window::SkipNextRepaint = 1;
+    window::DialogOpen = 0;
 }
 
 void CreateDialog(int number, int x, int y, int width, int height, std::string_view caption,
@@ -65,18 +66,18 @@ void CreateControls(int number, std::span<const ControlEntry> controls) {
 }
 
 bool IsControlCommand(int number, int controlId) {
-    const shell::EventRecord& event = shell::Event;
-    return event.Kind == shell::EventKind::ControlNotify && event.DialogNumber == number &&
+    const window::EventRecord& event = window::Event;
+    return event.Kind == window::EventKind::ControlNotify && event.DialogNumber == number &&
            event.ControlId == controlId;
 }
 
 bool IsEnterCommand() {
-    return shell::Event.ItemNumber == EnterCommand;
+    return window::Event.ItemNumber == EnterCommand;
 }
 
 void WaitForClose(bool (*closing)(), void (*perTurn)()) {
     for (;;) {
-        shell::PollEvent();
+        window::PollEvent();
         if (closing()) {
             return;
         }
@@ -84,7 +85,7 @@ void WaitForClose(bool (*closing)(), void (*perTurn)()) {
             perTurn();
         }
         // Sleep until input arrives rather than spin while the player thinks.
-        if (shell::Event.Kind == shell::EventKind::NoEvent) {
+        if (window::Event.Kind == window::EventKind::NoEvent) {
             platform::WaitForMessage(platform::UntilInput);
         }
     }
@@ -104,7 +105,7 @@ bool HasFocus(int number, int controlId) {
 }
 
 void EnableTable(bool enabled) {
-    platform::EnableWindow(shell::TableWindow, enabled);
+    platform::EnableWindow(window::TableWindow, enabled);
 }
 
 } // namespace dialogs

@@ -2,11 +2,11 @@
 #include "dialogs/results_dialog.h"
 
 #include "dialogs/modal_frame.h"
-#include "dialogs/modal_state.h"
 #include "platform/graphics.h"
 #include "platform/message.h"
 #include "platform/window.h"
 #include "rules/table_state.h"
+#include "window/modal_state.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -149,7 +149,7 @@ void ShowResultsDialog() {
     CreateControls(Number, controls);
     platform::ShowDialog(Number);
     DrawChartOfTheTable();
-    DialogOpen = 1;
+    window::DialogOpen = 1;
     EnableTable(false);
     WaitForClose(ResultsClosing);
     EnableTable(true);

@@ -2,11 +2,11 @@
 #include "dialogs/winner_dialog.h"
 
 #include "dialogs/modal_frame.h"
-#include "dialogs/modal_state.h"
 #include "platform/backend.h"
 #include "platform/message.h"
 #include "rules/money.h"
 #include "rules/table_state.h"
+#include "window/modal_state.h"
 
 #include <chrono>
 
@@ -67,7 +67,7 @@ std::int32_t ShowWinner(std::string_view betName, std::int32_t betAmount, std::i
     SetChecked(WinnerDialog, SameBetButton, true);
     platform::ShowDialog(WinnerDialog);
     EnableTable(false);
-    DialogOpen = 1;
+    window::DialogOpen = 1;
     WaitForClose(WinnerClosing);
     WaitForButtonsUpWithoutPolling();
     EnableTable(true);

@@ -3,7 +3,7 @@
 
 #include "layout/region_table.h"
 #include "rules/table_state.h"
-#include "shell/table_window.h"
+#include "window/table_window.h"
 
 namespace layout {
 
@@ -11,7 +11,7 @@ namespace {
 
 // Left and top border included, right and bottom excluded.
 void CopyRegionFromLayout(int left, int right, int top, int bottom) {
-    shell::CopyFromLayout(left, top, right - left, bottom - top);
+    window::CopyFromLayout(left, top, right - left, bottom - top);
 }
 
 } // namespace

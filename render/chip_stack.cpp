@@ -4,7 +4,7 @@
 #include "layout/region_restore.h"
 #include "render/bitmap_set.h"
 #include "rules/table_state.h"
-#include "shell/table_window.h"
+#include "window/table_window.h"
 
 #include <array>
 
@@ -74,9 +74,9 @@ void DrawChips(platform::BitmapHandle chip, std::int32_t count, int x, int y, st
         // Chips past the right edge of the screen cannot show; a huge stack stops there.
         if (left >= platform::ScreenWidth)
             return;
-        platform::DrawBitmap(shell::DrawingTarget, static_cast<int>(left), y, Bitmaps.ChipMask,
+        platform::DrawBitmap(window::DrawingTarget, static_cast<int>(left), y, Bitmaps.ChipMask,
                              platform::RasterOp::Paint);
-        platform::DrawBitmap(shell::DrawingTarget, static_cast<int>(left), y, chip, platform::RasterOp::And);
+        platform::DrawBitmap(window::DrawingTarget, static_cast<int>(left), y, chip, platform::RasterOp::And);
     }
 }
 

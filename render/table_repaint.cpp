@@ -1,21 +1,21 @@
 // Full and partial repaints, and the repaint rule while a dialog waits.
 #include "render/table_repaint.h"
 
-#include "dialogs/modal_state.h"
 #include "render/chip_stack.h"
 #include "render/dice_puck.h"
 #include "render/status_line.h"
 #include "rules/table_state.h"
-#include "shell/event_loop.h"
-#include "shell/table_window.h"
+#include "window/event_poll.h"
+#include "window/modal_state.h"
+#include "window/table_window.h"
 
 namespace render {
 
-using shell::CopyFromLayout;
+using window::CopyFromLayout;
 
 void RepaintTable() {
-    shell::SelectTableTarget();
-    CopyFromLayout(0, 0, shell::ClientWidth, shell::ClientHeight);
+    window::SelectTableTarget();
+    CopyFromLayout(0, 0, window::ClientWidth, window::ClientHeight);
     DrawDice(rules::TableState.DieFace1, rules::TableState.DieFace2);
     DrawPuck(rules::TableState.Point);
     RedrawAllChips();
@@ -33,16 +33,16 @@ void RepaintAfterSeven() {
 }
 
 void DefaultEventHandler() {
-    if (shell::Event.Kind != shell::EventKind::RedrawRequest)
+    if (window::Event.Kind != window::EventKind::RedrawRequest)
         return;
-    if (dialogs::SkipNextRepaint == 0) {
-        shell::SelectTableTarget();
-        if (dialogs::DialogOpen == 1 && dialogs::SavedScreenCovered == 0)
-            platform::DrawBitmap(shell::DrawingTarget, 0, 0, dialogs::SavedScreen, platform::RasterOp::Copy);
+    if (window::SkipNextRepaint == 0) {
+        window::SelectTableTarget();
+        if (window::DialogOpen == 1 && window::SavedScreenCovered == 0)
+            platform::DrawBitmap(window::DrawingTarget, 0, 0, window::SavedScreen, platform::RasterOp::Copy);
         else
             RepaintTable();
     }
-    dialogs::SkipNextRepaint = 0;
+    window::SkipNextRepaint = 0;
 }
 
 } // namespace render

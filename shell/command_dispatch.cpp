@@ -1,14 +1,14 @@
 // What each menu item does.
 #include "shell/command_dispatch.h"
 
-#include "dialogs/modal_state.h"
-#include "layout/table_click.h"
+#include "betting/table_click.h"
 #include "rules/dice.h"
 #include "rules/table_state.h"
 #include "shell/dispatch_items.h"
-#include "shell/event_loop.h"
 #include "shell/menu_bar.h"
 #include "shell/start_program.h"
+#include "window/event_poll.h"
+#include "window/modal_state.h"
 
 namespace shell {
 
@@ -31,10 +31,10 @@ void ToggleBetsWorkOnCome() {
 void DispatchCommand() {
     // A command of the table's menu that was already queued when a dialog opened would start
     // its own dialog inside that one; while a dialog waits the menu bar is disabled, so it is dropped.
-    if (Event.DialogNumber != 0 || dialogs::DialogOpen != 0)
+    if (window::Event.DialogNumber != 0 || window::DialogOpen != 0)
         return;
     rules::TableState.MenuBetId = 0;
-    switch (Event.ItemNumber) {
+    switch (window::Event.ItemNumber) {
     case NewGameItem:
         rules::NewGame();
         break;
@@ -53,13 +53,13 @@ void DispatchCommand() {
         ToggleBetsWorkOnCome();
         break;
     default:
-        rules::TableState.MenuBetId = MenuBetRegion(Event.ItemNumber);
+        rules::TableState.MenuBetId = MenuBetRegion(window::Event.ItemNumber);
         if (rules::TableState.MenuBetId == 0)
-            DispatchDialogItem(Event.ItemNumber);
+            DispatchDialogItem(window::Event.ItemNumber);
         break;
     }
     if (rules::TableState.MenuBetId >= 1)
-        layout::PlaceFromMenu();
+        betting::PlaceFromMenu();
 }
 
 } // namespace shell

@@ -4,7 +4,7 @@
 #include "rules/region_ids.h"
 #include "rules/table_state.h"
 #include "shell/dispatch_items.h"
-#include "shell/table_window.h"
+#include "window/table_window.h"
 
 namespace shell {
 
@@ -19,7 +19,8 @@ int MenuBetRegion(int itemNumber) {
             continue;
         }
         // A grey odds item is never taken, however its command arrives.
-        if (bet.Family == rules::RuleFamily::Odds && !platform::IsMenuItemEnabled(TableMenuBar, itemNumber)) {
+        if (bet.Family == rules::RuleFamily::Odds &&
+            !platform::IsMenuItemEnabled(window::TableMenuBar, itemNumber)) {
             return 0;
         }
         return bet.Regions[0];

@@ -4,10 +4,10 @@
 #include "dialogs/results_dialog.h"
 #include "platform/help_viewer.h"
 #include "rules/table_state.h"
+#include "settings/table_settings.h"
 #include "shell/dispatch_items.h"
 #include "shell/menu_bar.h"
-#include "shell/settings.h"
-#include "shell/table_window.h"
+#include "window/table_window.h"
 
 #include <filesystem>
 #include <system_error>
@@ -42,18 +42,18 @@ bool DispatchDialogItem(int itemNumber) {
         return true;
     case RetrieveConfigItem:
         // The table stays as it is: new values count from the next bet or the next game.
-        ReadSettings();
+        settings::ReadSettings();
         SetMenuCheck(BetsWorkOnComeItem, rules::TableState.BetsWorkOnCome == 1);
         return true;
     case SaveConfigItem:
-        WriteSettings();
+        settings::WriteSettings();
         return true;
     case ResultsItem:
         dialogs::ShowResultsDialog();
         return true;
     case HelpItem:
         platform::SetHelpDirectory(HelpDirectory());
-        platform::OpenHelp(HelpFileName, TableWindow);
+        platform::OpenHelp(HelpFileName, window::TableWindow);
         return true;
     case AboutItem:
         dialogs::ShowAboutBox();

@@ -4,7 +4,7 @@
 #include "rules/dice.h"
 #include "shell/program_icon.h"
 #include "shell/start_program.h"
-#include "shell/table_window.h"
+#include "window/table_window.h"
 
 #include <cstdint>
 #include <vector>
@@ -12,7 +12,7 @@
 int main() {
     const std::vector<std::uint32_t> icon = shell::ProgramIconPixels();
     platform::sdl::BackendOptions options;
-    options.Title = shell::TableCaption;
+    options.Title = window::TableCaption;
     if (!icon.empty())
         options.Icon = {icon, shell::ProgramIconSize, shell::ProgramIconSize};
     platform::InstallBackend(platform::sdl::CreateBackend(options));

@@ -4,7 +4,7 @@
 #include "platform/menu.h"
 #include "rules/bet_catalogue.h"
 #include "rules/table_state.h"
-#include "shell/table_window.h"
+#include "window/table_window.h"
 
 namespace shell {
 
@@ -97,7 +97,7 @@ void ReadMenuText() {
 
 void BuildMenuBar() {
     ReadMenuText();
-    TableMenuBar = platform::CreateMenuBar();
+    window::TableMenuBar = platform::CreateMenuBar();
     int number = 0;
     while (number < MenuTextCount && !MenuText[number].empty()) {
         const std::string& title = MenuText[number];
@@ -109,27 +109,28 @@ void BuildMenuBar() {
             else
                 platform::AppendMenuItem(popup, number, MenuText[number]);
         }
-        platform::AppendPopup(TableMenuBar, popup, title);
+        platform::AppendPopup(window::TableMenuBar, popup, title);
         ++number; // past the empty entry that ends the pop-up
     }
-    platform::AttachMenuBar(TableWindow, TableMenuBar);
-    platform::DrawMenuBar(TableWindow);
+    platform::AttachMenuBar(window::TableWindow, window::TableMenuBar);
+    platform::DrawMenuBar(window::TableWindow);
     for (int item = rules::FirstOddsItem; item <= rules::LastOddsItem; ++item)
-        platform::EnableMenuItem(TableMenuBar, item, false);
+        platform::EnableMenuItem(window::TableMenuBar, item, false);
     if (rules::TableState.BetsWorkOnCome == 1)
         SetMenuCheck(BetsWorkOnComeItem, true);
 }
 
 void UpdateOddsItem(std::int32_t amount, int item) {
-    platform::EnableMenuItem(TableMenuBar, item, amount >= 1 && rules::TableState.Point > 0);
+    platform::EnableMenuItem(window::TableMenuBar, item, amount >= 1 && rules::TableState.Point > 0);
 }
 
 void RelabelMenuItem(int item, std::string_view text) {
-    platform::ModifyMenuItem(TableMenuBar, item, text, false);
+    platform::ModifyMenuItem(window::TableMenuBar, item, text, false);
 }
 
 void SetMenuCheck(int item, bool checked) {
-    platform::ModifyMenuItem(TableMenuBar, item, platform::MenuItemText(TableMenuBar, item), checked);
+    platform::ModifyMenuItem(window::TableMenuBar, item, platform::MenuItemText(window::TableMenuBar, item),
+                             checked);
 }
 
 } // namespace shell

@@ -1,7 +1,6 @@
 // Start-up and shutdown.
 #include "shell/start_program.h"
 
-#include "dialogs/modal_state.h"
 #include "platform/fatal.h"
 #include "platform/message.h"
 #include "platform/window.h"
@@ -9,10 +8,13 @@
 #include "render/dice_puck.h"
 #include "rules/region_ids.h"
 #include "rules/table_state.h"
-#include "shell/event_loop.h"
+#include "settings/table_settings.h"
+#include "shell/main_loop.h"
 #include "shell/menu_bar.h"
-#include "shell/settings.h"
-#include "shell/table_window.h"
+#include "shell/table_window_setup.h"
+#include "window/event_poll.h"
+#include "window/modal_state.h"
+#include "window/table_window.h"
 
 namespace shell {
 
@@ -45,7 +47,7 @@ void StartProgram() {
     rules::TableState.RollHistogram.fill(0);
     rules::TableState.PointsMade = 0;
     rules::TableState.PointsLost = 0;
-    ReadOrCreateSettings();
+    settings::ReadOrCreateSettings();
     SetStartValues();
     render::LoadBitmaps();
     CreateTableWindow();
@@ -54,21 +56,21 @@ void StartProgram() {
 }
 
 void ShutDown() {
-    if (LayoutCopy != 0) {
-        ReleaseObjects(LayoutCopy);
-        platform::DeleteSurface(LayoutCopy);
-        LayoutCopy = 0;
+    if (window::LayoutCopy != 0) {
+        ReleaseObjects(window::LayoutCopy);
+        platform::DeleteSurface(window::LayoutCopy);
+        window::LayoutCopy = 0;
     }
-    if (TableSurface != 0) {
-        ReleaseObjects(TableSurface);
-        platform::ReleaseWindowSurface(TableSurface);
-        TableSurface = 0;
+    if (window::TableSurface != 0) {
+        ReleaseObjects(window::TableSurface);
+        platform::ReleaseWindowSurface(window::TableSurface);
+        window::TableSurface = 0;
     }
     render::DeleteBitmaps();
-    dialogs::ReleaseSavedScreen();
-    if (TableWindow != 0)
-        platform::DestroyWindow(TableWindow);
-    TableWindow = 0;
+    window::ReleaseSavedScreen();
+    if (window::TableWindow != 0)
+        platform::DestroyWindow(window::TableWindow);
+    window::TableWindow = 0;
     platform::ExitProgram(0);
 }
 

@@ -1,7 +1,6 @@
 // The whole table on the headless backend, and a player's steps that wait for the dialogs they answer.
 #pragma once
 
-#include "dialogs/modal_state.h"
 #include "platform/detail/controls.h"
 #include "platform/detail/dialog_slots.h"
 #include "platform/detail/screen.h"
@@ -14,8 +13,10 @@
 #include "render/table_repaint.h"
 #include "rules/table_state.h"
 #include "shell/command_dispatch.h"
-#include "shell/event_loop.h"
-#include "shell/table_window.h"
+#include "shell/table_window_setup.h"
+#include "window/event_poll.h"
+#include "window/modal_state.h"
+#include "window/table_window.h"
 
 #include <algorithm>
 #include <chrono>
@@ -48,13 +49,13 @@ protected:
         platform::SetSettingsDirectory(settingsDirectory_);
         rules::TableState = rules::TableRecord{};
         rules::TableState.Cash = rules::TableState.StartingCash;
-        dialogs::SavedScreen = 0;
-        dialogs::DialogOpen = 0;
-        dialogs::SkipNextRepaint = 0;
+        window::SavedScreen = 0;
+        window::DialogOpen = 0;
+        window::SkipNextRepaint = 0;
         render::LoadBitmaps();
         shell::CreateTableWindow();
-        shell::MenuCommandHandler = shell::DispatchCommand;
-        shell::DefaultHandler = render::DefaultEventHandler;
+        window::MenuCommandHandler = shell::DispatchCommand;
+        window::DefaultHandler = render::DefaultEventHandler;
         Drain();
     }
     void TearDown() override {
@@ -72,14 +73,14 @@ protected:
             if (!platform::WaitForMessage(std::chrono::milliseconds(0)) && Headless->ScriptDone()) {
                 return;
             }
-            shell::PollEvent();
+            window::PollEvent();
         }
         FAIL() << "the event queue never ran dry";
     }
 
     // The table window's client point on the screen.
     static platform::Point OnTable(int x, int y) {
-        return platform::ClientToScreen(shell::TableWindow, {x, y});
+        return platform::ClientToScreen(window::TableWindow, {x, y});
     }
 
     static platform::Point ControlCentre(int dialog, int id) {
@@ -125,7 +126,7 @@ protected:
         StepWhen(
             [] {
                 const platform::WindowHandle active = platform::ActiveWindow();
-                return active != 0 && active != shell::TableWindow && platform::DialogNumberOf(active) < 0;
+                return active != 0 && active != window::TableWindow && platform::DialogNumberOf(active) < 0;
             },
             [this] {
                 Alerts.push_back(platform::GetWindowText(platform::ActiveWindow()));

@@ -5,7 +5,7 @@
 #include "platform/graphics.h"
 #include "render/bitmap_set.h"
 #include "rules/table_state.h"
-#include "shell/table_window.h"
+#include "window/table_window.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -41,11 +41,11 @@ protected:
     void SetUp() override {
         platform::detail::ResetGraphics();
         rules::TableState = rules::TableRecord{};
-        shell::LayoutCopy = Surface({640, 480}, Felt);
+        window::LayoutCopy = Surface({640, 480}, Felt);
         // The target is the virtual screen seen through a window covering it, read back directly.
         platform::detail::SetDrawAreaProvider(&WholeScreen);
-        shell::DrawingTarget = platform::WindowSurface(FakeWindow);
-        platform::FillRect(shell::DrawingTarget, {0, 0, 640, 480}, Dirty);
+        window::DrawingTarget = platform::WindowSurface(FakeWindow);
+        platform::FillRect(window::DrawingTarget, {0, 0, 640, 480}, Dirty);
         render::Bitmaps = render::BitmapSet{};
         render::Bitmaps.Chip1 = Masked({22, 22}, Chip1Colour);
         render::Bitmaps.Chip5 = Masked({22, 22}, Chip5Colour);
@@ -67,7 +67,7 @@ protected:
 
     // Paints the target with the clean layout, as a full repaint starts.
     static void CopyLayout() {
-        platform::BlockTransfer(shell::DrawingTarget, 0, 0, 640, 480, shell::LayoutCopy, 0, 0,
+        platform::BlockTransfer(window::DrawingTarget, 0, 0, 640, 480, window::LayoutCopy, 0, 0,
                                 platform::RasterOp::Copy);
     }
 

@@ -1,9 +1,9 @@
 // The repaint after a seven, and the answer to repaint requests while and after a dialog waits.
-#include "dialogs/modal_state.h"
 #include "render/dice_puck.h"
 #include "render/table_repaint.h"
-#include "shell/event_loop.h"
 #include "tests/render/render_fixture.h"
+#include "window/event_poll.h"
+#include "window/modal_state.h"
 
 namespace render_test {
 namespace {
@@ -13,13 +13,13 @@ protected:
     void SetUp() override {
         RenderTest::SetUp();
         render::PuckX = 75;
-        shell::TableSurface = shell::DrawingTarget;
-        dialogs::DialogOpen = 0;
-        dialogs::SkipNextRepaint = 0;
-        dialogs::SavedScreen = 0;
-        shell::Event = shell::EventRecord{};
-        shell::Event.Kind = shell::EventKind::RedrawRequest;
-        shell::Event.WindowNumber = shell::TableWindowNumber;
+        window::TableSurface = window::DrawingTarget;
+        window::DialogOpen = 0;
+        window::SkipNextRepaint = 0;
+        window::SavedScreen = 0;
+        window::Event = window::EventRecord{};
+        window::Event.Kind = window::EventKind::RedrawRequest;
+        window::Event.WindowNumber = window::TableWindowNumber;
     }
 };
 
@@ -43,18 +43,18 @@ TEST_F(TableRepaintTest, AfterASevenTheDiceStayAndComeAndSevenAreRedrawn) {
 }
 
 TEST_F(TableRepaintTest, TheRepaintAfterADialogClosedIsSkippedOnce) {
-    dialogs::SkipNextRepaint = 1;
+    window::SkipNextRepaint = 1;
     render::DefaultEventHandler();
     EXPECT_EQ(At(101, 180), Dirty);
-    EXPECT_EQ(dialogs::SkipNextRepaint, 0);
+    EXPECT_EQ(window::SkipNextRepaint, 0);
     render::DefaultEventHandler();
     EXPECT_EQ(At(101, 180), DieColour(0));
     EXPECT_EQ(At(157, 180), DieColour(5));
 }
 
 TEST_F(TableRepaintTest, WhileADialogWaitsTheSavedPictureIsPutBack) {
-    dialogs::DialogOpen = 1;
-    dialogs::SavedScreen = Filled({100, 50}, Chip25Colour);
+    window::DialogOpen = 1;
+    window::SavedScreen = Filled({100, 50}, Chip25Colour);
     rules::TableState.DieFace1 = 3;
     render::DefaultEventHandler();
     EXPECT_EQ(At(0, 0), Chip25Colour);
@@ -64,13 +64,13 @@ TEST_F(TableRepaintTest, WhileADialogWaitsTheSavedPictureIsPutBack) {
 }
 
 TEST_F(TableRepaintTest, OtherEventsDrawNothing) {
-    for (const shell::EventKind kind : {shell::EventKind::PointerEvent, shell::EventKind::KeyEvent,
-                                        shell::EventKind::ResizeEvent, shell::EventKind::ControlNotify}) {
-        shell::Event.Kind = kind;
-        dialogs::SkipNextRepaint = 1;
+    for (const window::EventKind kind : {window::EventKind::PointerEvent, window::EventKind::KeyEvent,
+                                         window::EventKind::ResizeEvent, window::EventKind::ControlNotify}) {
+        window::Event.Kind = kind;
+        window::SkipNextRepaint = 1;
         render::DefaultEventHandler();
         EXPECT_EQ(At(101, 180), Dirty);
-        EXPECT_EQ(dialogs::SkipNextRepaint, 1);
+        EXPECT_EQ(window::SkipNextRepaint, 1);
     }
 }
 

@@ -12,8 +12,10 @@
 #include "rules/dice.h"
 #include "rules/table_state.h"
 #include "shell/command_dispatch.h"
-#include "shell/event_loop.h"
-#include "shell/table_window.h"
+#include "shell/main_loop.h"
+#include "shell/table_window_setup.h"
+#include "window/event_poll.h"
+#include "window/table_window.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -46,7 +48,7 @@ protected:
     static InputEvent Event(InputEvent::Type type, std::uint32_t button = 0) {
         InputEvent event;
         event.Kind = type;
-        event.Position = platform::ClientToScreen(shell::TableWindow, {300, 300});
+        event.Position = platform::ClientToScreen(window::TableWindow, {300, 300});
         event.ChangedButton = button;
         return event;
     }
@@ -60,7 +62,7 @@ protected:
 
 // The press and the release come in one go, so the live buttons never show the press.
 TEST_F(EventLoopTest, AQuickRightClickStillRolls) {
-    Headless->MovePointer(platform::ClientToScreen(shell::TableWindow, {300, 300}));
+    Headless->MovePointer(platform::ClientToScreen(window::TableWindow, {300, 300}));
     Headless->Run([] {
         platform::FeedInput(Event(InputEvent::Type::ButtonDown, platform::Button::Right));
         platform::FeedInput(Event(InputEvent::Type::ButtonUp, platform::Button::Right));
@@ -74,11 +76,11 @@ TEST_F(EventLoopTest, AQuickRightClickStillRolls) {
 // A close request that comes while the right button is held, with other input after it, still
 // ends the loop after the roll.
 TEST_F(EventLoopTest, ACloseRequestDuringAWaitIsKept) {
-    Headless->Press(platform::ClientToScreen(shell::TableWindow, {300, 300}), platform::Button::Right);
+    Headless->Press(platform::ClientToScreen(window::TableWindow, {300, 300}), platform::Button::Right);
     Headless->Queue(Event(InputEvent::Type::QuitRequest));
-    Headless->MovePointer(platform::ClientToScreen(shell::TableWindow, {320, 310}));
+    Headless->MovePointer(platform::ClientToScreen(window::TableWindow, {320, 310}));
     Headless->Wait(std::chrono::milliseconds(100));
-    Headless->Release(platform::ClientToScreen(shell::TableWindow, {300, 300}), platform::Button::Right);
+    Headless->Release(platform::ClientToScreen(window::TableWindow, {300, 300}), platform::Button::Right);
     // Should the first request be lost, this one ends the loop ten seconds later.
     Headless->Wait(std::chrono::seconds(10));
     Headless->Queue(Event(InputEvent::Type::QuitRequest));
@@ -92,10 +94,10 @@ TEST_F(EventLoopTest, ACloseRequestDuringAWaitIsKept) {
 // deadline: the headless clock lets a whole second pass rather than a short poll's slice.
 TEST_F(EventLoopTest, AnIdleTableWaitsForInputWithoutWakingOnATimer) {
     while (platform::WaitForMessage(std::chrono::milliseconds(0)))
-        shell::PollEvent(); // the table's first paint
+        window::PollEvent(); // the table's first paint
     const std::uint64_t start = Headless->NowMicroseconds();
-    shell::PollEvent();
-    EXPECT_EQ(shell::Event.Kind, shell::EventKind::NoEvent);
+    window::PollEvent();
+    EXPECT_EQ(window::Event.Kind, window::EventKind::NoEvent);
     EXPECT_EQ(Headless->NowMicroseconds() - start, 1'000'000u);
 }
 
@@ -111,10 +113,10 @@ TEST_F(EventLoopTest, AMenuCommandWaitingWhenADialogOpensIsNotCarriedOut) {
     state.Bets.Five = 10;
     state.Bets.Six = 12;
     state.Bets.Eight = 12;
-    shell::MenuCommandHandler = shell::DispatchCommand;
-    shell::DefaultHandler = render::DefaultEventHandler;
+    window::MenuCommandHandler = shell::DispatchCommand;
+    window::DefaultHandler = render::DefaultEventHandler;
     platform::Message field;
-    field.Window = shell::TableWindow;
+    field.Window = window::TableWindow;
     field.Kind = platform::MessageKind::Command;
     field.CommandId = 36; // "&Field"
     platform::PostMessage(field);

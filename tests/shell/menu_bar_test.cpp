@@ -7,7 +7,7 @@
 #include "rules/table_state.h"
 #include "shell/dispatch_items.h"
 #include "shell/menu_bar.h"
-#include "shell/table_window.h"
+#include "window/table_window.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +19,8 @@ protected:
         platform::headless::InstallHeadlessBackend();
         platform::detail::ResetWindows();
         rules::TableState = rules::TableRecord{};
-        shell::TableWindow = platform::CreateTopWindow(
-            {shell::TableCaption,
+        window::TableWindow = platform::CreateTopWindow(
+            {window::TableCaption,
              {0, 0, 640, 480},
              platform::WindowStyle::Popup | platform::WindowStyle::Caption | platform::WindowStyle::Visible,
              nullptr});
@@ -29,9 +29,9 @@ protected:
         platform::detail::ResetWindows();
         platform::InstallBackend(nullptr);
     }
-    static std::string Text(int item) { return platform::MenuItemText(shell::TableMenuBar, item); }
-    static bool Enabled(int item) { return platform::IsMenuItemEnabled(shell::TableMenuBar, item); }
-    static bool Checked(int item) { return platform::IsMenuItemChecked(shell::TableMenuBar, item); }
+    static std::string Text(int item) { return platform::MenuItemText(window::TableMenuBar, item); }
+    static bool Enabled(int item) { return platform::IsMenuItemEnabled(window::TableMenuBar, item); }
+    static bool Checked(int item) { return platform::IsMenuItemChecked(window::TableMenuBar, item); }
 };
 
 TEST_F(MenuBarTest, ItemsCarryTheNumbersOfTheirEntries) {

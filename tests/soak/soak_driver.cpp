@@ -2,9 +2,9 @@
 // checks of soak_invariants.cpp, for as many input events as asked.
 #include "tests/soak/soak_driver.h"
 
+#include "betting/table_click.h"
 #include "dialogs/modal_frame.h"
 #include "layout/region_table.h"
-#include "layout/table_click.h"
 #include "platform/detail/message_queue.h"
 #include "platform/dialog.h"
 #include "platform/headless/headless_backend.h"
@@ -14,11 +14,11 @@
 #include "platform/settings_file.h"
 #include "platform/window.h"
 #include "rules/dice.h"
+#include "settings/table_settings.h"
 #include "shell/menu_bar.h"
-#include "shell/settings.h"
 #include "shell/start_program.h"
-#include "shell/table_window.h"
 #include "tests/soak/soak_invariants.h"
+#include "window/table_window.h"
 
 #include <array>
 #include <cstdio>
@@ -153,10 +153,10 @@ private:
     // after it hands control back to the program before the next check.
     void ChooseItem(int item) {
         // Only what a player could choose: a grey item stays where it is.
-        if (!platform::IsMenuItemEnabled(shell::TableMenuBar, item))
+        if (!platform::IsMenuItemEnabled(window::TableMenuBar, item))
             return;
         platform::Message message;
-        message.Window = shell::TableWindow;
+        message.Window = window::TableWindow;
         message.Kind = platform::MessageKind::Command;
         message.CommandId = item;
         Backend.Run([message] { platform::PostMessage(message); });
@@ -176,7 +176,7 @@ private:
         return {Uniform(r.Left, std::max(r.Left, r.Right - 1)),
                 Uniform(r.Top, std::max(r.Top, r.Bottom - 1))};
     }
-    Point TablePoint(int x, int y) { return platform::ClientToScreen(shell::TableWindow, {x, y}); }
+    Point TablePoint(int x, int y) { return platform::ClientToScreen(window::TableWindow, {x, y}); }
     Point AnywhereOnScreen() {
         const platform::ScreenImage screen = platform::CurrentScreen();
         return {Uniform(0, screen.Width - 1), Uniform(0, screen.Height - 1)};
@@ -267,13 +267,13 @@ void Driver::Next() {
     } else if (platform::detail::IsTracking()) {
         Log("escape from the menu");
         TapKey(Key::Escape);
-    } else if (platform::IsWindowMinimized(shell::TableWindow)) {
+    } else if (platform::IsWindowMinimized(window::TableWindow)) {
         Log("restore");
         Signal(InputEvent::Type::Restored);
     } else if (platform::ActiveWindow() == 0) {
         Log("focus back");
         Signal(InputEvent::Type::FocusGained);
-    } else if (platform::ActiveWindow() != shell::TableWindow && (closing || Chance(0.6))) {
+    } else if (platform::ActiveWindow() != window::TableWindow && (closing || Chance(0.6))) {
         Log("escape from the help viewer");
         TapKey(Key::Escape);
     } else if (closing) {
@@ -290,7 +290,7 @@ void Driver::Next() {
 }
 
 void Driver::PlayTable() {
-    const int clientHeight = platform::ClientSize(shell::TableWindow).Height;
+    const int clientHeight = platform::ClientSize(window::TableWindow).Height;
     const int choice = Uniform(0, 99);
     Pause();
     if (choice < 16) {
@@ -308,7 +308,7 @@ void Driver::PlayTable() {
         static constexpr std::array<int, 10> rackX = {60, 60, 60, 100, 100, 130, 130, 150, 180, 91};
         const int x =
             Chance(0.9) ? rackX[static_cast<std::size_t>(Uniform(0, rackX.size() - 1))] : Uniform(0, 639);
-        const int y = Uniform(layout::ChipRackTop, clientHeight - 1);
+        const int y = Uniform(betting::ChipRackTop, clientHeight - 1);
         Log("rack click at " + std::to_string(x) + "," + std::to_string(y));
         Click(TablePoint(x, y));
     } else if (choice < 63) {
@@ -384,7 +384,7 @@ void Driver::PlayTable() {
         const Point p = AnywhereOnScreen();
         Log("click on the screen at " + std::to_string(p.X) + "," + std::to_string(p.Y));
         // Clicks on the caption or its boxes could close or move the table: keep to the client.
-        const Rect client = platform::WindowClientRect(shell::TableWindow);
+        const Rect client = platform::WindowClientRect(window::TableWindow);
         if (client.Contains(p))
             Click(p, Chance(0.5) ? Button::Left : Button::Middle);
         else
@@ -418,7 +418,7 @@ void Driver::EditSettingsByHand() {
     const auto pick = [this](const auto& values) {
         return values[static_cast<std::size_t>(Uniform(0, static_cast<int>(values.size()) - 1))];
     };
-    std::ofstream file(platform::SettingsDirectory() / std::string(shell::SettingsFileName));
+    std::ofstream file(platform::SettingsDirectory() / std::string(settings::SettingsFileName));
     file << "[Ruxo!]\nCash=" << pick(cash) << "\nOdds=" << pick(odds) << "\nMinimum=" << pick(minimum)
          << "\nWorking=" << Uniform(0, 2) << "\nSound=" << Uniform(0, 1) << "\n";
     file.close();
@@ -456,7 +456,7 @@ void Driver::AnswerDialog(int dialog, bool mustClose) {
             const Point p = AnywhereOnScreen();
             Log("dialog " + std::to_string(dialog) + ": click on the screen at " + std::to_string(p.X) + "," +
                 std::to_string(p.Y));
-            const Rect client = platform::WindowClientRect(shell::TableWindow);
+            const Rect client = platform::WindowClientRect(window::TableWindow);
             if (client.Contains(p) || platform::WindowOuterRect(platform::DialogWindow(dialog)).Contains(p))
                 Click(p, Chance(0.8) ? Button::Left : Button::Right);
             else
@@ -570,7 +570,7 @@ void Driver::AnswerAlert(bool mustClose) {
     } else if (choice < 90) {
         const Point p = AnywhereOnScreen();
         Log("alert: click on the screen at " + std::to_string(p.X) + "," + std::to_string(p.Y));
-        const Rect client = platform::WindowClientRect(shell::TableWindow);
+        const Rect client = platform::WindowClientRect(window::TableWindow);
         if (client.Contains(p) || platform::WindowOuterRect(box).Contains(p))
             Click(p, Chance(0.7) ? Button::Left : Button::Right);
         else

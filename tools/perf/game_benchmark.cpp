@@ -11,7 +11,8 @@
 #include "rules/dice.h"
 #include "rules/settlement.h"
 #include "rules/table_state.h"
-#include "shell/table_window.h"
+#include "shell/table_window_setup.h"
+#include "window/table_window.h"
 
 #include <benchmark/benchmark.h>
 #include <cstring>
@@ -32,7 +33,7 @@ void AnswerEveryDialog() {
 void OpenTable(bool sdl) {
     if (sdl) {
         platform::sdl::BackendOptions options;
-        options.Title = shell::TableCaption;
+        options.Title = window::TableCaption;
         platform::InstallBackend(platform::sdl::CreateBackend(options));
     } else {
         Headless = &platform::headless::InstallHeadlessBackend();

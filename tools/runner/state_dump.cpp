@@ -6,9 +6,9 @@
 #include "rules/bet_catalogue.h"
 #include "rules/table_state.h"
 #include "shell/menu_bar.h"
-#include "shell/table_window.h"
 #include "tools/runner/runner_backend.h"
 #include "tools/runner/state_fields.h"
+#include "window/table_window.h"
 
 #include <cstdio>
 #include <fstream>
@@ -57,7 +57,7 @@ std::string StateDumpText(RunnerBackend& backend) {
     out << "],\n";
     out << "  \"RegionName\": " << Quoted(rules::TableState.RegionName) << ",\n";
 
-    const platform::MenuHandle bar = shell::TableMenuBar;
+    const platform::MenuHandle bar = window::TableMenuBar;
     out << "  \"DontBetLabel\": " << Quoted(platform::MenuItemText(bar, rules::DontBetItem)) << ",\n";
     out << "  \"AllBetsOffChecked\": " << Bool(platform::IsMenuItemChecked(bar, shell::AllBetsOffItem))
         << ",\n";
@@ -73,7 +73,7 @@ std::string StateDumpText(RunnerBackend& backend) {
     }
     out << "],\n";
 
-    const platform::Rect client = platform::WindowClientRect(shell::TableWindow);
+    const platform::Rect client = platform::WindowClientRect(window::TableWindow);
     out << "  \"TableClientLeft\": " << client.Left << ",\n";
     out << "  \"TableClientTop\": " << client.Top << ",\n";
     out << "  \"TableClientWidth\": " << client.Width() << ",\n";

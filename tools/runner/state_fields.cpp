@@ -1,10 +1,10 @@
 // The table of the game state's numbers by name.
 #include "tools/runner/state_fields.h"
 
-#include "dialogs/modal_state.h"
 #include "render/dice_puck.h"
 #include "rules/bet_catalogue.h"
 #include "rules/table_state.h"
+#include "window/modal_state.h"
 
 #include <cstddef>
 #include <utility>
@@ -83,8 +83,8 @@ std::vector<StateField> MakeFields() {
     const std::vector<StateField> others = {
         RUXO_FIELD("GeneratorState", rules::GeneratorState, std::uint32_t),
         RUXO_FIELD("PuckX", render::PuckX, std::int32_t),
-        RUXO_FIELD("DialogOpen", dialogs::DialogOpen, std::uint8_t),
-        RUXO_FIELD("SkipNextRepaint", dialogs::SkipNextRepaint, std::uint8_t),
+        RUXO_FIELD("DialogOpen", window::DialogOpen, std::uint8_t),
+        RUXO_FIELD("SkipNextRepaint", window::SkipNextRepaint, std::uint8_t),
     };
     fields.insert(fields.end(), others.begin(), others.end());
     return fields;

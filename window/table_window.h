@@ -6,7 +6,7 @@
 #include "platform/menu.h"
 #include "platform/window.h"
 
-namespace shell {
+namespace window {
 
 // The number the event record gives the table window.
 inline constexpr int TableWindowNumber = 1;
@@ -31,10 +31,4 @@ void SelectTableTarget();
 // Puts the clean layout back over this rectangle of the drawing target.
 void CopyFromLayout(int x, int y, int width, int height);
 
-// Opens the table window with its menu bar, makes the layout copy and draws the whole table.
-void CreateTableWindow();
-
-// The window procedure of the table window.
-void TableWindowProcedure(const platform::Message& message);
-
-} // namespace shell
+} // namespace window

@@ -1,29 +1,18 @@
-// PollEvent turns one platform message into the event record; RunEventLoop routes the buttons.
-#include "shell/event_loop.h"
+// PollEvent turns one platform message into the event record.
+#include "window/event_poll.h"
 
-#include "layout/table_click.h"
 #include "platform/dialog.h"
 #include "platform/message.h"
-#include "render/table_repaint.h"
-#include "rules/dice.h"
-#include "shell/command_dispatch.h"
-#include "shell/table_window.h"
+#include "window/table_window.h"
 
-namespace shell {
+namespace window {
 
 EventRecord Event;
 EventHandler MenuCommandHandler = nullptr;
 EventHandler DefaultHandler = nullptr;
+PollMemory Poll;
 
 namespace {
-
-// The button bits of the most recent pointer message that reached a program window.
-std::uint32_t LastPointerButtons = 0;
-// A right press seen in the queue while the table had the focus: the roll must not depend on
-// the button still being down when the loop next looks, or a quick click would be lost.
-bool RightPressSeen = false;
-// A close request of the table window taken while a wait or a flow was under way.
-bool CloseRequested = false;
 
 bool IsProgramWindow(platform::WindowHandle window) {
     return window != 0 && (window == TableWindow || platform::DialogNumberOf(window) >= 0);
@@ -46,12 +35,12 @@ void RecordPointer(const platform::Message& message) {
     if (message.NonClient || !IsProgramWindow(message.Window))
         return;
     Event.Kind = EventKind::PointerEvent;
-    LastPointerButtons = message.Buttons;
+    Poll.LastPointerButtons = message.Buttons;
     if (message.Kind == platform::MessageKind::DoubleClick)
-        LastPointerButtons |= DoubleClickBit(message.ChangedButton);
+        Poll.LastPointerButtons |= DoubleClickBit(message.ChangedButton);
     if (message.Kind == platform::MessageKind::ButtonDown && message.Buttons == platform::Button::Right &&
         platform::FocusWindow() == TableWindow)
-        RightPressSeen = true;
+        Poll.RightPressSeen = true;
 }
 
 void RecordCommand(const platform::Message& message) {
@@ -120,10 +109,10 @@ void PollEvent() {
         Record(message);
         platform::DispatchMessage(message);
     }
-    Event.LastButtons = LastPointerButtons;
+    Event.LastButtons = Poll.LastPointerButtons;
     Event.WindowNumber = message.Window == TableWindow ? TableWindowNumber : 0;
     if (Event.Kind == EventKind::CloseRequest && Event.WindowNumber == TableWindowNumber)
-        CloseRequested = true;
+        Poll.CloseRequested = true;
 
     if (Event.Kind == EventKind::MenuCommand) {
         if (MenuCommandHandler != nullptr)
@@ -143,29 +132,4 @@ void WaitForButtonsUp() {
         PollEvent();
 }
 
-void RunEventLoop() {
-    platform::SetPointerShape(platform::PointerShape::Arrow);
-    MenuCommandHandler = DispatchCommand;
-    DefaultHandler = render::DefaultEventHandler;
-    CloseRequested = false;
-    for (;;) {
-        PollEvent();
-        if (Event.LastButtons == ButtonBit::Left && Event.Kind != EventKind::MenuCommand) {
-            WaitForButtonsUp();
-            // The release has been seen: a later event must not carry the old press again.
-            LastPointerButtons = 0;
-            layout::OnTableClick();
-        }
-        const bool rightPress = LiveButtons() == ButtonBit::Right || RightPressSeen;
-        if (rightPress && platform::FocusWindow() == TableWindow) {
-            RightPressSeen = false;
-            WaitForButtonsUp();
-            rules::RollDice();
-        }
-        RightPressSeen = false;
-        if (CloseRequested)
-            return;
-    }
-}
-
-} // namespace shell
+} // namespace window

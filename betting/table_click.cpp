@@ -1,18 +1,19 @@
 // The two ways a bet reaches the table: a click on the layout or the chip rack, and a menu item.
-#include "layout/table_click.h"
+#include "betting/table_click.h"
 
 #include "dialogs/alert.h"
 #include "dialogs/bet_amount_dialog.h"
 #include "layout/hit_test.h"
 #include "platform/message.h"
+#include "render/chip_stack.h"
+#include "render/status_line.h"
 #include "rules/money.h"
 #include "rules/placement.h"
-#include "rules/table_services.h"
 #include "rules/table_state.h"
-#include "shell/event_loop.h"
-#include "shell/table_window.h"
+#include "window/event_poll.h"
+#include "window/table_window.h"
 
-namespace layout {
+namespace betting {
 namespace {
 
 struct RackZone {
@@ -24,17 +25,17 @@ constexpr RackZone RackZones[] = {{41, 90, 0}, {92, 116, 1}, {118, 142, 5}, {144
 
 void PlaceAndRedraw() {
     rules::ApplyBetRule();
-    rules::RedrawRegionChips(rules::TableState.RegionId);
-    rules::DrawStatusLine();
+    render::RedrawRegionChips(rules::TableState.RegionId);
+    render::DrawStatusLine();
 }
 
 } // namespace
 
 void OnTableClick() {
     rules::TableRecord& table = rules::TableState;
-    shell::WaitForButtonsUp();
+    window::WaitForButtonsUp();
     // The bet is where the button was let go, not where it went down.
-    const platform::Point pointer = platform::PointerPosition(shell::TableWindow);
+    const platform::Point pointer = platform::PointerPosition(window::TableWindow);
     table.MouseX = pointer.X;
     table.MouseY = pointer.Y;
     if (table.MouseY >= ChipRackTop) {
@@ -46,7 +47,7 @@ void OnTableClick() {
         dialogs::ShowAlert(dialogs::OutOfCashAlert);
         return;
     }
-    HitTest();
+    layout::HitTest();
     table.BetAmount = table.ChipAmount;
     table.TakeBack = table.ChipAmount == 0 ? 1 : 0;
     if (table.RegionId >= table.RegionCount) {
@@ -57,9 +58,9 @@ void OnTableClick() {
         table.BetRefused = 0;
     } else {
         rules::ApplyBetRule();
-        rules::RedrawRegionChips(table.RegionId);
+        render::RedrawRegionChips(table.RegionId);
     }
-    rules::DrawStatusLine();
+    render::DrawStatusLine();
 }
 
 void OnChipRackClick() {
@@ -69,13 +70,13 @@ void OnChipRackClick() {
             table.ChipAmount = zone.Chip == 0 ? 0 : rules::AddMoney(table.ChipAmount, zone.Chip);
         }
     }
-    rules::DrawStatusLine();
-    shell::WaitForButtonsUp();
+    render::DrawStatusLine();
+    window::WaitForButtonsUp();
 }
 
 void PlaceFromMenu() {
     rules::TableRecord& table = rules::TableState;
-    FindRegion(table.MenuBetId);
+    layout::FindRegion(table.MenuBetId);
     table.MenuBetId = 0;
     dialogs::BetAmountDialog();
     if (table.TakeBack == 1) {
@@ -111,4 +112,4 @@ void CheckMinimumBet(int kind) {
     }
 }
 
-} // namespace layout
+} // namespace betting

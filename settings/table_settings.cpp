@@ -1,5 +1,5 @@
 // The settings file: the five table settings that outlive the program.
-#include "shell/settings.h"
+#include "settings/table_settings.h"
 
 #include "platform/settings_file.h"
 #include "rules/table_state.h"
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace shell {
+namespace settings {
 
 void ReadSettings() {
     rules::TableRecord& table = rules::TableState;
@@ -57,4 +57,4 @@ void ReadOrCreateSettings() {
     WriteSettings();
 }
 
-} // namespace shell
+} // namespace settings

@@ -1,7 +1,7 @@
 // The two ways a bet reaches the table: a click on the layout or the chip rack, and a menu item.
 #pragma once
 
-namespace layout {
+namespace betting {
 
 // The layout strip from this y down holds the chip rack.
 inline constexpr int ChipRackTop = 415;
@@ -20,4 +20,4 @@ void PlaceFromMenu();
 // Refuses an offer below the table minimum with alert 1 and sets BetRefused.
 void CheckMinimumBet(int kind);
 
-} // namespace layout
+} // namespace betting

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace dialogs {
+namespace window {
 
 // The table picture captured when the last dialog or alert opened (0: none yet). It stays until the
 // next one replaces it and is released at shutdown.
@@ -23,4 +23,4 @@ extern std::uint8_t SkipNextRepaint;
 // Deletes SavedScreen (handles below 32 are no bitmap) and sets it to 0.
 void ReleaseSavedScreen();
 
-} // namespace dialogs
+} // namespace window

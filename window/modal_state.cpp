@@ -1,7 +1,7 @@
 // The state every dialog shares: the saved table picture and the two repaint flags.
-#include "dialogs/modal_state.h"
+#include "window/modal_state.h"
 
-namespace dialogs {
+namespace window {
 
 platform::BitmapHandle SavedScreen = 0;
 std::uint8_t SavedScreenCovered = 0;
@@ -15,4 +15,4 @@ void ReleaseSavedScreen() {
     SavedScreen = 0;
 }
 
-} // namespace dialogs
+} // namespace window

@@ -1,9 +1,9 @@
-// The event record, one poll of the event source, the live buttons and the main loop.
+// The event record, one poll of the event source and the live buttons.
 #pragma once
 
 #include <cstdint>
 
-namespace shell {
+namespace window {
 
 enum class EventKind : std::uint8_t {
     NoEvent,
@@ -39,6 +39,18 @@ struct EventRecord {
 // What the last PollEvent took.
 extern EventRecord Event;
 
+// What PollEvent keeps between polls for the main loop.
+struct PollMemory {
+    // The button bits of the most recent pointer message that reached a program window.
+    std::uint32_t LastPointerButtons = 0;
+    // A right press seen in the queue while the table had the focus: the roll must not depend on
+    // the button still being down when the loop next looks, or a quick click would be lost.
+    bool RightPressSeen = false;
+    // A close request of the table window taken while a wait or a flow was under way.
+    bool CloseRequested = false;
+};
+extern PollMemory Poll;
+
 using EventHandler = void (*)();
 // Called by PollEvent for a MenuCommand, and for every other kind but NoEvent; empty is none.
 extern EventHandler MenuCommandHandler;
@@ -52,8 +64,4 @@ std::uint32_t LiveButtons();
 // Calls PollEvent until no button is held.
 void WaitForButtonsUp();
 
-// Polls until the table window is asked to close: left clicks go to the click flow, the right
-// button rolls once every button is up.
-void RunEventLoop();
-
-} // namespace shell
+} // namespace window

@@ -1,7 +1,7 @@
 // The settings file: first start, defaults of missing keys, odd values, and keeping foreign lines.
 #include "platform/settings_file.h"
 #include "rules/table_state.h"
-#include "shell/settings.h"
+#include "settings/table_settings.h"
 
 #include <chrono>
 #include <csignal>
@@ -50,7 +50,7 @@ protected:
 TEST_F(SettingsFile, FirstStartCreatesTheFileWithTheDefaults) {
     rules::TableState.StartingCash = 7;
     rules::TableState.SoundEnabled = 0;
-    shell::ReadOrCreateSettings();
+    settings::ReadOrCreateSettings();
     EXPECT_EQ(ReadFile(), "[Ruxo!]\nCash=1000\nOdds=2\nMinimum=1\nWorking=0\nSound=1\n");
     EXPECT_EQ(rules::TableState.StartingCash, 1000);
     EXPECT_EQ(rules::TableState.SoundEnabled, 1);
@@ -58,7 +58,7 @@ TEST_F(SettingsFile, FirstStartCreatesTheFileWithTheDefaults) {
 
 TEST_F(SettingsFile, MissingKeysTakeTheirDefaults) {
     WriteFile("[Ruxo!]\nMinimum=5\n");
-    shell::ReadOrCreateSettings();
+    settings::ReadOrCreateSettings();
     const rules::TableRecord& table = rules::TableState;
     EXPECT_EQ(table.StartingCash, 100);
     EXPECT_EQ(table.OddsMultiple, 2);
@@ -71,7 +71,7 @@ TEST_F(SettingsFile, MissingKeysTakeTheirDefaults) {
 TEST_F(SettingsFile, OddValuesAreTakenAsTheFileServiceReadsThem) {
     // One-byte settings keep the low eight bits of the 16-bit value.
     WriteFile("[Ruxo!]\nCash=junk\nOdds=258\nMinimum=-5\nWorking=257\nSound=99999\n");
-    shell::ReadSettings();
+    settings::ReadSettings();
     const rules::TableRecord& table = rules::TableState;
     EXPECT_EQ(table.StartingCash, 0);
     EXPECT_EQ(table.OddsMultiple, 2);
@@ -87,14 +87,14 @@ TEST_F(SettingsFile, SavingKeepsEveryOtherLine) {
     rules::TableState.MinimumBet = 10;
     rules::TableState.BetsWorkOnCome = 1;
     rules::TableState.SoundEnabled = 0;
-    shell::WriteSettings();
+    settings::WriteSettings();
     const std::string text = ReadFile();
     for (const char* line : {"; kept\n", "[Other]\nCash=3\n", "Colour=blue\n", "Cash=500\n", "Odds=3\n",
                              "Minimum=10\n", "Working=1\n", "Sound=0\n"}) {
         EXPECT_NE(text.find(line), std::string::npos) << line << " missing from\n" << text;
     }
     rules::TableState = rules::TableRecord{};
-    shell::ReadSettings();
+    settings::ReadSettings();
     EXPECT_EQ(rules::TableState.StartingCash, 500);
     EXPECT_EQ(rules::TableState.MinimumBet, 10);
     EXPECT_EQ(rules::TableState.BetsWorkOnCome, 1);
@@ -127,7 +127,7 @@ TEST_F(SettingsFile, AFailedWriteLosesNothing) {
     {
         const FileSizeLimit limit;
         rules::TableState.StartingCash = 100;
-        shell::WriteSettings();
+        settings::WriteSettings();
     }
     EXPECT_EQ(rules::TableState.StartingCash, 100);
     EXPECT_EQ(ReadFile(), "[Ruxo!]\nCash=500\n");
@@ -152,7 +152,7 @@ TEST_F(SettingsFile, ASaveKilledAtAnyMomentLeavesOneWholeSet) {
                 table.MinimumBet = toHigh ? 10 : 1;
                 table.BetsWorkOnCome = toHigh ? 1 : 0;
                 table.SoundEnabled = toHigh ? 1 : 0;
-                shell::WriteSettings();
+                settings::WriteSettings();
             }
         }
         std::this_thread::sleep_for(std::chrono::microseconds(random() % 4000));
@@ -166,7 +166,7 @@ TEST_F(SettingsFile, ASaveKilledAtAnyMomentLeavesOneWholeSet) {
     for (const auto& entry : fs::directory_iterator(directory_)) {
         fs::last_write_time(entry.path(), longAgo);
     }
-    shell::WriteSettings();
+    settings::WriteSettings();
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(directory_)) {
         names.push_back(entry.path().filename().string());

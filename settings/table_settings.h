@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-namespace shell {
+namespace settings {
 
 inline constexpr std::string_view SettingsFileName = "Ruxo!.ini";
 inline constexpr std::string_view SettingsSection = "Ruxo!";
@@ -18,4 +18,4 @@ bool SettingsFileFound();
 // Start-up: reads the file, or on a first start sets the defaults and creates the file with them.
 void ReadOrCreateSettings();
 
-} // namespace shell
+} // namespace settings

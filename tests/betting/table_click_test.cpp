@@ -1,10 +1,10 @@
 // Bets by click and by menu: the chip rack, the cash and minimum checks, take-backs, alerts, and
 // the dispatch of the bet items.
+#include "betting/table_click.h"
 #include "dialogs/modal_frame.h"
-#include "layout/table_click.h"
 #include "platform/menu.h"
 #include "rules/table_services.h"
-#include "table_fixture.h"
+#include "tests/dialogs/table_fixture.h"
 
 namespace {
 
@@ -19,12 +19,12 @@ protected:
         move.Kind = platform::InputEvent::Type::PointerMove;
         move.Position = OnTable(x, y);
         platform::FeedInput(move);
-        layout::OnTableClick();
+        betting::OnTableClick();
     }
     // The menu item as the menu bar sends it; the flow and its dialogs run inside the poll.
     void ChooseItem(int item) {
         platform::Message command;
-        command.Window = shell::TableWindow;
+        command.Window = window::TableWindow;
         command.Kind = platform::MessageKind::Command;
         command.CommandId = item;
         platform::PostMessage(command);
@@ -117,7 +117,7 @@ TEST_F(TableClick, PlacesTakesBackAndRefusesSmallChipAmounts) {
     Headless->Press(OnTable(300, 300));
     Drain();
     Step([this] { Headless->Release(OnTable(120, 430)); });
-    layout::OnTableClick();
+    betting::OnTableClick();
     EXPECT_EQ(table.ChipAmount, 10);
     EXPECT_EQ(table.Bets.Field, 0);
 }
@@ -203,7 +203,7 @@ TEST_F(TableClick, APassLineTakeBackDuringAPointIsRefusedOnce) {
 }
 
 TEST_F(TableClick, AGreyOddsItemPlacesNothing) {
-    ASSERT_FALSE(platform::IsMenuItemEnabled(shell::TableMenuBar, 47));
+    ASSERT_FALSE(platform::IsMenuItemEnabled(window::TableMenuBar, 47));
     ChooseItem(47);
     EXPECT_EQ(platform::DialogWindow(BetAmount), 0u);
     EXPECT_EQ(rules::TableState.Bets.PassLineOdds, 0);

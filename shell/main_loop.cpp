@@ -1,0 +1,44 @@
+// RunEventLoop routes the buttons of the polled events to the click flow and the roll.
+#include "shell/main_loop.h"
+
+#include "betting/table_click.h"
+#include "platform/message.h"
+#include "platform/window.h"
+#include "render/table_repaint.h"
+#include "rules/dice.h"
+#include "shell/command_dispatch.h"
+#include "window/event_poll.h"
+#include "window/table_window.h"
+
+namespace shell {
+
+void RunEventLoop() {
+    using window::ButtonBit::Left;
+    using window::ButtonBit::Right;
+    window::PollMemory& poll = window::Poll;
+    const window::EventRecord& event = window::Event;
+    platform::SetPointerShape(platform::PointerShape::Arrow);
+    window::MenuCommandHandler = DispatchCommand;
+    window::DefaultHandler = render::DefaultEventHandler;
+    poll.CloseRequested = false;
+    for (;;) {
+        window::PollEvent();
+        if (event.LastButtons == Left && event.Kind != window::EventKind::MenuCommand) {
+            window::WaitForButtonsUp();
+            // The release has been seen: a later event must not carry the old press again.
+            poll.LastPointerButtons = 0;
+            betting::OnTableClick();
+        }
+        const bool rightPress = window::LiveButtons() == Right || poll.RightPressSeen;
+        if (rightPress && platform::FocusWindow() == window::TableWindow) {
+            poll.RightPressSeen = false;
+            window::WaitForButtonsUp();
+            rules::RollDice();
+        }
+        poll.RightPressSeen = false;
+        if (poll.CloseRequested)
+            return;
+    }
+}
+
+} // namespace shell

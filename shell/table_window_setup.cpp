@@ -1,0 +1,52 @@
+// Creating the table window and its layout copy, and the window's procedure.
+#include "shell/table_window_setup.h"
+
+#include "platform/fatal.h"
+#include "platform/message.h"
+#include "platform/window.h"
+#include "render/bitmap_set.h"
+#include "render/table_repaint.h"
+#include "shell/menu_bar.h"
+#include "window/table_window.h"
+
+namespace shell {
+
+void CreateTableWindow() {
+    using namespace platform::WindowStyle;
+    // A fixed size: no sizing border and no maximise box.
+    platform::TopWindowOptions request;
+    request.Caption = window::TableCaption;
+    request.Outer = {0, 0, 640, 480};
+    request.Style = Popup | Visible | Caption | SystemMenu | MinimizeBox;
+    request.Procedure = TableWindowProcedure;
+    window::TableWindow = platform::CreateTopWindow(request);
+    if (window::TableWindow == 0)
+        platform::FatalError("RUXO! cannot open its window.");
+    platform::SetWindowText(window::TableWindow, window::TableCaption);
+
+    // The menu bar takes its height from the client area, so it comes before any drawing.
+    BuildMenuBar();
+
+    window::TableSurface = platform::WindowSurface(window::TableWindow);
+    if (window::TableSurface == 0)
+        platform::FatalError("RUXO! cannot draw into its window.");
+    window::SelectTableTarget();
+    platform::DrawBitmap(window::TableSurface, 0, 0, render::Bitmaps.Layout, platform::RasterOp::Copy);
+    window::RailColour = platform::GetPixel(window::TableSurface, {5, 50});
+
+    window::LayoutCopy = platform::CreateMemorySurface();
+    if (window::LayoutCopy == 0)
+        platform::FatalError("RUXO! cannot make its drawing surface.");
+    platform::SelectBitmap(window::LayoutCopy, render::Bitmaps.Layout);
+    platform::BlockTransfer(window::LayoutCopy, 0, 0, window::ClientWidth, window::ClientHeight,
+                            window::TableSurface, 0, 0, platform::RasterOp::Copy);
+
+    window::SelectTableTarget();
+    render::RepaintTable();
+}
+
+void TableWindowProcedure(const platform::Message& message) {
+    platform::DefaultWindowProcedure(message);
+}
+
+} // namespace shell
