@@ -57,6 +57,17 @@ constexpr bool EveryOddsBetHasItsBase() {
 }
 
 // Every point number has one moved come bet, one moved don't bet and odds behind each.
+// Asked without pointers: GCC's sanitizer build cannot fold a pointer into the array in a
+// constant expression.
+constexpr bool HasOddsBet(BetSlot base) {
+    for (const BetEntry& bet : BetCatalogue) {
+        if (bet.Family == RuleFamily::Odds && bet.Base == base) {
+            return true;
+        }
+    }
+    return false;
+}
+
 constexpr bool EveryNumberHasItsMovedBets() {
     for (int number : {4, 5, 6, 8, 9, 10}) {
         int come = 0;
@@ -65,10 +76,10 @@ constexpr bool EveryNumberHasItsMovedBets() {
             if (bet.Number != number) {
                 continue;
             }
-            if (bet.Kind == BetKind::MovedCome && OddsOn(bet.Slot) != nullptr) {
+            if (bet.Kind == BetKind::MovedCome && HasOddsBet(bet.Slot)) {
                 ++come;
             }
-            if (bet.Kind == BetKind::MovedDont && OddsOn(bet.Slot) != nullptr) {
+            if (bet.Kind == BetKind::MovedDont && HasOddsBet(bet.Slot)) {
                 ++dont;
             }
         }

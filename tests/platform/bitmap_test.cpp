@@ -42,7 +42,7 @@ Bytes MakeDib(const std::vector<std::string>& rows) {
         for (int x = 0; x < width; ++x) {
             const std::uint8_t index =
                 static_cast<std::uint8_t>(std::stoi(rows[y].substr(x, 1), nullptr, 16));
-            row[x / 2] |= x % 2 == 0 ? index << 4 : index;
+            row[x / 2] |= static_cast<std::uint8_t>(x % 2 == 0 ? index << 4 : index);
         }
         // Padding bytes carry junk that must not show.
         for (std::size_t pad = (static_cast<std::size_t>(width) + 1) / 2; pad < rowBytes; ++pad) {
