@@ -1,29 +1,69 @@
 #!/usr/bin/env bash
-# Keeps the layers honest: the rules include only themselves and the standard library, the game
-# reaches the platform only through its public headers (the program's main picks the backend),
-# and only the SDL backend includes SDL.
+# Keeps the layers honest: each game folder includes only the folders below it in the table, the
+# rules nothing but themselves and the standard library, the game reaches the platform only
+# through its public headers (the program's main picks the backend), and only the SDL backend
+# includes SDL.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 status=0
 
-bad=$(grep -rnE '^\s*#\s*include\s*"' rules --include='*.h' --include='*.cpp' | grep -vE '#\s*include\s*"rules/' || true)
-if [ -n "$bad" ]; then
-    echo "rules/ includes a header from outside rules/:"; echo "$bad"; status=1
-fi
+# Reports a broken rule with the offending lines.
+fail() {
+    echo "$1"
+    echo "$2"
+    status=1
+}
+
+# The folders of the program, bottom first, and the folders each may include besides itself.
+# An include of any other folder (a folder above, a sibling, tests/ or tools/), or of a header
+# named without its folder, is refused.
+game_folders=(platform resources rules window settings layout render dialogs betting shell)
+declare -A may_include=(
+    [platform]=""
+    [resources]=""
+    [rules]=""
+    [window]="platform"
+    [settings]="platform rules"
+    [layout]="platform rules window"
+    [render]="platform resources rules window layout"
+    [dialogs]="platform rules window settings render"
+    [betting]="platform rules window layout render dialogs"
+    [shell]="platform resources rules window settings layout render dialogs betting"
+)
+
+# Check: the include table.
+for folder in "${game_folders[@]}"; do
+    allowed="$folder ${may_include[$folder]}"
+    pattern="#\\s*include\\s*\"($(echo $allowed | tr ' ' '|'))/"
+    bad=$(grep -rnE '^\s*#\s*include\s*"' "$folder" --include='*.h' --include='*.cpp' \
+          | grep -vE "$pattern" || true)
+    if [ -n "$bad" ]; then
+        fail "$folder/ includes a header of a folder it may not use (allowed: ${may_include[$folder]:-none}):" "$bad"
+    fi
+done
+
+# Check: the rules use the standard library and nothing else.
 bad=$(grep -rnE '^\s*#\s*include\s*<' rules --include='*.h' --include='*.cpp' \
       | grep -vE '#\s*include\s*<[a-z_]+>' || true)
 if [ -n "$bad" ]; then
-    echo "rules/ includes a header that is not the standard library's:"; echo "$bad"; status=1
+    fail "rules/ includes a header that is not the standard library's:" "$bad"
 fi
-bad=$(grep -rnE '^\s*#\s*include\s*"platform/(detail|headless|sdl)/' layout render dialogs shell \
+
+# Check: the game reaches the platform only through the headers in platform/ itself; the
+# program's main alone picks the SDL backend.
+game_above_platform=(window settings layout render dialogs betting shell)
+bad=$(grep -rnE '^\s*#\s*include\s*"platform/(detail|headless|sdl)/' "${game_above_platform[@]}" \
       --include='*.h' --include='*.cpp' | grep -vE '^shell/main\.cpp:[0-9]+:#include "platform/sdl/sdl_backend\.h"' || true)
 if [ -n "$bad" ]; then
-    echo "the game includes a header from inside the platform layer:"; echo "$bad"; status=1
+    fail "the game includes a header from inside the platform layer:" "$bad"
 fi
+
+# Check: SDL only in the SDL backend.
 bad=$(grep -rnEi '^\s*#\s*include\s*[<"]SDL' --include='*.h' --include='*.cpp' --include='*.cc' \
-      rules layout render dialogs shell resources platform tools tests 2>/dev/null | grep -v '^platform/sdl/' || true)
+      "${game_folders[@]}" tools tests 2>/dev/null | grep -v '^platform/sdl/' || true)
 if [ -n "$bad" ]; then
-    echo "SDL is included outside platform/sdl/:"; echo "$bad"; status=1
+    fail "SDL is included outside platform/sdl/:" "$bad"
 fi
+
 [ $status -eq 0 ] && echo "layer check: passed"
 exit $status
