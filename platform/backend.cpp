@@ -51,7 +51,7 @@ Backend& CurrentBackend() {
 }
 
 void FeedInput(const InputEvent& event) {
-    detail::RouteInput(event);
+    detail::QueueInput(event);
 }
 
 ScreenImage CurrentScreen() {

@@ -3,6 +3,7 @@
 
 #include "platform/detail/control_drawing.h"
 #include "platform/detail/controls.h"
+#include "platform/detail/message_queue.h"
 #include "platform/dialog.h"
 #include "platform/message.h"
 #include "platform/window.h"
@@ -187,6 +188,7 @@ void ShowMessageBox(std::string_view heading, std::string_view message) {
 
     // Whatever is waiting in the queue now is for other windows: keys typed before the box
     // opened are dropped with the rest of their input.
+    detail::RouteArrivedInput();
     std::vector<Message> held;
     Message pending;
     const WindowHandle previousFocus = FocusWindow();

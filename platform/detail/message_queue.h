@@ -25,8 +25,16 @@ void ResetMessageQueue();
 // Two presses make a double click within this time.
 inline constexpr std::uint64_t DoubleClickMilliseconds = 500;
 
-// Raw input as it arrives, turned into messages by the input router.
+// Raw input as it arrives from the backend: it waits, in order, until the program takes
+// messages, and is then turned into messages by the input router.
+void QueueInput(const InputEvent& event);
+// Routes everything that has arrived, to the windows as they stand now.
+void RouteArrivedInput();
 void RouteInput(const InputEvent& event);
+// The pointer as the latest input left it, taken or not: what the program reads as the
+// pointer's position now.
+Point LivePointer();
+// The pointer as the input routed so far left it.
 Point PointerOnScreen();
 std::uint32_t HeldButtons();
 // True from a press of Alt until any other key or button goes down.

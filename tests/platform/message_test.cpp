@@ -30,6 +30,49 @@ TEST_F(WindowTest, PostedMessagesComeBeforePaintsAndMovesAreMerged) {
     EXPECT_EQ(PointerPosition(table), (Point{29, 80}));
 }
 
+// A press that brings a covered window forward and its release arrive in one go: what the
+// press uncovered is painted before the press is taken, so the program acts on a whole window.
+TEST_F(WindowTest, APaintAskedForByInputComesBeforeThatInput) {
+    const WindowHandle lower = MakeWindow({0, 0, 640, 480});
+    MakeWindow({320, 40, 640, 480}, "Upper", 0);
+    RunMessages();
+    Log().clear();
+    Headless->Run([] {
+        InputEvent event;
+        event.Position = {100, 300};
+        event.ChangedButton = Button::Right;
+        for (const InputEvent::Type type : {InputEvent::Type::ButtonDown, InputEvent::Type::ButtonUp}) {
+            event.Kind = type;
+            FeedInput(event);
+        }
+    });
+    RunMessages();
+    std::vector<MessageKind> kinds;
+    for (const Message& m : Log()) {
+        if (m.Window == lower && (m.Kind == MessageKind::Paint || m.Kind == MessageKind::ButtonDown ||
+                                  m.Kind == MessageKind::ButtonUp))
+            kinds.push_back(m.Kind);
+    }
+    EXPECT_EQ(kinds,
+              (std::vector<MessageKind>{MessageKind::Paint, MessageKind::ButtonDown, MessageKind::ButtonUp}));
+}
+
+// Input waits as it came until the program takes it, and then goes where the focus is by then.
+TEST_F(WindowTest, InputGoesToTheWindowThatHasTheFocusWhenItIsTaken) {
+    const WindowHandle table = MakeWindow({0, 0, 640, 480});
+    RunMessages();
+    Log().clear();
+    InputEvent key;
+    key.Kind = InputEvent::Type::KeyDown;
+    key.KeyCode = Key::Enter;
+    FeedInput(key);
+    const WindowHandle dialog = MakeWindow({200, 150, 440, 300}, "Dialog", 0);
+    EnableWindow(table, false);
+    RunMessages();
+    EXPECT_TRUE(Taken(MessageKind::KeyDown, table).empty());
+    EXPECT_EQ(Taken(MessageKind::KeyDown, dialog).size(), 1u);
+}
+
 TEST_F(WindowTest, KeysAndTextBecomeCharacters) {
     const WindowHandle table = MakeWindow({0, 0, 640, 480});
     Headless->TypeText("a1\xc3\xa9$");

@@ -66,9 +66,28 @@ TEST(RunnerScript, RefusesWhatItCannotRun) {
         {"key page-down\n", "line 1: bad arguments for \"key\""},
         {"click 1 2\ntime 12:00:00\n", "line 2: \"time\" must come first"},
         {"dump a.json\nsettings /tmp\n", "line 2: \"settings\" must come first"},
+        {"burst\nclick 1 2\ndump a.json\nend-burst\n", "line 3: \"dump\" inside a burst"},
+        {"burst\nburst\n", "line 2: \"burst\" inside a burst"},
+        {"end-burst\n", "line 1: \"end-burst\" without a burst"},
+        {"burst now\n", "line 1: \"burst\" takes nothing"},
+        {"burst\nkey up\n", "line 2: a burst without its \"end-burst\""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ParseScript(c.Text).Error, c.Error) << c.Text;
+}
+
+// Only the commands inside a burst are marked, the first of them as the one that starts it.
+TEST(RunnerScript, ABurstMarksItsCommands) {
+    const runner::Script script =
+        ParseScript("click 1 2\nburst\nright-click 3 4\nkey up\nend-burst\nkey down\n");
+    ASSERT_EQ(script.Error, "");
+    ASSERT_EQ(script.Commands.size(), 4u);
+    const bool inBurst[] = {false, true, true, false};
+    const bool starts[] = {false, true, false, false};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(script.Commands[i].InBurst, inBurst[i]) << i;
+        EXPECT_EQ(script.Commands[i].StartsBurst, starts[i]) << i;
+    }
 }
 
 TEST(RunnerScript, KeyNamesWithModifiers) {

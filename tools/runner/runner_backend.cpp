@@ -70,11 +70,14 @@ RunnerBackend::RunnerBackend(std::chrono::milliseconds timeOfDay, std::vector<Co
 }
 
 void RunnerBackend::Expand(const Command& c, std::deque<Step>& into) const {
-    const auto input = [&into](InputEvent event, bool inTable) {
+    bool first = true;
+    const auto input = [&into, &c, &first](InputEvent event, bool inTable) {
         Step step;
         step.IsInput = true;
         step.Input = event;
         step.InTable = inTable;
+        step.WithPrevious = c.InBurst && !(c.StartsBurst && first);
+        first = false;
         into.push_back(step);
     };
     const auto press = [&](std::uint32_t button) {
@@ -182,7 +185,10 @@ void RunnerBackend::Pump(std::chrono::milliseconds maxWait) {
         Step step = std::move(Steps.front());
         Steps.pop_front();
         if (step.IsInput) {
-            if (Feed(step.Input, step.InTable))
+            bool fed = Feed(step.Input, step.InTable);
+            for (; !Steps.empty() && Steps.front().WithPrevious; Steps.pop_front())
+                fed = Feed(Steps.front().Input, Steps.front().InTable) || fed;
+            if (fed)
                 return;
             continue;
         }

@@ -47,7 +47,8 @@ private:
     struct Step {
         bool IsInput = false;
         platform::InputEvent Input;
-        bool InTable = false; // Input.Position is in the table's client pixels
+        bool InTable = false;      // Input.Position is in the table's client pixels
+        bool WithPrevious = false; // arrives in the same moment as the step before it
         Command Action;
     };
 

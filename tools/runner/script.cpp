@@ -149,6 +149,25 @@ bool ReadArguments(Command& c, const std::vector<std::string>& words, const std:
     return false;
 }
 
+// The commands that make only input, which a burst may hold.
+bool IsInput(CommandKind kind) {
+    switch (kind) {
+    case CommandKind::Move:
+    case CommandKind::Press:
+    case CommandKind::Release:
+    case CommandKind::Click:
+    case CommandKind::RightClick:
+    case CommandKind::DoubleClick:
+    case CommandKind::Key:
+    case CommandKind::KeyDown:
+    case CommandKind::KeyUp:
+    case CommandKind::Type:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 Script ParseScript(const std::string& text) {
@@ -156,6 +175,8 @@ Script ParseScript(const std::string& text) {
     std::istringstream lines(text);
     std::string line;
     int number = 0;
+    bool inBurst = false;
+    bool burstStarted = false;
     while (std::getline(lines, line)) {
         ++number;
         if (!line.empty() && line.back() == '\r')
@@ -171,6 +192,17 @@ Script ParseScript(const std::string& text) {
         for (std::string w; split >> w;)
             words.push_back(w);
 
+        if (name == "burst" || name == "end-burst") {
+            if (!words.empty() || inBurst == (name == "burst")) {
+                script.Error =
+                    "line " + std::to_string(number) + ": \"" + name + "\" " +
+                    (words.empty() ? (inBurst ? "inside a burst" : "without a burst") : "takes nothing");
+                return script;
+            }
+            inBurst = name == "burst";
+            burstStarted = false;
+            continue;
+        }
         const auto found = CommandNames().find(name);
         Command c;
         c.Line = number;
@@ -191,8 +223,19 @@ Script ParseScript(const std::string& text) {
             script.Error = "line " + std::to_string(number) + ": \"" + name + "\" must come first";
             return script;
         }
+        if (inBurst) {
+            if (!IsInput(c.Kind)) {
+                script.Error = "line " + std::to_string(number) + ": \"" + name + "\" inside a burst";
+                return script;
+            }
+            c.InBurst = true;
+            c.StartsBurst = !burstStarted;
+            burstStarted = true;
+        }
         script.Commands.push_back(std::move(c));
     }
+    if (inBurst)
+        script.Error = "line " + std::to_string(number) + ": a burst without its \"end-burst\"";
     return script;
 }
 

@@ -47,6 +47,10 @@ struct Command {
     std::int64_t Number = 0; // seed, item, dialog, ticks, value, milliseconds of Time
     int Scale = 1;
     std::vector<std::string> Words; // winner choices
+    // Between "burst" and "end-burst": the input of the whole block arrives in one go, as from
+    // a hand quicker than the program; the first command of the block starts it.
+    bool InBurst = false;
+    bool StartsBurst = false;
 };
 
 struct Script {

@@ -1,0 +1,73 @@
+// Input that comes faster than the program takes it: a click and keys in the same moment as the
+// right button, which wait while the roll runs and are acted on in order after it.
+#include "tests/runner/runner_session.h"
+
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+
+namespace runner_test {
+namespace {
+
+// The rolls counted in a dumped RollHistogram.
+long long Rolls(const std::string& histogram) {
+    long long rolls = 0;
+    std::istringstream in(histogram.substr(1));
+    for (long long n = 0; in >> n; in.ignore(1))
+        rolls += n;
+    return rolls;
+}
+
+// The help viewer covers the right half of the table; an instant right click on the left half
+// brings the table forward and rolls a winner. The table must be whole under the dialog and
+// after it: the last picture is the one a fresh repaint of the same state draws.
+TEST(QueuedInputTest, AnInstantRightClickPaintsTheUncoveredTableBeforeTheRoll) {
+    RunnerSession session;
+    ASSERT_EQ(session.Run("seed 2\n"
+                          "set Field 10\n"
+                          "set Seven 10\n"
+                          "set Cash 980\n"
+                          "repaint\n"
+                          "menu 62\n"
+                          "screenshot covered.png\n"
+                          "burst\n"
+                          "right-click 100 300\n"
+                          "end-burst\n"
+                          "screenshot after.png\n"
+                          "dump after.json\n"
+                          "repaint\n"
+                          "screenshot clean.png\n"),
+              0)
+        << session.Errors();
+    EXPECT_NE(session.Value("after.json", "Winners"), "[]") << "the roll must open a winner dialog";
+    const Picture covered = session.Png("covered.png");
+    const Picture after = session.Png("after.png");
+    ASSERT_EQ(after.Width, 640);
+    EXPECT_NE(covered, after) << "the help viewer must have covered part of the table";
+    EXPECT_TRUE(after == session.Png("clean.png"));
+}
+
+// Keys typed while the roll runs open the menu, move in it and choose, as typed.
+TEST(QueuedInputTest, KeysTypedDuringARollAreTakenInOrderAfterIt) {
+    struct Case {
+        const char* Keys;
+        const char* CheckedKey; // the switch the chosen item turns on
+    };
+    const Case cases[] = {
+        {"key alt+a\nkey up\nkey enter\n", "BetsWorkOnComeChecked"},
+        {"key alt+a\nkey down\nkey enter\n", "AllBetsOffChecked"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Keys);
+        RunnerSession session;
+        ASSERT_EQ(session.Run(std::string("seed 1\nburst\nright-click 300 300\n") + c.Keys +
+                              "end-burst\ndump after.json\n"),
+                  0)
+            << session.Errors();
+        EXPECT_EQ(Rolls(session.Value("after.json", "RollHistogram")), 1);
+        EXPECT_EQ(session.Value("after.json", c.CheckedKey), "true");
+    }
+}
+
+} // namespace
+} // namespace runner_test
