@@ -26,25 +26,21 @@ int ScaleY(int base, std::int64_t count, int largest) {
     return static_cast<int>(base - static_cast<double>(count * 150) / largest);
 }
 
-void DrawChart(platform::SurfaceHandle canvas, const std::array<std::int32_t, 11>& histogram,
-               std::int64_t rolls) {
-    const platform::TextMetrics metrics = platform::SystemFontMetrics();
-    const auto at = [&](int column, int row, const std::string& text) {
-        platform::DrawText(canvas, column * metrics.AverageCharWidth,
-                           row * (metrics.Height + metrics.ExternalLeading), text);
-    };
-    at(5, 1, std::to_string(rolls) + " Times Rolled");
-    at(13, 14, "Number Rolled");
+void DrawChart(platform::SurfaceHandle canvas, const std::array<std::int32_t, 11>& histogram) {
+    const std::vector<ChartText> texts = ChartTextsOf(histogram);
+    // The frame goes between the captions and the numbers below it.
+    for (std::size_t i = 0; i < 2; ++i) {
+        platform::DrawText(canvas, texts[i].X, texts[i].Y, texts[i].Text);
+    }
     platform::SelectBrush(canvas, platform::GetStockBrush(platform::StockBrush::Hollow));
     platform::DrawRectangle(canvas, {30, 35}, {262, 200});
-    at(5, 13, "2   3    4   5    6   7   8   9  10  11 12");
+    for (std::size_t i = 2; i < texts.size(); ++i) {
+        platform::DrawText(canvas, texts[i].X, texts[i].Y, texts[i].Text);
+    }
 
     const ResultsChart chart = ChartOf(histogram);
     if (chart.LargestCount <= 0) {
         return;
-    }
-    for (const ResultsChart::Label& label : chart.Labels) {
-        platform::DrawText(canvas, 11, label.Y, std::to_string(label.Value));
     }
     for (int y : chart.GridY) {
         platform::DrawLine(canvas, {30, y}, {262, y});
@@ -66,16 +62,9 @@ void DrawChart(platform::SurfaceHandle canvas, const std::array<std::int32_t, 11
 
 // The chart drawn through the canvas control, from the figures as they stand.
 void DrawChartOfTheTable() {
-    const rules::TableRecord& table = rules::TableState;
-    std::int64_t rolls = 0;
-    for (std::int32_t count : table.RollHistogram) {
-        rolls += count;
-    }
-    // The total is a 32-bit count, as shown.
-    rolls = static_cast<std::int32_t>(rolls);
     const platform::SurfaceHandle canvas =
         platform::WindowSurface(platform::ControlHandle(Number, ChartCanvas));
-    DrawChart(canvas, table.RollHistogram, rolls);
+    DrawChart(canvas, rules::TableState.RollHistogram);
     platform::ReleaseWindowSurface(canvas);
 }
 
@@ -124,6 +113,30 @@ ResultsChart ChartOf(const std::array<std::int32_t, 11>& histogram) {
         chart.BarTop[t] = ScaleY(200, histogram[t], largest);
     }
     return chart;
+}
+
+std::vector<ChartText> ChartTextsOf(const std::array<std::int32_t, 11>& histogram) {
+    std::int64_t rolls = 0;
+    for (std::int32_t count : histogram) {
+        rolls += count;
+    }
+    // The total is a 32-bit count, as shown.
+    rolls = static_cast<std::int32_t>(rolls);
+    const platform::TextMetrics metrics = platform::SystemFontMetrics();
+    const auto at = [&](int column, int row, std::string text) {
+        return ChartText{column * metrics.AverageCharWidth, row * (metrics.Height + metrics.ExternalLeading),
+                         std::move(text)};
+    };
+    std::vector<ChartText> texts = {at(5, 1, std::to_string(rolls) + " Times Rolled"),
+                                    at(13, 14, "Number Rolled"),
+                                    at(5, 13, "2   3    4   5    6   7   8   9  10  11 12")};
+    const ResultsChart chart = ChartOf(histogram);
+    if (chart.LargestCount > 0) {
+        for (const ResultsChart::Label& label : chart.Labels) {
+            texts.push_back({11, label.Y, std::to_string(label.Value)});
+        }
+    }
+    return texts;
 }
 
 void ShowResultsDialog() {

@@ -24,6 +24,15 @@ struct ResultsChart {
 };
 ResultsChart ChartOf(const std::array<std::int32_t, 11>& histogram);
 
+// A text of the chart at its place in the canvas: the number of rolls, the axis captions and the
+// scale, in the order they are drawn.
+struct ChartText {
+    int X;
+    int Y;
+    std::string Text;
+};
+std::vector<ChartText> ChartTextsOf(const std::array<std::int32_t, 11>& histogram);
+
 // Shows the results of the game so far; changes nothing.
 void ShowResultsDialog();
 

@@ -29,6 +29,10 @@ struct BoxState {
     bool Closed = false;
 };
 
+// The box now up: at most one, since the box runs its own loop until it is closed.
+WindowHandle OpenBox = 0;
+const BoxState* OpenBoxState = nullptr;
+
 BoxState* StateOf(WindowHandle box) {
     return reinterpret_cast<BoxState*>(GetWindowData(box));
 }
@@ -171,6 +175,8 @@ void ShowMessageBox(std::string_view heading, std::string_view message) {
         return;
     }
     SetWindowData(box, reinterpret_cast<std::intptr_t>(&state));
+    OpenBox = box;
+    OpenBoxState = &state;
     // The frame's size is the window manager's: grow the window until the client fits.
     const Size frame{WindowOuterRect(box).Width() - ClientSize(box).Width,
                      WindowOuterRect(box).Height() - ClientSize(box).Height};
@@ -223,6 +229,8 @@ void ShowMessageBox(std::string_view heading, std::string_view message) {
         ReleaseCapture();
     }
     SetWindowData(box, 0);
+    OpenBox = 0;
+    OpenBoxState = nullptr;
     DestroyWindow(box);
     if (previousFocus != 0 && WindowExists(previousFocus) && IsWindowEnabled(previousFocus)) {
         SetFocus(previousFocus);
@@ -230,6 +238,13 @@ void ShowMessageBox(std::string_view heading, std::string_view message) {
     for (const Message& heldMessage : held) {
         PostMessage(heldMessage);
     }
+}
+
+MessageBoxShown OpenMessageBox() {
+    if (OpenBoxState == nullptr) {
+        return {};
+    }
+    return {OpenBox, OpenBoxState->Lines};
 }
 
 } // namespace platform

@@ -64,6 +64,25 @@ long long RunnerSession::Number(const std::string& dump, const std::string& key)
     return std::stoll(Value(dump, key));
 }
 
+std::vector<std::string> RunnerSession::Entries(const std::string& dump, const std::string& key) const {
+    std::vector<std::string> entries;
+    std::istringstream lines(Text(dump));
+    const std::string opening = "  \"" + key + "\": [";
+    bool inside = false;
+    for (std::string line; std::getline(lines, line);) {
+        if (!inside) {
+            inside = line == opening;
+            continue;
+        }
+        if (line.starts_with("  ]"))
+            break;
+        if (line.ends_with(","))
+            line.pop_back();
+        entries.push_back(line.substr(line.find_first_not_of(' ')));
+    }
+    return entries;
+}
+
 Picture RunnerSession::Png(const std::string& name) const {
     Picture picture;
     png_image image{};

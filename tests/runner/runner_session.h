@@ -27,6 +27,8 @@ public:
     // A number, a string (unquoted) or a list (as written) of a state dump, by key.
     std::string Value(const std::string& dump, const std::string& key) const;
     long long Number(const std::string& dump, const std::string& key) const;
+    // The entries of a list written one a line (Winners, Dialogs), each as written.
+    std::vector<std::string> Entries(const std::string& dump, const std::string& key) const;
     Picture Png(const std::string& name) const;
     const std::string& Errors() const { return ErrorText; }
 

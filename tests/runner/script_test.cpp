@@ -49,6 +49,16 @@ TEST(RunnerScript, ReadsEveryCommand) {
     EXPECT_EQ(c[13].Kind, CommandKind::Close);
 }
 
+TEST(RunnerScript, ReadsAHoverWithItsRest) {
+    const runner::Script script = ParseScript("hover 120 140 600\n");
+    ASSERT_EQ(script.Error, "");
+    ASSERT_EQ(script.Commands.size(), 1u);
+    EXPECT_EQ(script.Commands[0].Kind, CommandKind::Hover);
+    EXPECT_EQ(script.Commands[0].X, 120);
+    EXPECT_EQ(script.Commands[0].Y, 140);
+    EXPECT_EQ(script.Commands[0].Number, 600);
+}
+
 TEST(RunnerScript, RefusesWhatItCannotRun) {
     const struct {
         const char* Text;
@@ -64,6 +74,9 @@ TEST(RunnerScript, RefusesWhatItCannotRun) {
         {"screenshot a.png 9\n", "line 1: bad arguments for \"screenshot\""},
         {"set Cash lots\n", "line 1: bad arguments for \"set\""},
         {"key page-down\n", "line 1: bad arguments for \"key\""},
+        {"hover 1 2\n", "line 1: bad arguments for \"hover\""},
+        {"hover 1 2 -600\n", "line 1: bad arguments for \"hover\""},
+        {"hover 1 2 600 4\n", "line 1: bad arguments for \"hover\""},
         {"click 1 2\ntime 12:00:00\n", "line 2: \"time\" must come first"},
         {"dump a.json\nsettings /tmp\n", "line 2: \"settings\" must come first"},
         {"burst\nclick 1 2\ndump a.json\nend-burst\n", "line 3: \"dump\" inside a burst"},

@@ -12,6 +12,7 @@
 #include "window/modal_state.h"
 #include "window/table_window.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
@@ -114,6 +115,13 @@ void RunnerBackend::Expand(const Command& c, std::deque<Step>& into) const {
     case CommandKind::Move:
         input(Pointer(InputEvent::Type::PointerMove, c.X, c.Y), true);
         return;
+    case CommandKind::Hover: {
+        input(Pointer(InputEvent::Type::PointerMove, c.X, c.Y), true);
+        Step rest;
+        rest.Action = c;
+        into.push_back(rest);
+        return;
+    }
     case CommandKind::Press:
         press(c.Button);
         return;
@@ -174,6 +182,7 @@ bool RunnerBackend::Idle(std::chrono::milliseconds maxWait) {
 }
 
 void RunnerBackend::Pump(std::chrono::milliseconds maxWait) {
+    Log.Look();
     // Steps run only while the program waits for input, so each one sees the previous one done.
     if (!Idle(maxWait)) {
         Inner.Pump(std::chrono::milliseconds(0));
@@ -181,6 +190,12 @@ void RunnerBackend::Pump(std::chrono::milliseconds maxWait) {
     }
     if (AnswerWinner() || AnswerAlert())
         return;
+    if (Inner.NowMicroseconds() < RestUntil) {
+        // The pointer rests: the program waits as long as it asked, up to the end of the rest.
+        const std::uint64_t asked = static_cast<std::uint64_t>(maxWait.count()) * 1000;
+        Inner.Advance(std::chrono::microseconds(std::min(asked, RestUntil - Inner.NowMicroseconds())));
+        return;
+    }
     while (!Steps.empty()) {
         Step step = std::move(Steps.front());
         Steps.pop_front();
@@ -197,7 +212,7 @@ void RunnerBackend::Pump(std::chrono::milliseconds maxWait) {
         const CommandKind kind = step.Action.Kind;
         if (kind == CommandKind::Close || kind == CommandKind::Control || kind == CommandKind::Repaint ||
             kind == CommandKind::Menu || kind == CommandKind::Minimize || kind == CommandKind::Restore ||
-            kind == CommandKind::FocusLost || kind == CommandKind::FocusGained)
+            kind == CommandKind::FocusLost || kind == CommandKind::FocusGained || kind == CommandKind::Hover)
             return;
     }
     if (!CloseSent) {
@@ -258,6 +273,9 @@ void RunnerBackend::Perform(const Command& c) {
         return;
     case CommandKind::Winner:
         WinnerChoices.insert(WinnerChoices.end(), c.Words.begin(), c.Words.end());
+        return;
+    case CommandKind::Hover:
+        RestUntil = Inner.NowMicroseconds() + static_cast<std::uint64_t>(c.Number) * 1000;
         return;
     case CommandKind::Wait:
         Inner.Advance(std::chrono::microseconds(c.Number * 65536 * 1'000'000 / 1193180));

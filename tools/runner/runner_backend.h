@@ -4,6 +4,7 @@
 
 #include "platform/backend.h"
 #include "platform/headless/headless_backend.h"
+#include "tools/runner/dialog_log.h"
 #include "tools/runner/script.h"
 
 #include <chrono>
@@ -26,6 +27,7 @@ public:
     // What the game showed so far, for the state dump.
     const std::vector<int>& Alerts() const { return AlertLog; }
     const std::vector<WinnerShown>& Winners() const { return WinnerLog; }
+    const std::vector<DialogShown>& Dialogs() const { return Log.Entries(); }
     platform::headless::HeadlessBackend& Headless() { return Inner; }
 
     void Pump(std::chrono::milliseconds maxWait) override;
@@ -74,6 +76,10 @@ private:
     platform::WindowHandle AnsweredAlert = 0;
     std::vector<int> AlertLog;
     std::vector<WinnerShown> WinnerLog;
+    DialogLog Log;
+    // The end of a hover's rest on the virtual clock: until then the program's waits pass time
+    // and no step runs.
+    std::uint64_t RestUntil = 0;
     bool CloseSent = false;
     std::uint64_t CloseSentAt = 0;
 };

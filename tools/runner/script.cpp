@@ -19,6 +19,7 @@ const std::map<std::string, CommandKind>& CommandNames() {
         {"settings", CommandKind::Settings},
         {"seed", CommandKind::Seed},
         {"move", CommandKind::Move},
+        {"hover", CommandKind::Hover},
         {"press", CommandKind::Press},
         {"release", CommandKind::Release},
         {"click", CommandKind::Click},
@@ -96,6 +97,13 @@ bool ReadArguments(Command& c, const std::vector<std::string>& words, const std:
     case CommandKind::Menu:
     case CommandKind::Wait:
         return n == 1 && ReadInteger(words[0], c.Number) && c.Number >= 0;
+    case CommandKind::Hover:
+        if (n != 3 || !ReadInteger(words[0], x) || !ReadInteger(words[1], y) ||
+            !ReadInteger(words[2], c.Number) || c.Number < 0)
+            return false;
+        c.X = static_cast<int>(x);
+        c.Y = static_cast<int>(y);
+        return true;
     case CommandKind::Move:
     case CommandKind::Click:
     case CommandKind::RightClick:

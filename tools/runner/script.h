@@ -13,6 +13,7 @@ enum class CommandKind {
     Settings,    // settings DIR: the settings directory (before anything else runs)
     Seed,        // seed N: set GeneratorState
     Move,        // move X Y
+    Hover,       // hover X Y MS: the pointer moves there and rests MS milliseconds
     Press,       // press X Y [left|right|middle]
     Release,     // release X Y [left|right|middle]
     Click,       // click X Y
@@ -44,7 +45,7 @@ struct Command {
     int Y = 0;
     std::uint32_t Button = 1;
     std::string Text;        // file, field, key name, typed text, directory
-    std::int64_t Number = 0; // seed, item, dialog, ticks, value, milliseconds of Time
+    std::int64_t Number = 0; // seed, item, dialog, ticks, value, milliseconds of Time or Hover
     int Scale = 1;
     std::vector<std::string> Words; // winner choices
     // Between "burst" and "end-burst": the input of the whole block arrives in one go, as from

@@ -24,9 +24,11 @@ std::string Quoted(const std::string& text) {
         if (c == '"' || c == '\\') {
             out += '\\';
             out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
+        } else if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x80) {
+            // The program's texts are in the 8-bit character set of its font, whose upper half
+            // is Latin-1 where the texts use it (the about box's registered sign).
             char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned char>(c));
             out += escaped;
         } else {
             out += c;
@@ -37,6 +39,42 @@ std::string Quoted(const std::string& text) {
 
 std::string Bool(bool value) {
     return value ? "true" : "false";
+}
+
+std::string QuotedList(const std::vector<std::string>& texts) {
+    std::string out = "[";
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        out += (i == 0 ? "" : ", ") + Quoted(texts[i]);
+    return out + "]";
+}
+
+// One dialog or alert on one line: caption, then an alert's lines or a dialog's controls (text
+// and check mark as it came up, and as it went away where the player can change them).
+std::string DialogText(const DialogShown& d) {
+    std::ostringstream out;
+    out << "{\"Kind\": " << (d.IsAlert ? "\"alert\"" : "\"dialog\"");
+    if (!d.IsAlert)
+        out << ", \"Number\": " << d.Number;
+    out << ", \"Caption\": " << Quoted(d.Caption);
+    if (d.IsAlert) {
+        out << ", \"Lines\": " << QuotedList(d.Lines) << "}";
+        return out.str();
+    }
+    out << ", \"Controls\": [";
+    for (std::size_t i = 0; i < d.Controls.size(); ++i) {
+        const ControlShown& c = d.Controls[i];
+        out << (i == 0 ? "" : ", ") << "{\"Id\": " << c.Id << ", \"Text\": " << Quoted(c.Text);
+        if (c.Editable)
+            out << ", \"FinalText\": " << Quoted(c.FinalText);
+        if (c.Checkable)
+            out << ", \"Checked\": " << Bool(c.Checked) << ", \"FinalChecked\": " << Bool(c.FinalChecked);
+        out << "}";
+    }
+    out << "]";
+    if (!d.Chart.empty())
+        out << ", \"Chart\": " << QuotedList(d.Chart);
+    out << "}";
+    return out.str();
 }
 
 } // namespace
@@ -90,7 +128,12 @@ std::string StateDumpText(RunnerBackend& backend) {
         out << (i == 0 ? "\n" : ",\n") << "    {\"Caption\": " << Quoted(winners[i].Caption)
             << ", \"Message\": " << Quoted(winners[i].Message) << "}";
     }
-    out << (winners.empty() ? "]\n" : "\n  ]\n");
+    out << (winners.empty() ? "],\n" : "\n  ],\n");
+    const std::vector<DialogShown>& dialogs = backend.Dialogs();
+    out << "  \"Dialogs\": [";
+    for (std::size_t i = 0; i < dialogs.size(); ++i)
+        out << (i == 0 ? "\n" : ",\n") << "    " << DialogText(dialogs[i]);
+    out << (dialogs.empty() ? "]\n" : "\n  ]\n");
     out << "}\n";
     return out.str();
 }
