@@ -39,7 +39,10 @@ void PaintPushButton(WindowHandle button, const ControlState& state) {
     const int w = size.Width;
     const int h = size.Height;
     FillRect(surface, {0, 0, w, h}, FaceColour);
-    // The outline leaves out its corner pixels, which rounds the button off.
+    // The outline leaves out its corner pixels, which rounds the button off against the dialog.
+    for (const Point corner : {Point{0, 0}, Point{w - 1, 0}, Point{0, h - 1}, Point{w - 1, h - 1}}) {
+        FillPixel(surface, corner.X, corner.Y, DialogColour);
+    }
     FillRect(surface, {1, 0, w - 1, 1}, InkColour);
     FillRect(surface, {1, h - 1, w - 1, h}, InkColour);
     FillRect(surface, {0, 1, 1, h - 1}, InkColour);
@@ -91,7 +94,7 @@ void PaintCheckBox(WindowHandle button, const ControlState& state) {
     const Size size = ClientSize(button);
     Canvas canvas(size);
     const SurfaceHandle surface = canvas.Surface();
-    FillRect(surface, {0, 0, size.Width, size.Height}, FaceColour);
+    FillRect(surface, {0, 0, size.Width, size.Height}, DialogColour);
     const int top = (size.Height - CheckBoxSize) / 2;
     const Rect box{0, top, CheckBoxSize, top + CheckBoxSize};
     FillRect(surface, box, state.Pressed ? FaceColour : WindowColour);
@@ -111,7 +114,7 @@ void PaintRadioButton(WindowHandle button, const ControlState& state) {
     const Size size = ClientSize(button);
     Canvas canvas(size);
     const SurfaceHandle surface = canvas.Surface();
-    FillRect(surface, {0, 0, size.Width, size.Height}, FaceColour);
+    FillRect(surface, {0, 0, size.Width, size.Height}, DialogColour);
     const int top = (size.Height - RadioSize) / 2;
     DrawArt(surface, 0, top,
             {
@@ -150,7 +153,7 @@ void PaintGroupBox(WindowHandle box) {
         constexpr int textLeft = 8;
         const int textWidth = std::min(TextWidth(text.Plain), size.Width - 2 * textLeft);
         Canvas canvas({textWidth + 4, fontHeight});
-        FillRect(canvas.Surface(), {0, 0, textWidth + 4, fontHeight}, FaceColour);
+        FillRect(canvas.Surface(), {0, 0, textWidth + 4, fontHeight}, DialogColour);
         DrawMnemonicText(canvas.Surface(), 2, 0, text, TextColourOf(box));
         canvas.CopyTo(box, textLeft - 2, 0);
     }

@@ -39,7 +39,7 @@ DialogSlot* SlotOf(WindowHandle window) {
 
 void FillFace(WindowHandle dialog) {
     const Size size = ClientSize(dialog);
-    FillRect(WindowSurface(dialog), {0, 0, size.Width, size.Height}, detail::FaceColour);
+    FillRect(WindowSurface(dialog), {0, 0, size.Width, size.Height}, detail::DialogColour);
 }
 
 } // namespace

@@ -60,7 +60,7 @@ void PaintBox(WindowHandle box, const BoxState& state) {
     const Size size = ClientSize(box);
     detail::Canvas canvas(size);
     const SurfaceHandle surface = canvas.Surface();
-    FillRect(surface, {0, 0, size.Width, size.Height}, detail::FaceColour);
+    FillRect(surface, {0, 0, size.Width, size.Height}, detail::DialogColour);
     detail::DrawStopSign(surface, state.IconAt.X, state.IconAt.Y);
     SetTextColour(surface, detail::InkColour);
     int y = state.TextAt.Y;

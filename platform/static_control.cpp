@@ -50,7 +50,7 @@ void PaintText(WindowHandle window, const ControlState& state) {
     const Size size = ClientSize(window);
     Canvas canvas(size);
     const SurfaceHandle surface = canvas.Surface();
-    FillRect(surface, {0, 0, size.Width, size.Height}, FaceColour);
+    FillRect(surface, {0, 0, size.Width, size.Height}, DialogColour);
     const MnemonicText text = ParseMnemonic(GetWindowText(window));
     const Colour colour = IsWindowEnabled(window) ? InkColour : GreyTextColour;
     const bool centred = (state.Style & ControlTypeMask) == ControlStyle::StaticCentre;
@@ -80,7 +80,7 @@ void PaintSimple(WindowHandle window) {
     const Size size = ClientSize(window);
     Canvas canvas(
         {std::min(TextWidth(text.Plain), size.Width), std::min(SystemFontMetrics().Height, size.Height)});
-    FillRect(canvas.Surface(), {0, 0, canvas.Extent().Width, canvas.Extent().Height}, FaceColour);
+    FillRect(canvas.Surface(), {0, 0, canvas.Extent().Width, canvas.Extent().Height}, DialogColour);
     DrawMnemonicText(canvas.Surface(), 0, 0, text, InkColour);
     canvas.CopyTo(window);
 }

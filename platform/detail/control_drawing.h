@@ -12,8 +12,11 @@
 
 namespace platform::detail {
 
-// What each colour of the look does on a control.
+// What each colour of the look does on a control. Push buttons have a face of their own; the
+// dialog, the message box and the controls without a face (text, group boxes, check boxes and
+// radio buttons) show the window colour, as the old platform's default colours had it.
 inline constexpr Colour FaceColour = look::Silver;
+inline constexpr Colour DialogColour = look::WindowBackground;
 inline constexpr Colour ShadowColour = look::Grey;
 inline constexpr Colour HighlightColour = look::White; // the lit edge of a raised face
 inline constexpr Colour InkColour = look::Black;

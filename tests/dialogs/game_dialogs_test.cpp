@@ -159,6 +159,15 @@ TEST_F(GameDialogs, ResultsShowTheFiguresAndTheChart) {
         EXPECT_EQ(ScreenAt(OnControl(Results, 106, 100, 50)), black);
         EXPECT_EQ(ScreenAt(OnControl(Results, 106, 100, 35)), black);
         EXPECT_NE(ScreenAt(OnControl(Results, 106, 100, 120)), black);
+        // The chart's opaque white text cells sit on a white dialog: no patches. The inside of
+        // the frame, beside a text cell, the canvas where nothing was drawn and a label's
+        // background all show one colour.
+        const platform::Colour white{255, 255, 255};
+        for (const platform::Point p : {platform::Point{100, 120}, platform::Point{34, 16},
+                                        platform::Point{280, 140}, platform::Point{2, 2}}) {
+            EXPECT_EQ(ScreenAt(OnControl(Results, 106, p.X, p.Y)), white) << p.X << " " << p.Y;
+        }
+        EXPECT_EQ(ScreenAt(OnControl(Results, 101, 158, 1)), white);
         Screenshot("results_dialog");
     });
     Press(platform::Key::Enter);

@@ -51,14 +51,21 @@ TEST_F(ControlLookTest, EachKindDrawsInTheOldLook) {
     SaveScreens("dialog_every_control");
     const auto inside = [](WindowHandle control) { return WindowClientRect(control); };
 
-    EXPECT_EQ(At(Label, 78, 18), Silver);
+    // The dialog and the controls without a face of their own show the window colour.
+    EXPECT_EQ(At(Label, 78, 18), White);
+    EXPECT_EQ(At(Single, 60, 2), White);
+    EXPECT_EQ(At(Sound, 140, 2), White);
+    EXPECT_EQ(
+        ScreenAt(WindowClientRect(DialogWindow(9)).Right - 3, WindowClientRect(DialogWindow(9)).Top + 3),
+        White);
     EXPECT_TRUE(AnyPixel(inside(Label), Black)); // its text
     // The edit field: the border is the window's, the field white with black text.
     EXPECT_EQ(ScreenAt(WindowOuterRect(Edit).Left, WindowOuterRect(Edit).Top + 5), Black);
     EXPECT_EQ(At(Edit, 60, 2), White);
     EXPECT_TRUE(AnyPixel(inside(Edit), Black));
     // Push buttons: rounded black outline, white light, grey shadow; the default one heavier.
-    EXPECT_EQ(At(Push, 0, 0), Silver);
+    EXPECT_EQ(At(Push, 0, 0), White); // the rounded-off corner shows the dialog
+    EXPECT_EQ(At(Push, 5, 15), Silver);
     EXPECT_EQ(At(Push, 1, 0), Black);
     EXPECT_EQ(At(Push, 1, 1), White);
     EXPECT_EQ(At(Push, 73, 30), Grey);

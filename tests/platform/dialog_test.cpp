@@ -260,7 +260,10 @@ TEST_F(DialogTest, DraggingADialogAwayRepaintsTheWindowBelow) {
                   {110, 125, 160, 150});
     ShowDialog(2);
     RunDialogMessages();
-    EXPECT_EQ(ScreenAt(300, 100), Silver); // the dialog's face
+    // The dialog shows the window colour like the table below it: the button's face tells them apart.
+    const Rect button = WindowClientRect(ControlHandle(2, 105));
+    const Point face{button.Left + 5, button.Top + 12};
+    EXPECT_EQ(ScreenAt(face.X, face.Y), Silver);
     Log().clear();
 
     Headless->Press({300, 55});
@@ -269,8 +272,8 @@ TEST_F(DialogTest, DraggingADialogAwayRepaintsTheWindowBelow) {
     RunDialogMessages();
     EXPECT_EQ(WindowOuterRect(DialogWindow(2)), (Rect{130, 250, 410, 430}));
     EXPECT_FALSE(Taken(MessageKind::Paint, table).empty());
-    EXPECT_EQ(ScreenAt(300, 100), White); // the table's client, cleared for its repaint
-    EXPECT_EQ(ScreenAt(200, 300), Silver);
+    EXPECT_EQ(ScreenAt(face.X, face.Y), White); // the table's client, cleared for its repaint
+    EXPECT_EQ(ScreenAt(face.X - 100, face.Y + 200), Silver);
 }
 
 } // namespace
