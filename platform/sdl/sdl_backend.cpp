@@ -6,6 +6,7 @@
 #include "platform/graphics.h"
 #include "platform/sdl/idle_wait.h"
 #include "platform/sdl/key_map.h"
+#include "platform/sdl/scaled_copy.h"
 #include "platform/sdl/tone_player.h"
 #include "platform/sdl/view_geometry.h"
 
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <chrono>
 #include <string_view>
+#include <vector>
 
 namespace platform::sdl {
 
@@ -34,10 +36,9 @@ public:
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         // The click that activates the window is a click of the program too, as it used to be.
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-        // The software renderer without the framebuffer's acceleration costs a fraction of the
-        // CPU and memory of the others for a 640 x 480 picture.
+        // The picture is scaled by hand into the window's own pixels, and only what changed is
+        // sent: no renderer, no texture, no acceleration of the framebuffer.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
         // A table left alone lets the screen saver come, as the old program did.
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         if (SDL_Init(SDL_INIT_VIDEO) != 0) {
@@ -56,20 +57,14 @@ public:
             FatalError(std::string("RUXO! cannot open its window: ") + SDL_GetError());
         }
         SDL_SetWindowMinimumSize(SdlWindow, VirtualScreen.Width, VirtualScreen.Height);
-        Renderer = SDL_CreateRenderer(SdlWindow, -1, SDL_RENDERER_SOFTWARE);
-        Texture = Renderer == nullptr
-                      ? nullptr
-                      : SDL_CreateTexture(Renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                          VirtualScreen.Width, VirtualScreen.Height);
-        if (Texture == nullptr) {
+        if (SDL_GetWindowSurface(SdlWindow) == nullptr) {
             FatalError(std::string("RUXO! cannot draw into its window: ") + SDL_GetError());
         }
-        SDL_SetTextureScaleMode(Texture, SDL_ScaleModeNearest);
         Idle = std::make_unique<IdleWait>(SdlWindow);
         SetIcon(options.Icon);
         ArrowCursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
         HourglassCursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
-        Render();
+        // Nothing is shown until the program's first picture is there: no black frame before it.
     }
 
     ~SdlBackend() override { Shutdown(); }
@@ -93,12 +88,18 @@ public:
     }
 
     void Present(const ScreenImage& screen) override {
-        if (Texture == nullptr || screen.Width != VirtualScreen.Width ||
-            screen.Height != VirtualScreen.Height) {
+        if (SdlWindow == nullptr || screen.Width != VirtualScreen.Width ||
+            screen.Height != VirtualScreen.Height ||
+            screen.Pixels.size() <
+                static_cast<std::size_t>(screen.Width) * static_cast<std::size_t>(screen.Height)) {
             return;
         }
-        SDL_UpdateTexture(Texture, nullptr, screen.Pixels.data(), screen.Width * 4);
-        Render();
+        Shown = screen.Pixels;
+        if (NeedsWholePresent) {
+            PresentWhole();
+        } else {
+            PresentBlock(screen.Changed);
+        }
     }
 
     std::uint32_t LiveButtons() override { return TranslateButtonMask(SDL_GetMouseState(nullptr, nullptr)); }
@@ -167,20 +168,13 @@ public:
         if (HourglassCursor != nullptr) {
             SDL_FreeCursor(HourglassCursor);
         }
-        if (Texture != nullptr) {
-            SDL_DestroyTexture(Texture);
-        }
-        if (Renderer != nullptr) {
-            SDL_DestroyRenderer(Renderer);
-        }
         if (SdlWindow != nullptr) {
             SDL_DestroyWindow(SdlWindow);
             SDL_Quit();
         }
         Idle.reset();
         ArrowCursor = HourglassCursor = nullptr;
-        Texture = nullptr;
-        Renderer = nullptr;
+        Shown = {};
         SdlWindow = nullptr;
     }
 
@@ -211,17 +205,80 @@ private:
     ViewGeometry View() const {
         int width = 0;
         int height = 0;
-        SDL_GetRendererOutputSize(Renderer, &width, &height);
+        SDL_GetWindowSize(SdlWindow, &width, &height);
         return FitScreen({width, height}, VirtualScreen);
     }
 
-    void Render() {
-        ViewGeometry view = View();
-        SDL_Rect target{view.Target.Left, view.Target.Top, view.Target.Width(), view.Target.Height()};
-        SDL_SetRenderDrawColor(Renderer, 0, 0, 0, 255);
-        SDL_RenderClear(Renderer);
-        SDL_RenderCopy(Renderer, Texture, nullptr, &target);
-        SDL_RenderPresent(Renderer);
+    // The window's pixels, when they are 32 bits of the screen's own layout; SDL makes them anew
+    // after a resize. Otherwise the picture goes through a conversion.
+    SDL_Surface* WindowPixels() {
+        SDL_Surface* surface = SDL_GetWindowSurface(SdlWindow);
+        if (surface == nullptr || surface->format->BytesPerPixel != 4) {
+            return nullptr;
+        }
+        return surface;
+    }
+
+    // Scales the block into the window's pixels; returns the window rectangle it covers.
+    Rect DrawBlock(SDL_Surface* surface, Rect block) {
+        const ViewGeometry view = FitScreen({surface->w, surface->h}, VirtualScreen);
+        const bool direct = surface->format->format == SDL_PIXELFORMAT_RGB888;
+        if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) {
+            return {};
+        }
+        PixelTarget target{
+            static_cast<std::uint32_t*>(surface->pixels), surface->pitch / 4, {surface->w, surface->h}};
+        Rect written;
+        if (direct) {
+            written = CopyScaled(Shown, VirtualScreen, block, view.Scale, target,
+                                 {view.Target.Left, view.Target.Top});
+        } else {
+            // Scaled into a buffer of the screen's layout first, then converted in one go.
+            Staging.resize(static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h));
+            PixelTarget staging{Staging.data(), surface->w, {surface->w, surface->h}};
+            written = CopyScaled(Shown, VirtualScreen, block, view.Scale, staging,
+                                 {view.Target.Left, view.Target.Top});
+            if (!written.Empty()) {
+                SDL_ConvertPixels(written.Width(), written.Height(), SDL_PIXELFORMAT_RGB888,
+                                  Staging.data() + static_cast<std::ptrdiff_t>(written.Top) * surface->w +
+                                      written.Left,
+                                  surface->w * 4, surface->format->format,
+                                  static_cast<std::uint8_t*>(surface->pixels) + written.Top * surface->pitch +
+                                      written.Left * 4,
+                                  surface->pitch);
+            }
+        }
+        if (SDL_MUSTLOCK(surface)) {
+            SDL_UnlockSurface(surface);
+        }
+        return written;
+    }
+
+    // Black around the picture, the whole picture, the whole window sent: after a resize, an
+    // uncovering or the first time.
+    void PresentWhole() {
+        SDL_Surface* surface = WindowPixels();
+        if (surface == nullptr || Shown.empty()) {
+            return;
+        }
+        SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+        DrawBlock(surface, Rect{0, 0, VirtualScreen.Width, VirtualScreen.Height});
+        if (SDL_UpdateWindowSurface(SdlWindow) == 0) {
+            NeedsWholePresent = false;
+        }
+    }
+
+    void PresentBlock(Rect block) {
+        SDL_Surface* surface = WindowPixels();
+        if (surface == nullptr) {
+            return;
+        }
+        const Rect written = DrawBlock(surface, block);
+        if (written.Empty()) {
+            return;
+        }
+        const SDL_Rect sent{written.Left, written.Top, written.Width(), written.Height()};
+        SDL_UpdateWindowSurfaceRects(SdlWindow, &sent, 1);
     }
 
     Point ToScreen(int x, int y) const { return WindowToScreen(View(), {x, y}, VirtualScreen); }
@@ -294,7 +351,8 @@ private:
         switch (event.event) {
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-            Render();
+            NeedsWholePresent = true;
+            PresentWhole();
             return;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             input.Kind = InputEvent::Type::FocusGained;
@@ -321,8 +379,9 @@ private:
     }
 
     SDL_Window* SdlWindow = nullptr;
-    SDL_Renderer* Renderer = nullptr;
-    SDL_Texture* Texture = nullptr;
+    std::span<const std::uint32_t> Shown; // the screen last presented; empty until the first present
+    bool NeedsWholePresent = true;
+    std::vector<std::uint32_t> Staging; // for windows whose pixels are not of the screen's layout
     SDL_Cursor* ArrowCursor = nullptr;
     SDL_Cursor* HourglassCursor = nullptr;
     std::unique_ptr<IdleWait> Idle;

@@ -1,8 +1,9 @@
 // A square wave written into the device's queue; the device opens on the first tone.
 #include "platform/sdl/tone_player.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
-#include <vector>
 
 namespace platform::sdl {
 
@@ -43,16 +44,21 @@ void TonePlayer::Play(int frequency, std::chrono::microseconds duration) {
     if (frequency <= 0 || duration.count() <= 0 || !Open() || frequency * 2 > SampleRate) {
         return;
     }
-    auto count = static_cast<std::size_t>(duration.count() * SampleRate / 1000000);
-    std::vector<Sint16> samples(count);
+    auto left = static_cast<std::size_t>(duration.count() * SampleRate / 1000000);
     // Every tone starts on a rising edge, as the speaker's did when it was switched on.
     double phase = 0.0;
-    double step = static_cast<double>(frequency) / SampleRate;
-    for (Sint16& sample : samples) {
-        sample = phase < 0.5 ? Amplitude : static_cast<Sint16>(-Amplitude);
-        phase = std::fmod(phase + step, 1.0);
+    const double step = static_cast<double>(frequency) / SampleRate;
+    // Written a piece at a time into a buffer on the stack: a tone allocates nothing.
+    std::array<Sint16, 1024> piece{};
+    while (left > 0) {
+        const std::size_t count = std::min(left, piece.size());
+        for (std::size_t i = 0; i < count; ++i) {
+            piece[i] = phase < 0.5 ? Amplitude : static_cast<Sint16>(-Amplitude);
+            phase = std::fmod(phase + step, 1.0);
+        }
+        SDL_QueueAudio(Device, piece.data(), static_cast<Uint32>(count * sizeof(Sint16)));
+        left -= count;
     }
-    SDL_QueueAudio(Device, samples.data(), static_cast<Uint32>(samples.size() * sizeof(Sint16)));
     Drained = false;
 }
 

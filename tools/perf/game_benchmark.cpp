@@ -1,11 +1,14 @@
 // What the game's own work costs, measured in the process with Google Benchmark on the real table
-// window: a full repaint, a roll with sound off and on, the settlement of a full table.
+// window: a full repaint, one frame of the dice presented, a roll with sound off and on, the
+// settlement of a full table.
 // Runs on the headless backend, or with --sdl on the real one (which needs a display), where a
 // roll with sound waits for the real timer ticks.
 #include "platform/backend.h"
+#include "platform/detail/screen.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/sdl/sdl_backend.h"
 #include "render/bitmap_set.h"
+#include "render/dice_puck.h"
 #include "render/table_repaint.h"
 #include "rules/bet_catalogue.h"
 #include "rules/dice.h"
@@ -58,6 +61,17 @@ void RepaintTable(benchmark::State& state) {
         render::RepaintTable();
 }
 
+// One frame of a tumble: the dice drawn anew and the change presented (at 2x on the real backend).
+void DiceFrame(benchmark::State& state) {
+    platform::Backend& backend = platform::CurrentBackend();
+    int face = 0;
+    for (auto _ : state) {
+        face = face % 6 + 1;
+        render::DrawDice(face, 7 - face);
+        platform::detail::PresentChanges(backend);
+    }
+}
+
 void Roll(benchmark::State& state, bool sound) {
     rules::TableState.SoundEnabled = sound ? 1 : 0;
     for (auto _ : state) {
@@ -95,6 +109,7 @@ int main(int argc, char** argv) {
     }
     OpenTable(sdl);
     benchmark::RegisterBenchmark("RepaintTable", RepaintTable)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("DiceFrame", DiceFrame)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("RollSoundOff", Roll, false)->Unit(benchmark::kMillisecond);
     // Fifteen ticks of the 18.2 Hz timer: about 0.8 s of real time on the real backend.
     auto* soundOn = benchmark::RegisterBenchmark("RollSoundOn", Roll, true)->Unit(benchmark::kMillisecond);
