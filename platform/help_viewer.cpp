@@ -7,9 +7,11 @@
 #include "platform/window.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
+#include <initializer_list>
 #include <optional>
-#include <sstream>
+#include <string>
 #include <system_error>
 
 namespace platform {
@@ -55,31 +57,55 @@ int LineHeight() {
     return metrics.Height + metrics.ExternalLeading;
 }
 
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
+// The file's text; nothing when it cannot be read, or when it is larger than the viewer shows,
+// checked before reading and again while reading in case the file grows.
+std::optional<std::string> ReadHelpFile(const std::filesystem::path& path, bool& tooLarge) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) {
         return std::nullopt;
     }
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (!file || file.bad()) {
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    tooLarge = !error && size > detail::MaxHelpFileBytes;
+    if (error || tooLarge) {
         return std::nullopt;
     }
-    return text.str();
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        return std::nullopt;
+    }
+    std::string text(detail::MaxHelpFileBytes + 1, '\0');
+    file.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (file.bad()) {
+        return std::nullopt;
+    }
+    text.resize(static_cast<std::size_t>(file.gcount()));
+    tooLarge = text.size() > detail::MaxHelpFileBytes;
+    if (tooLarge) {
+        return std::nullopt;
+    }
+    return text;
+}
+
+detail::HelpDocument Notice(std::initializer_list<std::string> paragraphs) {
+    detail::HelpTopic topic;
+    for (const std::string& paragraph : paragraphs) {
+        topic.Blocks.push_back({detail::HelpBlock::Type::Paragraph, detail::Latin1FromUtf8(paragraph)});
+    }
+    return {{topic}};
 }
 
 detail::HelpDocument LoadDocument(const std::filesystem::path& path, std::string_view fileName) {
-    if (const std::optional<std::string> text = ReadWholeFile(path)) {
+    bool tooLarge = false;
+    if (const std::optional<std::string> text = ReadHelpFile(path, tooLarge)) {
         return detail::ParseHelpText(*text);
     }
-    detail::HelpTopic topic;
-    topic.Blocks.push_back(
-        {detail::HelpBlock::Type::Paragraph,
-         detail::Latin1FromUtf8("Cannot open the help file \"" + std::string(fileName) + "\".")});
-    topic.Blocks.push_back({detail::HelpBlock::Type::Paragraph,
-                            detail::Latin1FromUtf8("It was looked for as " + path.string() + ".")});
-    return {{topic}};
+    const std::string name = "\"" + std::string(fileName) + "\"";
+    if (tooLarge) {
+        return Notice({"The help file " + name + " is too large to show: it is over " +
+                           std::to_string(detail::MaxHelpFileBytes >> 20) + " MiB.",
+                       "It is " + path.string() + "."});
+    }
+    return Notice({"Cannot open the help file " + name + ".", "It was looked for as " + path.string() + "."});
 }
 
 struct Geometry {
@@ -110,7 +136,7 @@ Geometry Measure(Viewer& viewer) {
     g.Down = {g.Bar.Left, size.Height - arrow, g.Bar.Right, size.Height};
     const int track = g.Down.Top - g.Up.Bottom - ScrollBarWidth;
     if (g.MaxTop > 0 && track >= 0) {
-        const int top = g.Up.Bottom + track * viewer.TopLine / g.MaxTop;
+        const int top = g.Up.Bottom + detail::ThumbOffset(track, viewer.TopLine, g.MaxTop);
         g.Thumb = {g.Bar.Left, top, g.Bar.Right, top + ScrollBarWidth};
     }
     return g;
@@ -314,7 +340,7 @@ void DragThumb(Viewer& viewer, const Message& message) {
         return;
     }
     const int offset = message.Position.Y - viewer.ThumbGrip - g.Up.Bottom;
-    ScrollTo(viewer, (offset * g.MaxTop + track / 2) / track);
+    ScrollTo(viewer, detail::TopLineAtThumb(offset, track, g.MaxTop));
 }
 
 void ViewerProcedure(const Message& message) {
@@ -413,6 +439,22 @@ HelpView CurrentHelpView() {
 
 void ResetHelpViewer() {
     TheViewer() = Viewer{};
+}
+
+int ThumbOffset(int track, int topLine, int maxTop) {
+    if (maxTop <= 0 || track <= 0) {
+        return 0;
+    }
+    const std::int64_t top = std::clamp(topLine, 0, maxTop);
+    return static_cast<int>(std::int64_t{track} * top / maxTop);
+}
+
+int TopLineAtThumb(int offset, int track, int maxTop) {
+    if (maxTop <= 0 || track <= 0) {
+        return 0;
+    }
+    const std::int64_t along = std::clamp(offset, 0, track);
+    return static_cast<int>((along * maxTop + track / 2) / track);
 }
 
 } // namespace platform::detail

@@ -11,31 +11,45 @@ bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
-// Appends the lines of one paragraph (no line ends inside) that starts at offset begin.
+int CharacterWidth(std::string_view text, std::size_t at, TextMeasure measure) {
+    return measure(text.substr(at, 1));
+}
+
+// Appends the lines of one paragraph (no line ends inside) that starts at offset begin. Widths
+// add up character by character, and no character is measured more than a few times, so a
+// paragraph costs time in proportion to its length, even a single word of a megabyte.
 void WrapParagraph(std::string_view text, std::size_t begin, std::size_t end, int width, TextMeasure measure,
                    std::vector<TextLine>& lines) {
     std::size_t start = begin;
     do {
         std::size_t fitEnd = start; // end of the longest run of whole words that fits
-        std::size_t scan = start;
-        while (scan < end) {
-            std::size_t wordEnd = scan;
-            while (wordEnd < end && IsBlank(text[wordEnd])) {
-                ++wordEnd;
+        int fitWidth = 0;
+        while (fitEnd < end) {
+            // The next word with the blanks before it, measured only as far as the line can hold.
+            std::size_t wordEnd = fitEnd;
+            int lineWidth = fitWidth;
+            while (wordEnd < end && IsBlank(text[wordEnd]) && lineWidth <= width) {
+                lineWidth += CharacterWidth(text, wordEnd++, measure);
             }
-            while (wordEnd < end && !IsBlank(text[wordEnd])) {
-                ++wordEnd;
+            while (wordEnd < end && !IsBlank(text[wordEnd]) && lineWidth <= width) {
+                lineWidth += CharacterWidth(text, wordEnd++, measure);
             }
-            if (measure(text.substr(start, wordEnd - start)) > width) {
+            if (lineWidth > width) {
                 break;
             }
             fitEnd = wordEnd;
-            scan = wordEnd;
+            fitWidth = lineWidth;
         }
         if (fitEnd == start && start < end) {
             // Not even the first word fits: cut it, keeping at least one character.
+            int cutWidth = CharacterWidth(text, start, measure);
             fitEnd = start + 1;
-            while (fitEnd < end && measure(text.substr(start, fitEnd + 1 - start)) <= width) {
+            while (fitEnd < end) {
+                const int next = CharacterWidth(text, fitEnd, measure);
+                if (cutWidth + next > width) {
+                    break;
+                }
+                cutWidth += next;
                 ++fitEnd;
             }
         }

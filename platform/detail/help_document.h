@@ -4,6 +4,7 @@
 #include "platform/detail/text_layout.h"
 #include "platform/graphics.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,10 @@ struct HelpTopic {
 struct HelpDocument {
     std::vector<HelpTopic> Topics;
 };
+
+// The viewer shows no larger file (a notice says so instead): the program's own help is a few
+// kilobytes, and a runaway file would cost memory and time out of all proportion.
+inline constexpr std::size_t MaxHelpFileBytes = std::size_t{1} << 20;
 
 // From the file's UTF-8 into the layer's Latin-1.
 HelpDocument ParseHelpText(std::string_view utf8);
@@ -54,6 +59,11 @@ struct HelpView {
     const HelpLayout* Layout = nullptr;
 };
 HelpView CurrentHelpView();
+// The scroll bar's thumb: how far down its track of `track` pixels it stands for the first line
+// shown, and the first line for a thumb dragged that far. Worked out in 64 bits, so that no
+// length of document overflows; out-of-range inputs are clamped.
+int ThumbOffset(int track, int topLine, int maxTop);
+int TopLineAtThumb(int offset, int track, int maxTop);
 // Forgets the viewer without closing it (between tests).
 void ResetHelpViewer();
 

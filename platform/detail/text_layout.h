@@ -11,7 +11,8 @@
 
 namespace platform::detail {
 
-// Width in pixels of a piece of text; TextWidth in the program, a fixed pitch in tests.
+// Width in pixels of a piece of text; TextWidth in the program, a fixed pitch in tests. The width
+// of a text is the sum of its characters' widths, none below zero.
 using TextMeasure = int (*)(std::string_view text);
 
 struct MnemonicText {

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
+#include <string>
 
 namespace platform::testing {
 namespace {
@@ -155,6 +157,101 @@ TEST_F(HelpViewerTest, ReportsAFileItCannotOpenInItsOwnWindow) {
     EXPECT_EQ(detail::CurrentHelpView().Window, viewer);
     EXPECT_EQ(ActiveWindow(), viewer);
     EXPECT_EQ(Layout().Lines[0].Kind, detail::HelpLine::Type::IndexHeading);
+}
+
+// The thumb's place and its way back, in wide arithmetic: a document of millions of lines put
+// `track * TopLine` past the range of int.
+TEST(HelpScrollThumb, StandsInItsTrackForAnyLengthOfDocument) {
+    constexpr int most = std::numeric_limits<int>::max();
+    struct Case {
+        int Track;
+        int TopLine;
+        int MaxTop;
+        int Offset;
+    };
+    const Case cases[] = {
+        {400, 0, 10, 0},
+        {400, 10, 10, 400},
+        {400, 5, 10, 200},
+        {400, 6000000, 6000000, 400},
+        {400, 3000000, 6000000, 200},
+        {400, most, most, 400},
+        {most, most - 1, most, most - 1},
+        {400, 20, 10, 400},
+        {400, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(detail::ThumbOffset(c.Track, c.TopLine, c.MaxTop), c.Offset)
+            << c.Track << " " << c.TopLine << " " << c.MaxTop;
+    }
+    struct Back {
+        int Offset;
+        int Track;
+        int MaxTop;
+        int TopLine;
+    };
+    const Back backs[] = {
+        {0, 400, 6000000, 0},
+        {400, 400, 6000000, 6000000},
+        {200, 400, 6000000, 3000000},
+        {400, 400, most, most},
+        {-50, 400, most, 0},
+        {9000, 400, most, most},
+        {1, 3, 10, 3},
+        {2, 3, 10, 7},
+    };
+    for (const Back& b : backs) {
+        EXPECT_EQ(detail::TopLineAtThumb(b.Offset, b.Track, b.MaxTop), b.TopLine)
+            << b.Offset << " " << b.Track << " " << b.MaxTop;
+    }
+}
+
+TEST_F(HelpViewerTest, AVeryLongDocumentScrollsToItsEndAndBack) {
+    {
+        std::ofstream file(Directory / "long.hlp", std::ios::binary);
+        file << "# Long\n";
+        for (int item = 0; item < 110000; ++item) {
+            file << "- " << item << "\n";
+        }
+    }
+    OpenHelp("long.hlp", Table);
+    RunMessages();
+    const Rect client = WindowClientRect(detail::CurrentHelpView().Window);
+    const int lines = static_cast<int>(Layout().Lines.size());
+    ASSERT_GT(lines, 110000);
+    Headless->PressKey(Key::End);
+    RunMessages();
+    const int last = TopLine();
+    EXPECT_EQ(Layout().Lines[static_cast<std::size_t>(lines - 1)].Text, "109999");
+    // The thumb stands at the bottom of its track: taking hold of it there and pulling it to
+    // the top goes back to the first line (a press on the bare track would page up instead).
+    const Point bottomThumb{client.Right - 8, client.Bottom - 17 - 17 + 8};
+    Headless->Press(bottomThumb);
+    Headless->MovePointer({client.Right - 8, client.Top + 17 + 8});
+    Headless->Release({client.Right - 8, client.Top + 17 + 8});
+    RunMessages();
+    EXPECT_EQ(TopLine(), 0);
+    EXPECT_GT(last, 0);
+}
+
+TEST_F(HelpViewerTest, AFileOverTheLimitIsRefusedWithANotice) {
+    const std::string line = "Words enough to fill a line of the viewer, and then some more.\n\n";
+    std::string text;
+    while (text.size() + line.size() <= detail::MaxHelpFileBytes) {
+        text += line;
+    }
+    text.resize(detail::MaxHelpFileBytes, ' ');
+    for (const bool over : {false, true}) {
+        std::ofstream(Directory / "big.hlp", std::ios::binary) << text << (over ? " " : "");
+        OpenHelp("big.hlp", Table);
+        RunMessages();
+        std::string shown;
+        for (std::size_t i = 0; i < Layout().Lines.size() && i < 10; ++i) {
+            shown += Layout().Lines[i].Text + " ";
+        }
+        EXPECT_EQ(shown.find("too large to show: it is over 1 MiB") != std::string::npos, over) << shown;
+    }
+    SaveScreens("help_too_large");
 }
 
 } // namespace
