@@ -2,9 +2,8 @@
 #include "layout/hit_test.h"
 
 #include "layout/region_table.h"
+#include "rules/bet_catalogue.h"
 #include "rules/table_state.h"
-
-#include <array>
 
 namespace layout {
 
@@ -32,17 +31,6 @@ bool Contains(const BetRegion& row, int x, int y) {
     return row.Left < x && x < row.Right && row.Top < y && y < row.Bottom;
 }
 
-// The moved bets behind the rows 29 to 34 and 42 to 47, in the order of those rows.
-std::array<std::int32_t, 6> MovedDontBets() {
-    const auto& bets = rules::TableState.Bets;
-    return {bets.DontFour, bets.DontFive, bets.DontSix, bets.DontEight, bets.DontNine, bets.DontTen};
-}
-
-std::array<std::int32_t, 6> MovedComeBets() {
-    const auto& bets = rules::TableState.Bets;
-    return {bets.ComeFour, bets.ComeFive, bets.ComeSix, bets.ComeEight, bets.ComeNine, bets.ComeTen};
-}
-
 } // namespace
 
 void HitTest() {
@@ -55,22 +43,21 @@ void HitTest() {
             break;
     }
     const int id = state.RegionId;
-    if (id == 3 && state.Point != 0) {
-        Rename(4);
-    } else if (id == 26 && x + y < 401) {
-        // The square of Big Eight and Big Six is split along its diagonal.
-        Rename(27);
-    } else if (id >= 29 && id <= 34) {
-        if (MovedDontBets()[id - 29] != 0)
-            Rename(id + 19);
-    } else if (id >= 35 && id <= 40) {
+    const rules::BetEntry* bet = rules::FindBet(id);
+    if (bet == nullptr) {
         // The all and inside strips take no bets.
         Rename(NoRegion);
-    } else if (id == 41 && state.Point == 0) {
+    } else if (id == rules::DontPassRegion && state.Point != 0) {
+        Rename(rules::DontComeRegion);
+    } else if (bet->Slot == &rules::BetLedger::BigEight && x + y < 401) {
+        // The square of Big Eight and Big Six is split along its diagonal.
+        Rename(rules::RegionOf(bet->SharesSquareWith));
+    } else if (bet->Family == rules::RuleFamily::None) {
+        // A come or don't bet that has moved to its number: a click on it goes to its odds.
+        if (state.Bets.*bet->Slot != 0)
+            Rename(rules::OddsOn(bet->Slot)->Regions[0]);
+    } else if (bet->Slot == &rules::BetLedger::PassLineOdds && state.Point == 0) {
         Rename(NoRegion);
-    } else if (id >= 42 && id <= 47) {
-        if (MovedComeBets()[id - 42] != 0)
-            Rename(id + 12);
     }
 }
 

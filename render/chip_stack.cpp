@@ -3,10 +3,12 @@
 
 #include "layout/region_restore.h"
 #include "render/bitmap_set.h"
+#include "rules/bet_catalogue.h"
 #include "rules/table_state.h"
 #include "window/table_window.h"
 
 #include <array>
+#include <iterator>
 
 namespace render {
 
@@ -15,55 +17,12 @@ namespace {
 using Slot = rules::BetSlot;
 using rules::BetLedger;
 
-struct StackAnchor {
-    Slot Bet;
-    int X;
-    int Y;
-};
-
-// The odds anchors lie 5 right and 8 up from their base bet's, so the odds fan lies on top.
-constexpr StackAnchor Anchors[] = {
-    {&BetLedger::PassLine, 230, 350},  {&BetLedger::PassLineOdds, 230, 385},
-    {&BetLedger::Field, 250, 300},     {&BetLedger::Come, 300, 200},
-    {&BetLedger::DontPass, 75, 250},   {&BetLedger::DontCome, 245, 250},
-    {&BetLedger::Four, 95, 139},       {&BetLedger::Five, 150, 139},
-    {&BetLedger::Six, 210, 139},       {&BetLedger::Eight, 270, 139},
-    {&BetLedger::Nine, 326, 139},      {&BetLedger::Ten, 385, 139},
-    {&BetLedger::ComeFour, 95, 113},   {&BetLedger::ComeFourOdds, 100, 105},
-    {&BetLedger::ComeFive, 150, 113},  {&BetLedger::ComeFiveOdds, 155, 105},
-    {&BetLedger::ComeSix, 210, 113},   {&BetLedger::ComeSixOdds, 215, 105},
-    {&BetLedger::ComeEight, 270, 113}, {&BetLedger::ComeEightOdds, 275, 105},
-    {&BetLedger::ComeNine, 326, 113},  {&BetLedger::ComeNineOdds, 331, 105},
-    {&BetLedger::ComeTen, 385, 113},   {&BetLedger::ComeTenOdds, 390, 105},
-    {&BetLedger::DontFour, 95, 62},    {&BetLedger::DontFourOdds, 100, 54},
-    {&BetLedger::DontFive, 150, 62},   {&BetLedger::DontFiveOdds, 155, 54},
-    {&BetLedger::DontSix, 210, 62},    {&BetLedger::DontSixOdds, 215, 54},
-    {&BetLedger::DontEight, 270, 62},  {&BetLedger::DontEightOdds, 275, 54},
-    {&BetLedger::DontNine, 326, 62},   {&BetLedger::DontNineOdds, 331, 54},
-    {&BetLedger::DontTen, 385, 62},    {&BetLedger::DontTenOdds, 390, 54},
-    {&BetLedger::Seven, 455, 105},     {&BetLedger::AnyCraps, 455, 140},
-    {&BetLedger::HardSix, 455, 177},   {&BetLedger::HardTen, 545, 177},
-    {&BetLedger::HardEight, 455, 222}, {&BetLedger::HardFour, 545, 222},
-    {&BetLedger::Two, 455, 265},       {&BetLedger::Three, 545, 265},
-    {&BetLedger::Twelve, 455, 310},    {&BetLedger::Eleven, 545, 310},
-    {&BetLedger::Horn, 455, 355},      {&BetLedger::CAndE, 412, 230},
-    {&BetLedger::BigSix, 65, 280},     {&BetLedger::BigEight, 85, 315},
-};
-
-const StackAnchor& AnchorOf(Slot bet) {
-    for (const StackAnchor& anchor : Anchors) {
-        if (anchor.Bet == bet)
-            return anchor;
-    }
-    return Anchors[0];
-}
-
 std::int32_t Amount(Slot bet) {
     return rules::TableState.Bets.*bet;
 }
 
 void DrawStack(Slot bet) {
-    const StackAnchor& anchor = AnchorOf(bet);
+    const rules::ChipAnchor anchor = rules::BetOfSlot(bet).Anchor;
     DrawChipStack(Amount(bet), anchor.X, anchor.Y);
 }
 
@@ -83,117 +42,104 @@ void DrawChips(platform::BitmapHandle chip, std::int32_t count, int x, int y, st
 // Up to two stacks, in drawing order; an empty entry is nullptr.
 using RegionStacks = std::array<Slot, 2>;
 
-// The stacks each region draws after its erase.
-RegionStacks StacksOfRegion(int regionId) {
-    switch (regionId) {
-    case 1:
-        return {&BetLedger::PassLine};
-    case 2:
-        return {&BetLedger::Field};
-    case 3:
-        return {&BetLedger::DontPass};
-    case 4:
-        return {&BetLedger::DontCome};
-    case 5:
-        return {&BetLedger::Come};
-    case 6:
-        return {&BetLedger::Four};
-    case 7:
-        return {&BetLedger::Five};
-    case 8:
-        return {&BetLedger::Six};
-    case 9:
-        return {&BetLedger::Eight};
-    case 10:
-        return {&BetLedger::Nine};
-    case 11:
-        return {&BetLedger::Ten};
-    case 12:
-        return {&BetLedger::Seven};
-    case 13:
-    case 14:
-        return {&BetLedger::Eleven};
-    case 15:
-    case 16:
-        return {&BetLedger::Twelve};
-    case 17:
-    case 18:
-        return {&BetLedger::Three};
-    case 19:
-        return {&BetLedger::Two};
-    case 20:
-        return {&BetLedger::Horn};
-    case 21:
-        return {&BetLedger::AnyCraps};
-    case 22:
-        return {&BetLedger::HardFour};
-    case 23:
-        return {&BetLedger::HardSix};
-    case 24:
-        return {&BetLedger::HardEight};
-    case 25:
-        return {&BetLedger::HardTen};
-    // Big Six and Big Eight share one square: either region redraws both, its own on top.
-    case 26:
-        return {&BetLedger::BigSix, &BetLedger::BigEight};
-    case 27:
-        return {&BetLedger::BigEight, &BetLedger::BigSix};
-    case 28:
-        return {&BetLedger::CAndE};
-    case 29:
-        return {&BetLedger::DontFour};
-    case 30:
-        return {&BetLedger::DontFive};
-    case 31:
-        return {&BetLedger::DontSix};
-    case 32:
-        return {&BetLedger::DontEight};
-    case 33:
-        return {&BetLedger::DontNine};
-    case 34:
-        return {&BetLedger::DontTen};
-    case 41:
-        return {&BetLedger::PassLineOdds};
-    case 42:
-        return {&BetLedger::ComeFour};
-    case 43:
-        return {&BetLedger::ComeFive};
-    case 44:
-        return {&BetLedger::ComeSix};
-    case 45:
-        return {&BetLedger::ComeEight};
-    case 46:
-        return {&BetLedger::ComeNine};
-    case 47:
-        return {&BetLedger::ComeTen};
-    case 48:
-        return {&BetLedger::DontFour, &BetLedger::DontFourOdds};
-    case 49:
-        return {&BetLedger::DontFive, &BetLedger::DontFiveOdds};
-    case 50:
-        return {&BetLedger::DontSix, &BetLedger::DontSixOdds};
-    case 51:
-        return {&BetLedger::DontEight, &BetLedger::DontEightOdds};
-    case 52:
-        return {&BetLedger::DontNine, &BetLedger::DontNineOdds};
-    case 53:
-        return {&BetLedger::DontTen, &BetLedger::DontTenOdds};
-    case 54:
-        return {&BetLedger::ComeFour, &BetLedger::ComeFourOdds};
-    case 55:
-        return {&BetLedger::ComeFive, &BetLedger::ComeFiveOdds};
-    case 56:
-        return {&BetLedger::ComeSix, &BetLedger::ComeSixOdds};
-    case 57:
-        return {&BetLedger::ComeEight, &BetLedger::ComeEightOdds};
-    case 58:
-        return {&BetLedger::ComeNine, &BetLedger::ComeNineOdds};
-    case 59:
-        return {&BetLedger::ComeTen, &BetLedger::ComeTenOdds};
-    default:
+// The stacks a region draws after its erase, its own bet last: a bet that shares its square
+// (big six and eight) or the bet that odds on a number back is drawn first, underneath.
+constexpr RegionStacks StacksOfRegion(int regionId) {
+    const int index = rules::IndexOfRegion(regionId);
+    if (index < 0)
         return {};
+    const rules::BetEntry& bet = rules::BetCatalogue[static_cast<std::size_t>(index)];
+    if (bet.SharesSquareWith != nullptr)
+        return {bet.SharesSquareWith, bet.Slot};
+    if (bet.Kind == rules::BetKind::Odds) {
+        const rules::BetKind base = rules::BetOfSlot(bet.Base).Kind;
+        if (base == rules::BetKind::MovedCome || base == rules::BetKind::MovedDont)
+            return {bet.Base, bet.Slot};
     }
+    return {bet.Slot, nullptr};
 }
+
+// How the full redraw lays the stacks down, bottom first, as the table always did: a step with a
+// region erases that region and draws its stacks, one without draws the stack where it stands.
+// The pass line and its odds are drawn from 1 up, the others whenever they are not 0.
+struct FullRedrawStep {
+    Slot Bet;
+    Slot RedrawnVia; // the bet whose region is redrawn, nullptr to draw the stack alone
+    bool FromOne;
+};
+
+constexpr FullRedrawStep FullRedrawOrder[] = {
+    {&BetLedger::PassLine, &BetLedger::PassLine, true},
+    {&BetLedger::PassLineOdds, &BetLedger::PassLineOdds, true},
+    {&BetLedger::Field, &BetLedger::Field, false},
+    {&BetLedger::Come, &BetLedger::Come, false},
+    // The come bets on their numbers and their odds, over the fresh layout.
+    {&BetLedger::ComeFour, nullptr, false},
+    {&BetLedger::ComeFourOdds, nullptr, false},
+    {&BetLedger::ComeFive, nullptr, false},
+    {&BetLedger::ComeFiveOdds, nullptr, false},
+    {&BetLedger::ComeSix, nullptr, false},
+    {&BetLedger::ComeSixOdds, nullptr, false},
+    {&BetLedger::ComeEight, nullptr, false},
+    {&BetLedger::ComeEightOdds, nullptr, false},
+    {&BetLedger::ComeNine, nullptr, false},
+    {&BetLedger::ComeNineOdds, nullptr, false},
+    {&BetLedger::ComeTen, nullptr, false},
+    {&BetLedger::ComeTenOdds, nullptr, false},
+    {&BetLedger::Four, &BetLedger::Four, false},
+    {&BetLedger::Five, &BetLedger::Five, false},
+    {&BetLedger::Six, &BetLedger::Six, false},
+    {&BetLedger::Seven, &BetLedger::Seven, false},
+    {&BetLedger::Eight, &BetLedger::Eight, false},
+    {&BetLedger::Nine, &BetLedger::Nine, false},
+    {&BetLedger::Ten, &BetLedger::Ten, false},
+    {&BetLedger::HardFour, &BetLedger::HardFour, false},
+    {&BetLedger::HardSix, &BetLedger::HardSix, false},
+    {&BetLedger::HardEight, &BetLedger::HardEight, false},
+    {&BetLedger::HardTen, &BetLedger::HardTen, false},
+    {&BetLedger::Two, &BetLedger::Two, false},
+    {&BetLedger::Three, &BetLedger::Three, false},
+    {&BetLedger::Eleven, &BetLedger::Eleven, false},
+    {&BetLedger::Twelve, &BetLedger::Twelve, false},
+    {&BetLedger::AnyCraps, &BetLedger::AnyCraps, false},
+    {&BetLedger::Horn, &BetLedger::Horn, false},
+    {&BetLedger::DontCome, &BetLedger::DontCome, false},
+    {&BetLedger::DontPass, &BetLedger::DontPass, false},
+    // The don't bets on their numbers and their odds, over what is there.
+    {&BetLedger::DontFour, nullptr, false},
+    {&BetLedger::DontFourOdds, nullptr, false},
+    {&BetLedger::DontFive, nullptr, false},
+    {&BetLedger::DontFiveOdds, nullptr, false},
+    {&BetLedger::DontSix, nullptr, false},
+    {&BetLedger::DontSixOdds, nullptr, false},
+    {&BetLedger::DontEight, nullptr, false},
+    {&BetLedger::DontEightOdds, nullptr, false},
+    {&BetLedger::DontNine, nullptr, false},
+    {&BetLedger::DontNineOdds, nullptr, false},
+    {&BetLedger::DontTen, nullptr, false},
+    {&BetLedger::DontTenOdds, nullptr, false},
+    // Both go through the Big Six square, as the table always did: it draws the two stacks anyway.
+    {&BetLedger::BigSix, &BetLedger::BigSix, false},
+    {&BetLedger::BigEight, &BetLedger::BigSix, false},
+    {&BetLedger::CAndE, &BetLedger::CAndE, false},
+};
+
+// Every slot is drawn once by the full redraw, and each region draws its own bet.
+constexpr bool EveryStackHasItsPlace() {
+    for (const rules::BetEntry& bet : rules::BetCatalogue) {
+        int steps = 0;
+        for (const FullRedrawStep& step : FullRedrawOrder)
+            steps += step.Bet == bet.Slot ? 1 : 0;
+        if (steps != 1)
+            return false;
+        for (int region : bet.Regions) {
+            if (region != 0 && StacksOfRegion(region)[0] != bet.Slot && StacksOfRegion(region)[1] != bet.Slot)
+                return false;
+        }
+    }
+    return std::size(FullRedrawOrder) == rules::BetCatalogue.size();
+}
+static_assert(EveryStackHasItsPlace(), "every stack is drawn by the full redraw and by its region");
 
 } // namespace
 
@@ -220,56 +166,15 @@ void RedrawRegionChips(int regionId) {
 }
 
 void RedrawAllChips() {
-    const auto& bets = rules::TableState.Bets;
-    if (bets.PassLine >= 1)
-        RedrawRegionChips(1);
-    if (bets.PassLineOdds >= 1)
-        RedrawRegionChips(41);
-    if (bets.Field != 0)
-        RedrawRegionChips(2);
-    if (bets.Come != 0)
-        RedrawRegionChips(5);
-
-    for (Slot bet :
-         {&BetLedger::ComeFour, &BetLedger::ComeFourOdds, &BetLedger::ComeFive, &BetLedger::ComeFiveOdds,
-          &BetLedger::ComeSix, &BetLedger::ComeSixOdds, &BetLedger::ComeEight, &BetLedger::ComeEightOdds,
-          &BetLedger::ComeNine, &BetLedger::ComeNineOdds, &BetLedger::ComeTen, &BetLedger::ComeTenOdds}) {
-        if (Amount(bet) != 0)
-            DrawStack(bet);
+    for (const FullRedrawStep& step : FullRedrawOrder) {
+        const std::int32_t amount = Amount(step.Bet);
+        if (step.FromOne ? amount < 1 : amount == 0)
+            continue;
+        if (step.RedrawnVia == nullptr)
+            DrawStack(step.Bet);
+        else
+            RedrawRegionChips(rules::RegionOf(step.RedrawnVia));
     }
-
-    constexpr struct {
-        Slot Bet;
-        int Region;
-    } byRegion[] = {
-        {&BetLedger::Four, 6},       {&BetLedger::Five, 7},      {&BetLedger::Six, 8},
-        {&BetLedger::Seven, 12},     {&BetLedger::Eight, 9},     {&BetLedger::Nine, 10},
-        {&BetLedger::Ten, 11},       {&BetLedger::HardFour, 22}, {&BetLedger::HardSix, 23},
-        {&BetLedger::HardEight, 24}, {&BetLedger::HardTen, 25},  {&BetLedger::Two, 19},
-        {&BetLedger::Three, 17},     {&BetLedger::Eleven, 13},   {&BetLedger::Twelve, 15},
-        {&BetLedger::AnyCraps, 21},  {&BetLedger::Horn, 20},     {&BetLedger::DontCome, 4},
-        {&BetLedger::DontPass, 3},
-    };
-    for (const auto& entry : byRegion) {
-        if (Amount(entry.Bet) != 0)
-            RedrawRegionChips(entry.Region);
-    }
-
-    for (Slot bet :
-         {&BetLedger::DontFour, &BetLedger::DontFourOdds, &BetLedger::DontFive, &BetLedger::DontFiveOdds,
-          &BetLedger::DontSix, &BetLedger::DontSixOdds, &BetLedger::DontEight, &BetLedger::DontEightOdds,
-          &BetLedger::DontNine, &BetLedger::DontNineOdds, &BetLedger::DontTen, &BetLedger::DontTenOdds}) {
-        if (Amount(bet) != 0)
-            DrawStack(bet);
-    }
-
-    // Both go through the Big Six square, as the table always did: it draws the two stacks anyway.
-    if (bets.BigSix != 0)
-        RedrawRegionChips(27);
-    if (bets.BigEight != 0)
-        RedrawRegionChips(27);
-    if (bets.CAndE != 0)
-        RedrawRegionChips(28);
 }
 
 } // namespace render

@@ -234,17 +234,24 @@ inline constexpr std::array<BetEntry, BetSlotCount> Rows = {
 // The 50 bets in the order of the region table.
 inline constexpr const std::array<BetEntry, BetSlotCount>& BetCatalogue = catalogue_rows::Rows;
 
-// The catalogue entry of a region id, or nullptr for regions without a slot (35 to 40, 60, others).
-constexpr const BetEntry* FindBet(int regionId) {
+// The place in the catalogue of the bet of a region id, or -1 for regions without a slot (35 to
+// 40, 60, others). An index rather than a pointer, so that checks at compile time can use it.
+constexpr int IndexOfRegion(int regionId) {
     if (regionId < 1) {
-        return nullptr;
+        return -1;
     }
-    for (const BetEntry& bet : BetCatalogue) {
-        if (bet.Regions[0] == regionId || bet.Regions[1] == regionId) {
-            return &bet;
+    for (std::size_t i = 0; i < BetCatalogue.size(); ++i) {
+        if (BetCatalogue[i].Regions[0] == regionId || BetCatalogue[i].Regions[1] == regionId) {
+            return static_cast<int>(i);
         }
     }
-    return nullptr;
+    return -1;
+}
+
+// The catalogue entry of a region id, or nullptr for regions without a slot.
+constexpr const BetEntry* FindBet(int regionId) {
+    const int index = IndexOfRegion(regionId);
+    return index < 0 ? nullptr : &BetCatalogue[static_cast<std::size_t>(index)];
 }
 
 // The catalogue entry of a slot; every slot of the ledger has one.
