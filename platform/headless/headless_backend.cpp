@@ -134,7 +134,7 @@ void HeadlessBackend::Pump(std::chrono::milliseconds maxWait) {
             step.Action();
             break;
         case Step::Kind::Wait:
-            Clock += static_cast<std::uint64_t>(step.Duration.count()) * 1000;
+            Clock += static_cast<std::uint64_t>(step.Duration.count());
             break;
         case Step::Kind::Input:
             Feed(step.Event);
@@ -177,7 +177,39 @@ std::uint32_t HeadlessBackend::TicksSinceMidnight() {
 
 void HeadlessBackend::Tone(int frequency, int extraTicks) {
     const std::uint64_t start = Clock;
-    Clock = StartOfTick(TicksAt(Clock) + 1 + static_cast<std::uint64_t>(std::max(0, extraTicks)));
+    const std::uint64_t end =
+        StartOfTick(TicksAt(Clock) + 1 + static_cast<std::uint64_t>(std::max(0, extraTicks)));
+    // As on the real backend the tone's wait runs the script on: input that comes meanwhile is
+    // queued for the program, and a wait of the script that outlasts the tone goes on after it.
+    Sounding = true;
+    while (Clock < end) {
+        if (Script.empty()) {
+            Clock = end;
+            break;
+        }
+        Step step = std::move(Script.front());
+        Script.pop_front();
+        switch (step.Type) {
+        case Step::Kind::Action:
+            step.Action();
+            break;
+        case Step::Kind::Wait: {
+            const std::uint64_t wait = static_cast<std::uint64_t>(step.Duration.count());
+            if (Clock + wait > end) {
+                step.Duration = std::chrono::microseconds(Clock + wait - end);
+                Script.push_front(std::move(step));
+                Clock = end;
+            } else {
+                Clock += wait;
+            }
+            break;
+        }
+        case Step::Kind::Input:
+            Feed(step.Event);
+            break;
+        }
+    }
+    Sounding = false;
     ToneLog.push_back({frequency, start, Clock});
 }
 

@@ -44,6 +44,8 @@ public:
     std::uint64_t NowMicroseconds() const { return Clock; }
     void Advance(std::chrono::microseconds duration) { Clock += duration.count(); }
     const std::vector<ToneRecord>& Tones() const { return ToneLog; }
+    // True while a tone sounds: the program waits on the clock, not for input.
+    bool ToneSounding() const { return Sounding; }
     int PresentCount() const { return Presents; }
     Rect LastPresented() const { return Presented; } // the changed rectangle of the last present
     PointerShape Pointer() const { return Shape; }
@@ -73,7 +75,7 @@ private:
     struct Step {
         enum class Kind { Input, Wait, Action } Type = Kind::Input;
         InputEvent Event;
-        std::chrono::milliseconds Duration{0};
+        std::chrono::microseconds Duration{0};
         std::function<void()> Action;
     };
     void QueueButton(InputEvent::Type kind, Point screen, std::uint32_t button); // moves there first
@@ -85,6 +87,7 @@ private:
     std::uint32_t Buttons = 0;
     Point PointerAt;
     std::vector<ToneRecord> ToneLog;
+    bool Sounding = false;
     int Presents = 0;
     Rect Presented;
     PointerShape Shape = PointerShape::Arrow;

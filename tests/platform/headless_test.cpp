@@ -44,6 +44,35 @@ TEST_F(WindowTest, ToneShowsWhatWasDrawnBeforeItSounds) {
     EXPECT_EQ(Headless->PresentCount(), before + 1);
 }
 
+// A roll's tones run the script on as the real clock would: the keys that come meanwhile wait
+// in the queue for the program, and a wait longer than the tones goes on after them.
+TEST_F(WindowTest, TonesRunTheScriptOnAndInputWaitsForTheProgram) {
+    const WindowHandle table = MakeWindow({0, 0, 640, 480});
+    RunMessages();
+    Log().clear();
+    const std::uint64_t start = Headless->NowMicroseconds();
+    bool sounding = false;
+    Headless->PressKey(Key::Up);
+    Headless->Wait(milliseconds(20));
+    Headless->Run([&] { sounding = Headless->ToneSounding(); });
+    Headless->PressKey(Key::Down);
+    Headless->Wait(milliseconds(200));
+    Headless->PressKey(Key::Enter);
+    SoundTone(20, 0);
+    SoundTone(20, 0);
+    EXPECT_TRUE(sounding);
+    EXPECT_FALSE(Headless->ToneSounding());
+    EXPECT_TRUE(Log().empty()) << "nothing is taken while the tones sound";
+    const std::uint64_t afterTones = Headless->NowMicroseconds();
+    EXPECT_LT(afterTones - start, 2 * 55'000u);
+    RunMessages();
+    std::vector<Key> keys;
+    for (const Message& m : Taken(MessageKind::KeyDown, table))
+        keys.push_back(m.KeyCode);
+    EXPECT_EQ(keys, (std::vector<Key>{Key::Up, Key::Down, Key::Enter}));
+    EXPECT_EQ(Headless->NowMicroseconds() - start, 220'000u) << "the long wait went on after the tones";
+}
+
 // Width and height from a PNG file's header.
 Size PngSize(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);

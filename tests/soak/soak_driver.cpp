@@ -165,7 +165,7 @@ private:
     }
     // Most steps wait long enough that two clicks do not make a double click.
     void Pause() {
-        if (Chance(0.9))
+        if (Chance(Options.Impatient ? 0.3 : 0.9))
             Backend.Wait(std::chrono::milliseconds(600));
     }
 
@@ -213,6 +213,7 @@ private:
     std::uint64_t Rolls = 0;
     std::map<int, std::uint64_t> DialogsSeen;
     std::uint64_t Alerts = 0;
+    std::uint64_t BusySteps = 0; // steps begun while the program was not waiting for input
     int StuckSteps = 0;
     bool Started = false;
     Snapshot Previous;
@@ -222,10 +223,17 @@ private:
 };
 
 void Driver::Next() {
-    // Each step waits until the program has taken every message the one before it made, so that
-    // a step never lands in the middle of another (a command posted while a roll is still due).
-    // With nothing pending the look pumps an empty script: it changes nothing.
-    if (platform::WaitForMessage(std::chrono::milliseconds(0))) {
+    // Each step waits until the program has taken every message the one before it made and is
+    // not in a roll, so that a step never lands in the middle of another (a command posted while
+    // a roll is still due). With nothing pending the look pumps an empty script: it changes
+    // nothing. The impatient player goes on a moment later whatever the program is doing.
+    const bool busy = platform::WaitForMessage(std::chrono::milliseconds(0)) || Backend.ToneSounding();
+    if (Options.Impatient) {
+        Backend.Wait(std::chrono::milliseconds(Uniform(1, 60)));
+        BusySteps += busy ? 1 : 0;
+    } else if (busy) {
+        // A moment passes before the next look, so that a roll's tone waiting on the clock ends.
+        Backend.Wait(std::chrono::milliseconds(1));
         InputEvent nothing;
         nothing.Kind = InputEvent::Type::Text;
         Backend.Queue(nothing);
@@ -597,11 +605,13 @@ void Driver::Finish() {
     std::string dialogs;
     for (const auto& [number, count] : DialogsSeen)
         dialogs += " " + std::to_string(number) + ":" + std::to_string(count);
-    std::printf(
-        "soak seed %llu: %llu events, %llu checks, %llu rolls, %llu alerts, dialogs%s: every check held\n",
-        static_cast<unsigned long long>(Options.Seed), static_cast<unsigned long long>(Fed),
-        static_cast<unsigned long long>(Checks), static_cast<unsigned long long>(Rolls),
-        static_cast<unsigned long long>(Alerts), dialogs.c_str());
+    const std::string busy =
+        Options.Impatient ? ", " + std::to_string(BusySteps) + " steps while the program was busy" : "";
+    std::printf("soak seed %llu: %llu events, %llu checks, %llu rolls, %llu alerts, dialogs%s%s: every check "
+                "held\n",
+                static_cast<unsigned long long>(Options.Seed), static_cast<unsigned long long>(Fed),
+                static_cast<unsigned long long>(Checks), static_cast<unsigned long long>(Rolls),
+                static_cast<unsigned long long>(Alerts), dialogs.c_str(), busy.c_str());
     std::fflush(stdout);
     Signal(InputEvent::Type::QuitRequest);
     WaitForEnd(0);

@@ -12,6 +12,9 @@ struct SoakOptions {
     std::filesystem::path SettingsDirectory;
     std::filesystem::path HelpDirectory;
     std::filesystem::path FailureScreenshot; // written when a check fails; none when empty
+    // The impatient player does not wait for the program: each step comes a moment after the one
+    // before, while a roll runs or a dialog opens or closes.
+    bool Impatient = false;
 };
 
 // Starts the game and never returns: the process ends with status 0 when every check held

@@ -1,6 +1,7 @@
-// The soak program: ruxo_soak [--events N] [--seed S] [--jobs J]. With several jobs each runs in
-// a process of its own (the game ends its process when it shuts down) on its share of the
-// events, with seeds S, S + 1, ...; the status is 0 only when every job held every check.
+// The soak program: ruxo_soak [--events N] [--seed S] [--jobs J] [--impatient 0|1]. With several
+// jobs each runs in a process of its own (the game ends its process when it shuts down) on its
+// share of the events, with seeds S, S + 1, ...; the status is 0 only when every job held every
+// check. The impatient player's input comes while rolls run and dialogs open and close.
 #include "tests/soak/soak_driver.h"
 
 #include <cstdio>
@@ -40,7 +41,7 @@ void RemoveSettingsDirectory() {
 }
 
 [[noreturn]] void Usage() {
-    std::fprintf(stderr, "usage: ruxo_soak [--events N] [--seed S] [--jobs J]\n");
+    std::fprintf(stderr, "usage: ruxo_soak [--events N] [--seed S] [--jobs J] [--impatient 0|1]\n");
     std::exit(2);
 }
 
@@ -61,6 +62,8 @@ int main(int argc, char** argv) {
             options.Seed = value;
         else if (std::strcmp(argv[i], "--jobs") == 0 && value >= 1)
             jobs = value;
+        else if (std::strcmp(argv[i], "--impatient") == 0 && value <= 1)
+            options.Impatient = value == 1;
         else
             Usage();
     }
