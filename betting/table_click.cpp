@@ -35,7 +35,7 @@ void OnTableClick() {
     rules::TableRecord& table = rules::TableState;
     window::WaitForButtonsUp();
     // The bet is where the button was let go, not where it went down.
-    const platform::Point pointer = platform::PointerPosition(window::TableWindow);
+    const platform::Point pointer = platform::PointerPosition(window::Table.TableWindow);
     table.MouseX = pointer.X;
     table.MouseY = pointer.Y;
     if (table.MouseY >= ChipRackTop) {

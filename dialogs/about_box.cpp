@@ -58,7 +58,7 @@ void ShowAboutBox() {
     platform::SetFocus(platform::ControlHandle(Number, OkButton));
     DrawLogo();
     EnableTable(false);
-    window::DialogOpen = 1;
+    window::Modal.DialogOpen = 1;
     WaitForClose(AboutClosing);
     EnableTable(true);
     platform::CloseDialog(Number);

@@ -80,7 +80,7 @@ void BetAmountDialog() {
     platform::SetFocus(platform::ControlHandle(Number, AmountField));
     EnableTable(false);
     platform::ShowDialog(Number);
-    window::DialogOpen = 1;
+    window::Modal.DialogOpen = 1;
     WaitForClose(BetAmountClosing, BetAmountTurn);
     rules::TableState.BetAmount = ReadAmount(FieldText());
     rules::TableState.TakeBack = IsChecked(Number, TakeBackBox) ? 1 : 0;

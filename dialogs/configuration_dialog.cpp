@@ -100,7 +100,7 @@ void ShowConfigurationDialog() {
     if (table.SoundEnabled == 1) {
         SetChecked(Number, SoundBox, true);
     }
-    window::DialogOpen = 1;
+    window::Modal.DialogOpen = 1;
     WaitForClose(ConfigurationClosing);
 
     // The focus tells which button closed it: a clicked push button takes the focus, and Enter
@@ -119,8 +119,8 @@ void ShowConfigurationDialog() {
     EnableTable(true);
     platform::CloseDialog(Number);
     rules::DrawStatusLine();
-    window::SkipNextRepaint = 0;
-    window::DialogOpen = 0;
+    window::Modal.SkipNextRepaint = 0;
+    window::Modal.DialogOpen = 0;
 }
 
 } // namespace dialogs

@@ -17,8 +17,8 @@ bool TableCovered(platform::Size client) {
     constexpr int Step = 16;
     for (int y = 0; y < client.Height; y += Step) {
         for (int x = 0; x < client.Width; x += Step) {
-            const platform::Point screen = platform::ClientToScreen(window::TableWindow, {x, y});
-            if (platform::WindowAtScreenPoint(screen) != window::TableWindow) {
+            const platform::Point screen = platform::ClientToScreen(window::Table.TableWindow, {x, y});
+            if (platform::WindowAtScreenPoint(screen) != window::Table.TableWindow) {
                 return true;
             }
         }
@@ -31,25 +31,26 @@ bool TableCovered(platform::Size client) {
 void CaptureSavedScreen() {
     window::ReleaseSavedScreen();
     // Both corners of the client rectangle are taken, one pixel more each way than the client.
-    const platform::Size client = platform::ClientSize(window::TableWindow);
-    window::SavedScreen =
-        platform::CopyWindowToBitmap(window::TableWindow, {0, 0, client.Width + 1, client.Height + 1});
-    window::SavedScreenCovered = TableCovered(client) ? 1 : 0;
+    const platform::Size client = platform::ClientSize(window::Table.TableWindow);
+    window::Modal.SavedScreen =
+        platform::CopyWindowToBitmap(window::Table.TableWindow, {0, 0, client.Width + 1, client.Height + 1});
+    window::Modal.SavedScreenCovered = TableCovered(client) ? 1 : 0;
 }
 
 void PutBackSavedScreen() {
-    if (window::SavedScreenCovered == 1) {
+    if (window::Modal.SavedScreenCovered == 1) {
         render::RepaintTable();
         return;
     }
     window::SelectTableTarget();
-    platform::DrawBitmap(window::DrawingTarget, 0, 0, window::SavedScreen, platform::RasterOp::Copy);
+    platform::DrawBitmap(window::Table.DrawingTarget, 0, 0, window::Modal.SavedScreen,
+                         platform::RasterOp::Copy);
 }
 
 void FinishDialog() {
     PutBackSavedScreen();
-    window::SkipNextRepaint = 1;
-    window::DialogOpen = 0;
+    window::Modal.SkipNextRepaint = 1;
+    window::Modal.DialogOpen = 0;
 }
 
 void CreateDialog(int number, int x, int y, int width, int height, std::string_view caption,
@@ -105,7 +106,7 @@ bool HasFocus(int number, int controlId) {
 }
 
 void EnableTable(bool enabled) {
-    platform::EnableWindow(window::TableWindow, enabled);
+    platform::EnableWindow(window::Table.TableWindow, enabled);
 }
 
 } // namespace dialogs

@@ -162,7 +162,7 @@ void ShowResultsDialog() {
     CreateControls(Number, controls);
     platform::ShowDialog(Number);
     DrawChartOfTheTable();
-    window::DialogOpen = 1;
+    window::Modal.DialogOpen = 1;
     EnableTable(false);
     WaitForClose(ResultsClosing);
     EnableTable(true);

@@ -67,7 +67,7 @@ std::int32_t ShowWinner(std::string_view betName, std::int32_t betAmount, std::i
     SetChecked(WinnerDialog, SameBetButton, true);
     platform::ShowDialog(WinnerDialog);
     EnableTable(false);
-    window::DialogOpen = 1;
+    window::Modal.DialogOpen = 1;
     WaitForClose(WinnerClosing);
     WaitForButtonsUpWithoutPolling();
     EnableTable(true);

@@ -28,6 +28,12 @@ void MarkScreenChanged(Rect changed) {
     TheScreen().Changed = Union(TheScreen().Changed, Intersect(changed, WholeScreen));
 }
 
+void ResetScreen() {
+    ScreenState& screen = TheScreen();
+    screen.Pixels.fill(0);
+    screen.Changed = WholeScreen;
+}
+
 Rect TakeScreenChanged() {
     const Rect changed = TheScreen().Changed;
     TheScreen().Changed = Rect{};

@@ -33,9 +33,10 @@ void DrawChips(platform::BitmapHandle chip, std::int32_t count, int x, int y, st
         // Chips past the right edge of the screen cannot show; a huge stack stops there.
         if (left >= platform::ScreenWidth)
             return;
-        platform::DrawBitmap(window::DrawingTarget, static_cast<int>(left), y, Bitmaps.ChipMask,
+        platform::DrawBitmap(window::Table.DrawingTarget, static_cast<int>(left), y, Bitmaps.ChipMask,
                              platform::RasterOp::Paint);
-        platform::DrawBitmap(window::DrawingTarget, static_cast<int>(left), y, chip, platform::RasterOp::And);
+        platform::DrawBitmap(window::Table.DrawingTarget, static_cast<int>(left), y, chip,
+                             platform::RasterOp::And);
     }
 }
 

@@ -17,8 +17,8 @@ platform::BitmapHandle DieBitmap(int face) {
 } // namespace
 
 void DrawDice(int a, int b) {
-    platform::DrawBitmap(window::DrawingTarget, 101, 180, DieBitmap(a), platform::RasterOp::Copy);
-    platform::DrawBitmap(window::DrawingTarget, 157, 180, DieBitmap(b), platform::RasterOp::Copy);
+    platform::DrawBitmap(window::Table.DrawingTarget, 101, 180, DieBitmap(a), platform::RasterOp::Copy);
+    platform::DrawBitmap(window::Table.DrawingTarget, 157, 180, DieBitmap(b), platform::RasterOp::Copy);
 }
 
 void DrawPuck(int point) {
@@ -45,8 +45,8 @@ void DrawPuck(int point) {
         break;
     }
     const platform::BitmapHandle puck = point != 0 ? Bitmaps.PuckOn : Bitmaps.PuckOff;
-    platform::DrawBitmap(window::DrawingTarget, PuckX, 10, Bitmaps.PuckMask, platform::RasterOp::Paint);
-    platform::DrawBitmap(window::DrawingTarget, PuckX, 10, puck, platform::RasterOp::And);
+    platform::DrawBitmap(window::Table.DrawingTarget, PuckX, 10, Bitmaps.PuckMask, platform::RasterOp::Paint);
+    platform::DrawBitmap(window::Table.DrawingTarget, PuckX, 10, puck, platform::RasterOp::And);
 }
 
 void ErasePuckStrip() {

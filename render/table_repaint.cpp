@@ -15,7 +15,7 @@ using window::CopyFromLayout;
 
 void RepaintTable() {
     window::SelectTableTarget();
-    CopyFromLayout(0, 0, window::ClientWidth, window::ClientHeight);
+    CopyFromLayout(0, 0, window::Table.ClientWidth, window::Table.ClientHeight);
     DrawDice(rules::TableState.DieFace1, rules::TableState.DieFace2);
     DrawPuck(rules::TableState.Point);
     RedrawAllChips();
@@ -35,14 +35,15 @@ void RepaintAfterSeven() {
 void DefaultEventHandler() {
     if (window::Event.Kind != window::EventKind::RedrawRequest)
         return;
-    if (window::SkipNextRepaint == 0) {
+    if (window::Modal.SkipNextRepaint == 0) {
         window::SelectTableTarget();
-        if (window::DialogOpen == 1 && window::SavedScreenCovered == 0)
-            platform::DrawBitmap(window::DrawingTarget, 0, 0, window::SavedScreen, platform::RasterOp::Copy);
+        if (window::Modal.DialogOpen == 1 && window::Modal.SavedScreenCovered == 0)
+            platform::DrawBitmap(window::Table.DrawingTarget, 0, 0, window::Modal.SavedScreen,
+                                 platform::RasterOp::Copy);
         else
             RepaintTable();
     }
-    window::SkipNextRepaint = 0;
+    window::Modal.SkipNextRepaint = 0;
 }
 
 } // namespace render

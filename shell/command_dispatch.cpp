@@ -31,7 +31,7 @@ void ToggleBetsWorkOnCome() {
 void DispatchCommand() {
     // A command of the table's menu that was already queued when a dialog opened would start
     // its own dialog inside that one; while a dialog waits the menu bar is disabled, so it is dropped.
-    if (window::Event.DialogNumber != 0 || window::DialogOpen != 0)
+    if (window::Event.DialogNumber != 0 || window::Modal.DialogOpen != 0)
         return;
     rules::TableState.MenuBetId = 0;
     switch (window::Event.ItemNumber) {

@@ -20,7 +20,7 @@ int MenuBetRegion(int itemNumber) {
         }
         // A grey odds item is never taken, however its command arrives.
         if (bet.Family == rules::RuleFamily::Odds &&
-            !platform::IsMenuItemEnabled(window::TableMenuBar, itemNumber)) {
+            !platform::IsMenuItemEnabled(window::Table.TableMenuBar, itemNumber)) {
             return 0;
         }
         return bet.Regions[0];

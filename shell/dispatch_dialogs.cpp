@@ -53,7 +53,7 @@ bool DispatchDialogItem(int itemNumber) {
         return true;
     case HelpItem:
         platform::SetHelpDirectory(HelpDirectory());
-        platform::OpenHelp(HelpFileName, window::TableWindow);
+        platform::OpenHelp(HelpFileName, window::Table.TableWindow);
         return true;
     case AboutItem:
         dialogs::ShowAboutBox();

@@ -30,7 +30,7 @@ void RunEventLoop() {
             betting::OnTableClick();
         }
         const bool rightPress = window::LiveButtons() == Right || poll.RightPressSeen;
-        if (rightPress && platform::FocusWindow() == window::TableWindow) {
+        if (rightPress && platform::FocusWindow() == window::Table.TableWindow) {
             poll.RightPressSeen = false;
             window::WaitForButtonsUp();
             rules::RollDice();

@@ -97,7 +97,7 @@ void ReadMenuText() {
 
 void BuildMenuBar() {
     ReadMenuText();
-    window::TableMenuBar = platform::CreateMenuBar();
+    window::Table.TableMenuBar = platform::CreateMenuBar();
     int number = 0;
     while (number < MenuTextCount && !MenuText[number].empty()) {
         const std::string& title = MenuText[number];
@@ -109,28 +109,28 @@ void BuildMenuBar() {
             else
                 platform::AppendMenuItem(popup, number, MenuText[number]);
         }
-        platform::AppendPopup(window::TableMenuBar, popup, title);
+        platform::AppendPopup(window::Table.TableMenuBar, popup, title);
         ++number; // past the empty entry that ends the pop-up
     }
-    platform::AttachMenuBar(window::TableWindow, window::TableMenuBar);
-    platform::DrawMenuBar(window::TableWindow);
+    platform::AttachMenuBar(window::Table.TableWindow, window::Table.TableMenuBar);
+    platform::DrawMenuBar(window::Table.TableWindow);
     for (int item = rules::FirstOddsItem; item <= rules::LastOddsItem; ++item)
-        platform::EnableMenuItem(window::TableMenuBar, item, false);
+        platform::EnableMenuItem(window::Table.TableMenuBar, item, false);
     if (rules::TableState.BetsWorkOnCome == 1)
         SetMenuCheck(BetsWorkOnComeItem, true);
 }
 
 void UpdateOddsItem(std::int32_t amount, int item) {
-    platform::EnableMenuItem(window::TableMenuBar, item, amount >= 1 && rules::TableState.Point > 0);
+    platform::EnableMenuItem(window::Table.TableMenuBar, item, amount >= 1 && rules::TableState.Point > 0);
 }
 
 void RelabelMenuItem(int item, std::string_view text) {
-    platform::ModifyMenuItem(window::TableMenuBar, item, text, false);
+    platform::ModifyMenuItem(window::Table.TableMenuBar, item, text, false);
 }
 
 void SetMenuCheck(int item, bool checked) {
-    platform::ModifyMenuItem(window::TableMenuBar, item, platform::MenuItemText(window::TableMenuBar, item),
-                             checked);
+    platform::ModifyMenuItem(window::Table.TableMenuBar, item,
+                             platform::MenuItemText(window::Table.TableMenuBar, item), checked);
 }
 
 } // namespace shell

@@ -56,21 +56,21 @@ void StartProgram() {
 }
 
 void ShutDown() {
-    if (window::LayoutCopy != 0) {
-        ReleaseObjects(window::LayoutCopy);
-        platform::DeleteSurface(window::LayoutCopy);
-        window::LayoutCopy = 0;
+    if (window::Table.LayoutCopy != 0) {
+        ReleaseObjects(window::Table.LayoutCopy);
+        platform::DeleteSurface(window::Table.LayoutCopy);
+        window::Table.LayoutCopy = 0;
     }
-    if (window::TableSurface != 0) {
-        ReleaseObjects(window::TableSurface);
-        platform::ReleaseWindowSurface(window::TableSurface);
-        window::TableSurface = 0;
+    if (window::Table.TableSurface != 0) {
+        ReleaseObjects(window::Table.TableSurface);
+        platform::ReleaseWindowSurface(window::Table.TableSurface);
+        window::Table.TableSurface = 0;
     }
     render::DeleteBitmaps();
     window::ReleaseSavedScreen();
-    if (window::TableWindow != 0)
-        platform::DestroyWindow(window::TableWindow);
-    window::TableWindow = 0;
+    if (window::Table.TableWindow != 0)
+        platform::DestroyWindow(window::Table.TableWindow);
+    window::Table.TableWindow = 0;
     platform::ExitProgram(0);
 }
 

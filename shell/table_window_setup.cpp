@@ -19,27 +19,28 @@ void CreateTableWindow() {
     request.Outer = {0, 0, 640, 480};
     request.Style = Popup | Visible | Caption | SystemMenu | MinimizeBox;
     request.Procedure = TableWindowProcedure;
-    window::TableWindow = platform::CreateTopWindow(request);
-    if (window::TableWindow == 0)
+    window::Table.TableWindow = platform::CreateTopWindow(request);
+    if (window::Table.TableWindow == 0)
         platform::FatalError("RUXO! cannot open its window.");
-    platform::SetWindowText(window::TableWindow, window::TableCaption);
+    platform::SetWindowText(window::Table.TableWindow, window::TableCaption);
 
     // The menu bar takes its height from the client area, so it comes before any drawing.
     BuildMenuBar();
 
-    window::TableSurface = platform::WindowSurface(window::TableWindow);
-    if (window::TableSurface == 0)
+    window::Table.TableSurface = platform::WindowSurface(window::Table.TableWindow);
+    if (window::Table.TableSurface == 0)
         platform::FatalError("RUXO! cannot draw into its window.");
     window::SelectTableTarget();
-    platform::DrawBitmap(window::TableSurface, 0, 0, render::Bitmaps.Layout, platform::RasterOp::Copy);
-    window::RailColour = platform::GetPixel(window::TableSurface, {5, 50});
+    platform::DrawBitmap(window::Table.TableSurface, 0, 0, render::Bitmaps.Layout, platform::RasterOp::Copy);
+    window::Table.RailColour = platform::GetPixel(window::Table.TableSurface, {5, 50});
 
-    window::LayoutCopy = platform::CreateMemorySurface();
-    if (window::LayoutCopy == 0)
+    window::Table.LayoutCopy = platform::CreateMemorySurface();
+    if (window::Table.LayoutCopy == 0)
         platform::FatalError("RUXO! cannot make its drawing surface.");
-    platform::SelectBitmap(window::LayoutCopy, render::Bitmaps.Layout);
-    platform::BlockTransfer(window::LayoutCopy, 0, 0, window::ClientWidth, window::ClientHeight,
-                            window::TableSurface, 0, 0, platform::RasterOp::Copy);
+    platform::SelectBitmap(window::Table.LayoutCopy, render::Bitmaps.Layout);
+    platform::BlockTransfer(window::Table.LayoutCopy, 0, 0, window::Table.ClientWidth,
+                            window::Table.ClientHeight, window::Table.TableSurface, 0, 0,
+                            platform::RasterOp::Copy);
 
     window::SelectTableTarget();
     render::RepaintTable();

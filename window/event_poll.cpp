@@ -15,7 +15,7 @@ PollMemory Poll;
 namespace {
 
 bool IsProgramWindow(platform::WindowHandle window) {
-    return window != 0 && (window == TableWindow || platform::DialogNumberOf(window) >= 0);
+    return window != 0 && (window == Table.TableWindow || platform::DialogNumberOf(window) >= 0);
 }
 
 std::uint32_t DoubleClickBit(std::uint32_t button) {
@@ -39,7 +39,7 @@ void RecordPointer(const platform::Message& message) {
     if (message.Kind == platform::MessageKind::DoubleClick)
         Poll.LastPointerButtons |= DoubleClickBit(message.ChangedButton);
     if (message.Kind == platform::MessageKind::ButtonDown && message.Buttons == platform::Button::Right &&
-        platform::FocusWindow() == TableWindow)
+        platform::FocusWindow() == Table.TableWindow)
         Poll.RightPressSeen = true;
 }
 
@@ -61,7 +61,7 @@ void Record(const platform::Message& message) {
     using platform::MessageKind;
     switch (message.Kind) {
     case MessageKind::Paint:
-        if (message.Window == TableWindow)
+        if (message.Window == Table.TableWindow)
             Event.Kind = EventKind::RedrawRequest;
         break;
     case MessageKind::CloseRequest:
@@ -110,7 +110,7 @@ void PollEvent() {
         platform::DispatchMessage(message);
     }
     Event.LastButtons = Poll.LastPointerButtons;
-    Event.WindowNumber = message.Window == TableWindow ? TableWindowNumber : 0;
+    Event.WindowNumber = message.Window == Table.TableWindow ? TableWindowNumber : 0;
     if (Event.Kind == EventKind::CloseRequest && Event.WindowNumber == TableWindowNumber)
         Poll.CloseRequested = true;
 

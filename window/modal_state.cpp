@@ -3,16 +3,13 @@
 
 namespace window {
 
-platform::BitmapHandle SavedScreen = 0;
-std::uint8_t SavedScreenCovered = 0;
-std::uint8_t DialogOpen = 0;
-std::uint8_t SkipNextRepaint = 0;
+ModalRecord Modal;
 
 void ReleaseSavedScreen() {
-    if (SavedScreen >= 32) {
-        platform::DeleteBitmap(SavedScreen);
+    if (Modal.SavedScreen >= 32) {
+        platform::DeleteBitmap(Modal.SavedScreen);
     }
-    SavedScreen = 0;
+    Modal.SavedScreen = 0;
 }
 
 } // namespace window

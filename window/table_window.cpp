@@ -3,24 +3,18 @@
 
 namespace window {
 
-platform::WindowHandle TableWindow = 0;
-platform::SurfaceHandle TableSurface = 0;
-platform::MenuHandle TableMenuBar = 0;
-platform::SurfaceHandle LayoutCopy = 0;
-platform::Colour RailColour;
-platform::SurfaceHandle DrawingTarget = 0;
-int ClientWidth = 0;
-int ClientHeight = 0;
+TableWindowRecord Table;
 
 void SelectTableTarget() {
-    DrawingTarget = TableSurface;
-    const platform::Size size = platform::ClientSize(TableWindow);
-    ClientWidth = size.Width;
-    ClientHeight = size.Height;
+    Table.DrawingTarget = Table.TableSurface;
+    const platform::Size size = platform::ClientSize(Table.TableWindow);
+    Table.ClientWidth = size.Width;
+    Table.ClientHeight = size.Height;
 }
 
 void CopyFromLayout(int x, int y, int width, int height) {
-    platform::BlockTransfer(DrawingTarget, x, y, width, height, LayoutCopy, x, y, platform::RasterOp::Copy);
+    platform::BlockTransfer(Table.DrawingTarget, x, y, width, height, Table.LayoutCopy, x, y,
+                            platform::RasterOp::Copy);
 }
 
 } // namespace window

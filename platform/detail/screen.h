@@ -18,6 +18,8 @@ namespace platform::detail {
 
 // ScreenWidth x ScreenHeight pixels, 0x00RRGGBB, row after row.
 std::span<std::uint32_t> ScreenPixels();
+// Blackens the screen; the next frame is shown whole, as the first one is (between tests).
+void ResetScreen();
 // Adds a screen rectangle to what changed since the screen was last shown.
 void MarkScreenChanged(Rect changed);
 // What changed since the last call, inside the screen; empty when nothing did.

@@ -24,7 +24,7 @@ protected:
     // The menu item as the menu bar sends it; the flow and its dialogs run inside the poll.
     void ChooseItem(int item) {
         platform::Message command;
-        command.Window = window::TableWindow;
+        command.Window = window::Table.TableWindow;
         command.Kind = platform::MessageKind::Command;
         command.CommandId = item;
         platform::PostMessage(command);
@@ -203,7 +203,7 @@ TEST_F(TableClick, APassLineTakeBackDuringAPointIsRefusedOnce) {
 }
 
 TEST_F(TableClick, AGreyOddsItemPlacesNothing) {
-    ASSERT_FALSE(platform::IsMenuItemEnabled(window::TableMenuBar, 47));
+    ASSERT_FALSE(platform::IsMenuItemEnabled(window::Table.TableMenuBar, 47));
     ChooseItem(47);
     EXPECT_EQ(platform::DialogWindow(BetAmount), 0u);
     EXPECT_EQ(rules::TableState.Bets.PassLineOdds, 0);

@@ -7,6 +7,7 @@
 #include "platform/menu.h"
 #include "render/bitmap_set.h"
 #include "table_fixture.h"
+#include "window/modal_state.h"
 
 #include <fstream>
 #include <sstream>
@@ -120,9 +121,9 @@ TEST_F(GameDialogs, ConfigurationUseSaveCancelAndEnter) {
         EXPECT_EQ(SettingsFileText(),
                   c.Saved ? "[Ruxo!]\nCash=100\nOdds=3\nMinimum=5\nWorking=0\nSound=0\n" : "")
             << label;
-        EXPECT_EQ(window::DialogOpen, 0);
-        EXPECT_EQ(window::SkipNextRepaint, 0);
-        EXPECT_TRUE(platform::IsWindowEnabled(window::TableWindow));
+        EXPECT_EQ(window::Modal.DialogOpen, 0);
+        EXPECT_EQ(window::Modal.SkipNextRepaint, 0);
+        EXPECT_TRUE(platform::IsWindowEnabled(window::Table.TableWindow));
     }
 }
 
@@ -231,7 +232,7 @@ TEST_F(GameDialogs, TheChartAndTheLogoComeBackWhenTheirDialogIsPaintedAgain) {
 TEST_F(GameDialogs, AWindowThatLayOverTheTableLeavesNoPictureOfItselfBehind) {
     const std::vector<std::uint32_t> table = Screen();
     // With nothing over the table its saved picture is put back, as always.
-    Then([] { EXPECT_EQ(window::SavedScreenCovered, 0); });
+    Then([] { EXPECT_EQ(window::Modal.SavedScreenCovered, 0); });
     ClickControl(About, 103);
     dialogs::ShowAboutBox();
     // The help viewer, say, lying over the right of the table when the dialog opens.
@@ -254,7 +255,7 @@ TEST_F(GameDialogs, AWindowThatLayOverTheTableLeavesNoPictureOfItselfBehind) {
     };
     Idle();
     Then([cover] {
-        EXPECT_EQ(window::SavedScreenCovered, 1);
+        EXPECT_EQ(window::Modal.SavedScreenCovered, 1);
         platform::DestroyWindow(cover);
     });
     Idle();
@@ -267,7 +268,7 @@ TEST_F(GameDialogs, AWindowThatLayOverTheTableLeavesNoPictureOfItselfBehind) {
 TEST_F(GameDialogs, RetrieveAndSaveConfig) {
     const auto choose = [this](int item) {
         platform::Message command;
-        command.Window = window::TableWindow;
+        command.Window = window::Table.TableWindow;
         command.Kind = platform::MessageKind::Command;
         command.CommandId = item;
         platform::PostMessage(command);
@@ -280,7 +281,7 @@ TEST_F(GameDialogs, RetrieveAndSaveConfig) {
     EXPECT_EQ(rules::TableState.MinimumBet, 5);
     EXPECT_EQ(rules::TableState.StartingCash, 100);
     EXPECT_EQ(rules::TableState.Cash, 640);
-    EXPECT_TRUE(platform::IsMenuItemChecked(window::TableMenuBar, 14));
+    EXPECT_TRUE(platform::IsMenuItemChecked(window::Table.TableMenuBar, 14));
 
     rules::TableState.OddsMultiple = 3;
     choose(4); // "&Save Config"
@@ -289,7 +290,7 @@ TEST_F(GameDialogs, RetrieveAndSaveConfig) {
 
 TEST_F(GameDialogs, HelpOpensAtTheIndexOfTheHelpFile) {
     platform::Message command;
-    command.Window = window::TableWindow;
+    command.Window = window::Table.TableWindow;
     command.Kind = platform::MessageKind::Command;
     command.CommandId = 62; // "&Help"
     platform::PostMessage(command);

@@ -1,10 +1,7 @@
 // The whole table on the headless backend, and a player's steps that wait for the dialogs they answer.
 #pragma once
 
-#include "platform/detail/controls.h"
-#include "platform/detail/dialog_slots.h"
 #include "platform/detail/screen.h"
-#include "platform/detail/window_manager.h"
 #include "platform/dialog.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/settings_file.h"
@@ -14,8 +11,8 @@
 #include "rules/table_state.h"
 #include "shell/command_dispatch.h"
 #include "shell/table_window_setup.h"
+#include "tests/shell/program_fixture.h"
 #include "window/event_poll.h"
-#include "window/modal_state.h"
 #include "window/table_window.h"
 
 #include <algorithm>
@@ -32,26 +29,17 @@
 
 namespace dialogs_test {
 
-class TableTest : public ::testing::Test {
+class TableTest : public shell_test::ProgramTest {
 protected:
     void SetUp() override {
-        platform::detail::ResetDialogSlots();
-        platform::detail::ResetControls();
-        platform::detail::ResetWindows();
-        platform::detail::ResetGraphics();
-        std::ranges::fill(platform::detail::ScreenPixels(), 0u);
-        Headless = &platform::headless::InstallHeadlessBackend();
+        ProgramTest::SetUp();
         // One folder per process: another checkout may run the same tests at the same time.
         settingsDirectory_ = std::filesystem::temp_directory_path() /
                              ("ruxo-dialogs-" + std::to_string(getpid()) + "-" +
                               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(settingsDirectory_);
         platform::SetSettingsDirectory(settingsDirectory_);
-        rules::TableState = rules::TableRecord{};
         rules::TableState.Cash = rules::TableState.StartingCash;
-        window::SavedScreen = 0;
-        window::DialogOpen = 0;
-        window::SkipNextRepaint = 0;
         render::LoadBitmaps();
         shell::CreateTableWindow();
         window::MenuCommandHandler = shell::DispatchCommand;
@@ -59,11 +47,7 @@ protected:
         Drain();
     }
     void TearDown() override {
-        platform::detail::ResetDialogSlots();
-        platform::detail::ResetControls();
-        platform::detail::ResetWindows();
-        platform::detail::ResetGraphics();
-        platform::InstallBackend(nullptr);
+        ProgramTest::TearDown();
         std::filesystem::remove_all(settingsDirectory_);
     }
 
@@ -80,7 +64,7 @@ protected:
 
     // The table window's client point on the screen.
     static platform::Point OnTable(int x, int y) {
-        return platform::ClientToScreen(window::TableWindow, {x, y});
+        return platform::ClientToScreen(window::Table.TableWindow, {x, y});
     }
 
     static platform::Point ControlCentre(int dialog, int id) {
@@ -126,7 +110,8 @@ protected:
         StepWhen(
             [] {
                 const platform::WindowHandle active = platform::ActiveWindow();
-                return active != 0 && active != window::TableWindow && platform::DialogNumberOf(active) < 0;
+                return active != 0 && active != window::Table.TableWindow &&
+                       platform::DialogNumberOf(active) < 0;
             },
             [this] {
                 Alerts.push_back(platform::GetWindowText(platform::ActiveWindow()));
@@ -173,7 +158,6 @@ protected:
         Headless->SaveScreenshot(std::filesystem::path(folder) / (name + "@2x.png"), 2);
     }
 
-    platform::headless::HeadlessBackend* Headless = nullptr;
     std::vector<std::string> Alerts; // captions of the alerts answered, in order
 
 private:

@@ -21,13 +21,13 @@ TEST_F(WinnerDialog, TellsTheRollTheBetAndTheWin) {
         EXPECT_EQ(platform::GetCheck(platform::ControlHandle(Winner, 101)), 0);
         EXPECT_EQ(platform::GetCheck(platform::ControlHandle(Winner, 102)), 1);
         EXPECT_EQ(platform::GetCheck(platform::ControlHandle(Winner, 103)), 0);
-        EXPECT_FALSE(platform::IsWindowEnabled(window::TableWindow));
-        EXPECT_EQ(window::DialogOpen, 1);
+        EXPECT_FALSE(platform::IsWindowEnabled(window::Table.TableWindow));
+        EXPECT_EQ(window::Modal.DialogOpen, 1);
     });
     Then([this] { Screenshot("winner_dialog"); });
     ClickControl(Winner, 105);
     EXPECT_EQ(dialogs::ShowWinner("Hard Six", 5, 45, 6), 5);
-    EXPECT_TRUE(platform::IsWindowEnabled(window::TableWindow));
+    EXPECT_TRUE(platform::IsWindowEnabled(window::Table.TableWindow));
     EXPECT_EQ(platform::DialogWindow(Winner), 0u);
 }
 
@@ -130,18 +130,18 @@ TEST_F(WinnerDialog, TheTablePictureComesBackAndTheNextRepaintIsSkipped) {
     const platform::Colour cornerColour = ScreenAt(corner);
     // While it waits, a repaint of the table puts the saved picture back, not the game state.
     Then([corner] {
-        platform::FillRect(window::TableSurface, {0, 0, 8, 8}, {255, 0, 255});
-        platform::InvalidateWindow(window::TableWindow);
+        platform::FillRect(window::Table.TableSurface, {0, 0, 8, 8}, {255, 0, 255});
+        platform::InvalidateWindow(window::Table.TableWindow);
     });
     Idle();
     Then([this, corner, cornerColour] { EXPECT_EQ(ScreenAt(corner), cornerColour); });
     ClickControl(Winner, 105);
     dialogs::ShowWinner("Field", 10, 10, 3);
     EXPECT_EQ(Screen(), before);
-    EXPECT_EQ(window::SkipNextRepaint, 1);
-    EXPECT_EQ(window::DialogOpen, 0);
+    EXPECT_EQ(window::Modal.SkipNextRepaint, 1);
+    EXPECT_EQ(window::Modal.DialogOpen, 0);
     Drain();
-    EXPECT_EQ(window::SkipNextRepaint, 0);
+    EXPECT_EQ(window::Modal.SkipNextRepaint, 0);
     EXPECT_EQ(Screen(), before);
 }
 

@@ -18,14 +18,10 @@ class DialogTest : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        ResetDialogLayer();
         Commands().clear();
     }
-    void TearDown() override {
-        ResetDialogLayer();
-        WindowTest::TearDown();
-    }
 
+    // The dialog layer alone, between the cases of one test; the windows stay.
     static void ResetDialogLayer() {
         detail::ResetControls();
         detail::ResetDialogSlots();

@@ -3,6 +3,7 @@
 
 #include "platform/detail/screen.h"
 #include "platform/graphics.h"
+#include "platform/reset.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -15,12 +16,11 @@ namespace platform::testing {
 class DrawingTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        detail::ResetGraphics();
-        std::ranges::fill(detail::ScreenPixels(), 0u);
+        ResetPlatform();
         Areas().clear();
         detail::SetDrawAreaProvider(&ProvideArea);
     }
-    void TearDown() override { detail::ResetGraphics(); }
+    void TearDown() override { ResetPlatform(); }
 
     static std::map<WindowHandle, detail::DrawArea>& Areas() {
         static std::map<WindowHandle, detail::DrawArea> areas;

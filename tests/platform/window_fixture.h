@@ -6,6 +6,7 @@
 #include "platform/graphics.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/message.h"
+#include "platform/reset.h"
 #include "platform/window.h"
 
 #include <algorithm>
@@ -17,17 +18,11 @@ namespace platform::testing {
 class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        detail::ResetGraphics();
-        std::ranges::fill(detail::ScreenPixels(), 0u);
+        ResetPlatform();
         Headless = &headless::InstallHeadlessBackend();
-        detail::ResetWindows();
         Log().clear();
     }
-    void TearDown() override {
-        detail::ResetWindows();
-        detail::ResetGraphics();
-        InstallBackend(nullptr);
-    }
+    void TearDown() override { ResetPlatform(); }
 
     static std::vector<Message>& Log() {
         static std::vector<Message> log;

@@ -1,6 +1,7 @@
 // The bitmap set loads every embedded picture into its slot, pixel for pixel, and releases them.
 #include "platform/detail/screen.h"
 #include "platform/graphics.h"
+#include "platform/reset.h"
 #include "render/bitmap_set.h"
 #include "tests/resources/bitmap_reader.h"
 
@@ -44,12 +45,12 @@ platform::BitmapHandle HandleOf(const Slot& slot) {
 class BitmapSetTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::detail::ResetGraphics();
+        platform::ResetPlatform();
         render::Bitmaps = {};
     }
     void TearDown() override {
         render::DeleteBitmaps();
-        platform::detail::ResetGraphics();
+        platform::ResetPlatform();
     }
 };
 

@@ -3,6 +3,7 @@
 
 #include "platform/detail/screen.h"
 #include "platform/graphics.h"
+#include "platform/reset.h"
 #include "render/bitmap_set.h"
 #include "rules/table_state.h"
 #include "window/table_window.h"
@@ -39,13 +40,13 @@ inline Colour At(int x, int y) {
 class RenderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::detail::ResetGraphics();
+        platform::ResetPlatform();
         rules::TableState = rules::TableRecord{};
-        window::LayoutCopy = Surface({640, 480}, Felt);
+        window::Table.LayoutCopy = Surface({640, 480}, Felt);
         // The target is the virtual screen seen through a window covering it, read back directly.
         platform::detail::SetDrawAreaProvider(&WholeScreen);
-        window::DrawingTarget = platform::WindowSurface(FakeWindow);
-        platform::FillRect(window::DrawingTarget, {0, 0, 640, 480}, Dirty);
+        window::Table.DrawingTarget = platform::WindowSurface(FakeWindow);
+        platform::FillRect(window::Table.DrawingTarget, {0, 0, 640, 480}, Dirty);
         render::Bitmaps = render::BitmapSet{};
         render::Bitmaps.Chip1 = Masked({22, 22}, Chip1Colour);
         render::Bitmaps.Chip5 = Masked({22, 22}, Chip5Colour);
@@ -58,7 +59,7 @@ protected:
         render::Bitmaps.PuckOff = Masked({37, 37}, PuckOffColour);
         render::Bitmaps.PuckMask = Mask({37, 37});
     }
-    void TearDown() override { platform::detail::ResetGraphics(); }
+    void TearDown() override { platform::ResetPlatform(); }
 
     static std::vector<std::uint32_t> Screen() {
         const auto pixels = platform::detail::ScreenPixels();
@@ -67,7 +68,7 @@ protected:
 
     // Paints the target with the clean layout, as a full repaint starts.
     static void CopyLayout() {
-        platform::BlockTransfer(window::DrawingTarget, 0, 0, 640, 480, window::LayoutCopy, 0, 0,
+        platform::BlockTransfer(window::Table.DrawingTarget, 0, 0, 640, 480, window::Table.LayoutCopy, 0, 0,
                                 platform::RasterOp::Copy);
     }
 

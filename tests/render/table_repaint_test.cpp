@@ -13,10 +13,10 @@ protected:
     void SetUp() override {
         RenderTest::SetUp();
         render::PuckX = 75;
-        window::TableSurface = window::DrawingTarget;
-        window::DialogOpen = 0;
-        window::SkipNextRepaint = 0;
-        window::SavedScreen = 0;
+        window::Table.TableSurface = window::Table.DrawingTarget;
+        window::Modal.DialogOpen = 0;
+        window::Modal.SkipNextRepaint = 0;
+        window::Modal.SavedScreen = 0;
         window::Event = window::EventRecord{};
         window::Event.Kind = window::EventKind::RedrawRequest;
         window::Event.WindowNumber = window::TableWindowNumber;
@@ -43,18 +43,18 @@ TEST_F(TableRepaintTest, AfterASevenTheDiceStayAndComeAndSevenAreRedrawn) {
 }
 
 TEST_F(TableRepaintTest, TheRepaintAfterADialogClosedIsSkippedOnce) {
-    window::SkipNextRepaint = 1;
+    window::Modal.SkipNextRepaint = 1;
     render::DefaultEventHandler();
     EXPECT_EQ(At(101, 180), Dirty);
-    EXPECT_EQ(window::SkipNextRepaint, 0);
+    EXPECT_EQ(window::Modal.SkipNextRepaint, 0);
     render::DefaultEventHandler();
     EXPECT_EQ(At(101, 180), DieColour(0));
     EXPECT_EQ(At(157, 180), DieColour(5));
 }
 
 TEST_F(TableRepaintTest, WhileADialogWaitsTheSavedPictureIsPutBack) {
-    window::DialogOpen = 1;
-    window::SavedScreen = Filled({100, 50}, Chip25Colour);
+    window::Modal.DialogOpen = 1;
+    window::Modal.SavedScreen = Filled({100, 50}, Chip25Colour);
     rules::TableState.DieFace1 = 3;
     render::DefaultEventHandler();
     EXPECT_EQ(At(0, 0), Chip25Colour);
@@ -67,10 +67,10 @@ TEST_F(TableRepaintTest, OtherEventsDrawNothing) {
     for (const window::EventKind kind : {window::EventKind::PointerEvent, window::EventKind::KeyEvent,
                                          window::EventKind::ResizeEvent, window::EventKind::ControlNotify}) {
         window::Event.Kind = kind;
-        window::SkipNextRepaint = 1;
+        window::Modal.SkipNextRepaint = 1;
         render::DefaultEventHandler();
         EXPECT_EQ(At(101, 180), Dirty);
-        EXPECT_EQ(window::SkipNextRepaint, 1);
+        EXPECT_EQ(window::Modal.SkipNextRepaint, 1);
     }
 }
 

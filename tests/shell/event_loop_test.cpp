@@ -1,9 +1,6 @@
 // The main loop on the real table window: a quick right click between two looks at the buttons,
 // and a close request taken while the loop waits for a release.
 #include "platform/backend.h"
-#include "platform/detail/message_queue.h"
-#include "platform/detail/screen.h"
-#include "platform/detail/window_manager.h"
 #include "platform/dialog.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/window.h"
@@ -14,6 +11,7 @@
 #include "shell/command_dispatch.h"
 #include "shell/main_loop.h"
 #include "shell/table_window_setup.h"
+#include "tests/shell/program_fixture.h"
 #include "window/event_poll.h"
 #include "window/table_window.h"
 
@@ -25,30 +23,19 @@ namespace {
 
 using platform::InputEvent;
 
-class EventLoopTest : public ::testing::Test {
+class EventLoopTest : public shell_test::ProgramTest {
 protected:
     void SetUp() override {
-        platform::detail::ResetGraphics();
-        Headless = &platform::headless::InstallHeadlessBackend();
-        platform::detail::ResetWindows();
-        platform::detail::ResetMessageQueue();
-        platform::detail::ResetInput();
-        rules::TableState = rules::TableRecord{};
+        ProgramTest::SetUp();
         rules::TableState.SoundEnabled = 0;
         render::LoadBitmaps();
         shell::CreateTableWindow();
-    }
-    void TearDown() override {
-        render::DeleteBitmaps();
-        platform::detail::ResetWindows();
-        platform::detail::ResetGraphics();
-        platform::InstallBackend(nullptr);
     }
 
     static InputEvent Event(InputEvent::Type type, std::uint32_t button = 0) {
         InputEvent event;
         event.Kind = type;
-        event.Position = platform::ClientToScreen(window::TableWindow, {300, 300});
+        event.Position = platform::ClientToScreen(window::Table.TableWindow, {300, 300});
         event.ChangedButton = button;
         return event;
     }
@@ -56,13 +43,11 @@ protected:
         const auto& histogram = rules::TableState.RollHistogram;
         return std::accumulate(histogram.begin(), histogram.end(), 0);
     }
-
-    platform::headless::HeadlessBackend* Headless = nullptr;
 };
 
 // The press and the release come in one go, so the live buttons never show the press.
 TEST_F(EventLoopTest, AQuickRightClickStillRolls) {
-    Headless->MovePointer(platform::ClientToScreen(window::TableWindow, {300, 300}));
+    Headless->MovePointer(platform::ClientToScreen(window::Table.TableWindow, {300, 300}));
     Headless->Run([] {
         platform::FeedInput(Event(InputEvent::Type::ButtonDown, platform::Button::Right));
         platform::FeedInput(Event(InputEvent::Type::ButtonUp, platform::Button::Right));
@@ -76,11 +61,12 @@ TEST_F(EventLoopTest, AQuickRightClickStillRolls) {
 // A close request that comes while the right button is held, with other input after it, still
 // ends the loop after the roll.
 TEST_F(EventLoopTest, ACloseRequestDuringAWaitIsKept) {
-    Headless->Press(platform::ClientToScreen(window::TableWindow, {300, 300}), platform::Button::Right);
+    Headless->Press(platform::ClientToScreen(window::Table.TableWindow, {300, 300}), platform::Button::Right);
     Headless->Queue(Event(InputEvent::Type::QuitRequest));
-    Headless->MovePointer(platform::ClientToScreen(window::TableWindow, {320, 310}));
+    Headless->MovePointer(platform::ClientToScreen(window::Table.TableWindow, {320, 310}));
     Headless->Wait(std::chrono::milliseconds(100));
-    Headless->Release(platform::ClientToScreen(window::TableWindow, {300, 300}), platform::Button::Right);
+    Headless->Release(platform::ClientToScreen(window::Table.TableWindow, {300, 300}),
+                      platform::Button::Right);
     // Should the first request be lost, this one ends the loop ten seconds later.
     Headless->Wait(std::chrono::seconds(10));
     Headless->Queue(Event(InputEvent::Type::QuitRequest));
@@ -116,7 +102,7 @@ TEST_F(EventLoopTest, AMenuCommandWaitingWhenADialogOpensIsNotCarriedOut) {
     window::MenuCommandHandler = shell::DispatchCommand;
     window::DefaultHandler = render::DefaultEventHandler;
     platform::Message field;
-    field.Window = window::TableWindow;
+    field.Window = window::Table.TableWindow;
     field.Kind = platform::MessageKind::Command;
     field.CommandId = 36; // "&Field"
     platform::PostMessage(field);

@@ -1,37 +1,30 @@
 // The menu bar of the table window: its items by number, the grey odds items and the changing items.
-#include "platform/detail/window_manager.h"
-#include "platform/headless/headless_backend.h"
 #include "platform/menu.h"
 #include "platform/window.h"
 #include "rules/bet_catalogue.h"
 #include "rules/table_state.h"
 #include "shell/dispatch_items.h"
 #include "shell/menu_bar.h"
+#include "tests/shell/program_fixture.h"
 #include "window/table_window.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class MenuBarTest : public ::testing::Test {
+class MenuBarTest : public shell_test::ProgramTest {
 protected:
     void SetUp() override {
-        platform::headless::InstallHeadlessBackend();
-        platform::detail::ResetWindows();
-        rules::TableState = rules::TableRecord{};
-        window::TableWindow = platform::CreateTopWindow(
+        ProgramTest::SetUp();
+        window::Table.TableWindow = platform::CreateTopWindow(
             {window::TableCaption,
              {0, 0, 640, 480},
              platform::WindowStyle::Popup | platform::WindowStyle::Caption | platform::WindowStyle::Visible,
              nullptr});
     }
-    void TearDown() override {
-        platform::detail::ResetWindows();
-        platform::InstallBackend(nullptr);
-    }
-    static std::string Text(int item) { return platform::MenuItemText(window::TableMenuBar, item); }
-    static bool Enabled(int item) { return platform::IsMenuItemEnabled(window::TableMenuBar, item); }
-    static bool Checked(int item) { return platform::IsMenuItemChecked(window::TableMenuBar, item); }
+    static std::string Text(int item) { return platform::MenuItemText(window::Table.TableMenuBar, item); }
+    static bool Enabled(int item) { return platform::IsMenuItemEnabled(window::Table.TableMenuBar, item); }
+    static bool Checked(int item) { return platform::IsMenuItemChecked(window::Table.TableMenuBar, item); }
 };
 
 TEST_F(MenuBarTest, ItemsCarryTheNumbersOfTheirEntries) {

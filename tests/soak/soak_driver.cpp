@@ -16,6 +16,7 @@
 #include "rules/dice.h"
 #include "settings/table_settings.h"
 #include "shell/menu_bar.h"
+#include "shell/program_reset.h"
 #include "shell/start_program.h"
 #include "tests/soak/soak_invariants.h"
 #include "window/table_window.h"
@@ -153,10 +154,10 @@ private:
     // after it hands control back to the program before the next check.
     void ChooseItem(int item) {
         // Only what a player could choose: a grey item stays where it is.
-        if (!platform::IsMenuItemEnabled(window::TableMenuBar, item))
+        if (!platform::IsMenuItemEnabled(window::Table.TableMenuBar, item))
             return;
         platform::Message message;
-        message.Window = window::TableWindow;
+        message.Window = window::Table.TableWindow;
         message.Kind = platform::MessageKind::Command;
         message.CommandId = item;
         Backend.Run([message] { platform::PostMessage(message); });
@@ -176,7 +177,7 @@ private:
         return {Uniform(r.Left, std::max(r.Left, r.Right - 1)),
                 Uniform(r.Top, std::max(r.Top, r.Bottom - 1))};
     }
-    Point TablePoint(int x, int y) { return platform::ClientToScreen(window::TableWindow, {x, y}); }
+    Point TablePoint(int x, int y) { return platform::ClientToScreen(window::Table.TableWindow, {x, y}); }
     Point AnywhereOnScreen() {
         const platform::ScreenImage screen = platform::CurrentScreen();
         return {Uniform(0, screen.Width - 1), Uniform(0, screen.Height - 1)};
@@ -275,13 +276,13 @@ void Driver::Next() {
     } else if (platform::detail::IsTracking()) {
         Log("escape from the menu");
         TapKey(Key::Escape);
-    } else if (platform::IsWindowMinimized(window::TableWindow)) {
+    } else if (platform::IsWindowMinimized(window::Table.TableWindow)) {
         Log("restore");
         Signal(InputEvent::Type::Restored);
     } else if (platform::ActiveWindow() == 0) {
         Log("focus back");
         Signal(InputEvent::Type::FocusGained);
-    } else if (platform::ActiveWindow() != window::TableWindow && (closing || Chance(0.6))) {
+    } else if (platform::ActiveWindow() != window::Table.TableWindow && (closing || Chance(0.6))) {
         Log("escape from the help viewer");
         TapKey(Key::Escape);
     } else if (closing) {
@@ -298,7 +299,7 @@ void Driver::Next() {
 }
 
 void Driver::PlayTable() {
-    const int clientHeight = platform::ClientSize(window::TableWindow).Height;
+    const int clientHeight = platform::ClientSize(window::Table.TableWindow).Height;
     const int choice = Uniform(0, 99);
     Pause();
     if (choice < 16) {
@@ -392,7 +393,7 @@ void Driver::PlayTable() {
         const Point p = AnywhereOnScreen();
         Log("click on the screen at " + std::to_string(p.X) + "," + std::to_string(p.Y));
         // Clicks on the caption or its boxes could close or move the table: keep to the client.
-        const Rect client = platform::WindowClientRect(window::TableWindow);
+        const Rect client = platform::WindowClientRect(window::Table.TableWindow);
         if (client.Contains(p))
             Click(p, Chance(0.5) ? Button::Left : Button::Middle);
         else
@@ -464,7 +465,7 @@ void Driver::AnswerDialog(int dialog, bool mustClose) {
             const Point p = AnywhereOnScreen();
             Log("dialog " + std::to_string(dialog) + ": click on the screen at " + std::to_string(p.X) + "," +
                 std::to_string(p.Y));
-            const Rect client = platform::WindowClientRect(window::TableWindow);
+            const Rect client = platform::WindowClientRect(window::Table.TableWindow);
             if (client.Contains(p) || platform::WindowOuterRect(platform::DialogWindow(dialog)).Contains(p))
                 Click(p, Chance(0.8) ? Button::Left : Button::Right);
             else
@@ -578,7 +579,7 @@ void Driver::AnswerAlert(bool mustClose) {
     } else if (choice < 90) {
         const Point p = AnywhereOnScreen();
         Log("alert: click on the screen at " + std::to_string(p.X) + "," + std::to_string(p.Y));
-        const Rect client = platform::WindowClientRect(window::TableWindow);
+        const Rect client = platform::WindowClientRect(window::Table.TableWindow);
         if (client.Contains(p) || platform::WindowOuterRect(box).Contains(p))
             Click(p, Chance(0.7) ? Button::Left : Button::Right);
         else
@@ -635,6 +636,8 @@ void RunSoak(const SoakOptions& options) {
     // The time of day seeds the dice, as a real start does.
     const auto timeOfDay =
         std::chrono::milliseconds(std::uniform_int_distribution<long>(0, 86'399'999)(start));
+    // The same reset the tests run between cases, so the soak starts from exactly their state.
+    shell::ResetProgram();
     platform::headless::HeadlessBackend& backend = platform::headless::InstallHeadlessBackend(timeOfDay);
     platform::SetSettingsDirectory(options.SettingsDirectory);
     if (!options.HelpDirectory.empty())

@@ -40,7 +40,7 @@ std::int64_t SlotSum() {
 
 std::string CheckMenuBar() {
     const auto& state = rules::TableState;
-    const platform::MenuHandle bar = window::TableMenuBar;
+    const platform::MenuHandle bar = window::Table.TableMenuBar;
     const std::string dontLabel = platform::MenuItemText(bar, rules::DontBetItem);
     const std::string_view wanted = state.Point == 0 ? rules::DontPassLabel : rules::DontComeLabel;
     if (dontLabel != wanted)
@@ -62,17 +62,17 @@ std::string CheckMenuBar() {
 }
 
 std::string CheckDialogs(const Snapshot& now) {
-    const bool tableEnabled = platform::IsWindowEnabled(window::TableWindow);
+    const bool tableEnabled = platform::IsWindowEnabled(window::Table.TableWindow);
     if (now.OpenDialog == -2)
         return "two dialogs are open at once";
     if (now.OpenDialog == -1) {
-        if (window::DialogOpen != 0)
+        if (window::Modal.DialogOpen != 0)
             return "DialogOpen is 1 with no dialog on the screen";
         if (!tableEnabled)
             return "the table window is disabled with no dialog on the screen";
         return {};
     }
-    if (window::DialogOpen != 1)
+    if (window::Modal.DialogOpen != 1)
         return "dialog " + std::to_string(now.OpenDialog) + " is on the screen with DialogOpen 0";
     if (tableEnabled)
         return "dialog " + std::to_string(now.OpenDialog) + " is waiting with the table window enabled";
@@ -100,7 +100,7 @@ Snapshot TakeSnapshot() {
     }
     snapshot.WinnerOpen = platform::DialogWindow(WinnerDialog) != 0;
     snapshot.AlertOpen = platform::CaptureWindow() != 0 && snapshot.OpenDialog == -1 &&
-                         platform::CaptureWindow() != window::TableWindow;
+                         platform::CaptureWindow() != window::Table.TableWindow;
     snapshot.Windows = platform::detail::Manager().Windows.size();
     snapshot.TopWindows = platform::detail::TopWindowOrder().size();
     snapshot.Surfaces = platform::detail::LiveSurfaceCount();
@@ -150,7 +150,7 @@ std::string DescribeState() {
         << ", \"MinimumBet\": " << state.MinimumBet << ", \"OddsMultiple\": " << int{state.OddsMultiple}
         << ", \"AllBetsOff\": " << int{state.AllBetsOff}
         << ", \"BetsWorkOnCome\": " << int{state.BetsWorkOnCome}
-        << ", \"DialogOpen\": " << int{window::DialogOpen} << ", \"Bets\": {";
+        << ", \"DialogOpen\": " << int{window::Modal.DialogOpen} << ", \"Bets\": {";
     const char* separator = "";
     for (const rules::BetEntry& bet : rules::BetCatalogue) {
         if (state.Bets.*bet.Slot == 0)

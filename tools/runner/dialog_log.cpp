@@ -41,7 +41,7 @@ void ReadControls(platform::WindowHandle dialog, DialogShown& entry, bool openin
 void DialogLog::Look() {
     std::unordered_map<platform::WindowHandle, std::size_t> up;
     // A dialog counts as shown once it waits for the player.
-    for (int number = 0; number < platform::DialogSlotCount && window::DialogOpen == 1; ++number) {
+    for (int number = 0; number < platform::DialogSlotCount && window::Modal.DialogOpen == 1; ++number) {
         const platform::WindowHandle dialog = platform::DialogWindow(number);
         if (!dialog || !platform::IsWindowVisible(dialog))
             continue;

@@ -2,6 +2,7 @@
 #include "platform/backend.h"
 #include "platform/settings_file.h"
 #include "rules/dice.h"
+#include "shell/program_reset.h"
 #include "shell/start_program.h"
 #include "tools/runner/runner_backend.h"
 #include "tools/runner/script.h"
@@ -42,6 +43,8 @@ int main(int argc, char** argv) {
         if (c.Kind == runner::CommandKind::Settings)
             platform::SetSettingsDirectory(c.Text);
     }
+    // The same reset the tests run between cases, so the runner starts from exactly their state.
+    shell::ResetProgram();
     platform::InstallBackend(std::make_unique<runner::RunnerBackend>(timeOfDay, std::move(script.Commands)));
     rules::SeedGenerator();
     shell::StartProgram();

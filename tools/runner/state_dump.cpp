@@ -95,7 +95,7 @@ std::string StateDumpText(RunnerBackend& backend) {
     out << "],\n";
     out << "  \"RegionName\": " << Quoted(rules::TableState.RegionName) << ",\n";
 
-    const platform::MenuHandle bar = window::TableMenuBar;
+    const platform::MenuHandle bar = window::Table.TableMenuBar;
     out << "  \"DontBetLabel\": " << Quoted(platform::MenuItemText(bar, rules::DontBetItem)) << ",\n";
     out << "  \"AllBetsOffChecked\": " << Bool(platform::IsMenuItemChecked(bar, shell::AllBetsOffItem))
         << ",\n";
@@ -111,7 +111,7 @@ std::string StateDumpText(RunnerBackend& backend) {
     }
     out << "],\n";
 
-    const platform::Rect client = platform::WindowClientRect(window::TableWindow);
+    const platform::Rect client = platform::WindowClientRect(window::Table.TableWindow);
     out << "  \"TableClientLeft\": " << client.Left << ",\n";
     out << "  \"TableClientTop\": " << client.Top << ",\n";
     out << "  \"TableClientWidth\": " << client.Width() << ",\n";
