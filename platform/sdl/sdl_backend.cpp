@@ -49,10 +49,13 @@ public:
             SDL_Quit();
             FatalError("RUXO! cannot open its window: there is no display (is DISPLAY set?).");
         }
-        int scale = DesktopScale();
-        SdlWindow =
-            SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             VirtualScreen.Width * scale, VirtualScreen.Height * scale, SDL_WINDOW_RESIZABLE);
+        const Rect usable = UsableDesktop();
+        const int scale = ScaleForDesktop({usable.Width(), usable.Height()}, VirtualScreen, DecorationHeight);
+        const Size size{VirtualScreen.Width * scale, VirtualScreen.Height * scale};
+        // Centred, but on a desktop smaller than the window its caption and menu bar stay on it.
+        const Point place = PlaceWindow(usable, size);
+        SdlWindow = SDL_CreateWindow(options.Title.c_str(), place.X, place.Y, size.Width, size.Height,
+                                     SDL_WINDOW_RESIZABLE);
         if (SdlWindow == nullptr) {
             FatalError(std::string("RUXO! cannot open its window: ") + SDL_GetError());
         }
@@ -179,12 +182,12 @@ public:
     }
 
 private:
-    static int DesktopScale() {
+    static Rect UsableDesktop() {
         SDL_Rect usable;
         if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
-            return 1;
+            return Rect{0, 0, VirtualScreen.Width, VirtualScreen.Height};
         }
-        return ScaleForDesktop({usable.w, usable.h}, VirtualScreen, DecorationHeight);
+        return Rect{usable.x, usable.y, usable.x + usable.w, usable.y + usable.h};
     }
 
     void SetIcon(const WindowIcon& icon) {

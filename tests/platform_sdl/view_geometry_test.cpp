@@ -1,0 +1,106 @@
+// Where the picture sits in the real window, which screen pixel a window pixel is, the first
+// scale and the first place on the desktop.
+#include "platform/sdl/view_geometry.h"
+
+#include <gtest/gtest.h>
+
+namespace platform::sdl {
+namespace {
+
+constexpr Size Screen{640, 480};
+
+TEST(ViewGeometry, FitScreenTakesTheLargestWholeScaleAndCentresIt) {
+    struct Case {
+        Size Output;
+        int Scale;
+        Rect Target;
+    };
+    const Case cases[] = {
+        {{640, 480}, 1, {0, 0, 640, 480}},
+        {{1280, 960}, 2, {0, 0, 1280, 960}},
+        {{1400, 1000}, 2, {60, 20, 1340, 980}}, // letterboxed on all four sides
+        {{1279, 959}, 1, {319, 239, 959, 719}}, // one pixel short of scale 2
+        {{641, 481}, 1, {0, 0, 640, 480}},      // an odd pixel more: the half is dropped
+        {{1921, 1441}, 3, {0, 0, 1920, 1440}},
+        {{3000, 960}, 2, {860, 0, 2140, 960}},   // wide: bars left and right only
+        {{1280, 2000}, 2, {0, 520, 1280, 1480}}, // tall: bars above and below only
+        {{600, 400}, 1, {0, 0, 640, 480}},       // too small: the top-left part shows
+        {{600, 900}, 1, {0, 210, 640, 690}},     // too narrow only: still centred up and down
+        {{0, 0}, 1, {0, 0, 640, 480}},
+    };
+    for (const Case& c : cases) {
+        const ViewGeometry view = FitScreen(c.Output, Screen);
+        EXPECT_EQ(view.Scale, c.Scale) << c.Output.Width << "x" << c.Output.Height;
+        EXPECT_EQ(view.Target, c.Target) << c.Output.Width << "x" << c.Output.Height;
+    }
+}
+
+TEST(ViewGeometry, WindowPixelsMapToScreenPixelsInsideTheScreen) {
+    const ViewGeometry scaled = FitScreen({1400, 1000}, Screen); // scale 2 at (60, 20)
+    const ViewGeometry plain = FitScreen({640, 480}, Screen);
+    struct Case {
+        const char* Name;
+        const ViewGeometry& View;
+        Point Window;
+        Point Expected;
+    };
+    const Case cases[] = {
+        {"the picture's first pixel", scaled, {60, 20}, {0, 0}},
+        {"the same screen pixel's last window pixel", scaled, {61, 21}, {0, 0}},
+        {"the next one", scaled, {62, 22}, {1, 1}},
+        {"the picture's last pixel", scaled, {1339, 979}, {639, 479}},
+        {"the border left and above", scaled, {10, 5}, {0, 0}},
+        {"one pixel into the left border", scaled, {59, 19}, {0, 0}},
+        {"the border right and below", scaled, {1340, 980}, {639, 479}},
+        {"the window's far corner", scaled, {1399, 999}, {639, 479}},
+        {"beyond the window (a grab)", scaled, {-500, 4000}, {0, 479}},
+        {"scale 1: each pixel itself", plain, {123, 456}, {123, 456}},
+        {"scale 1: right edge", plain, {639, 0}, {639, 0}},
+        {"scale 1: past the right edge", plain, {640, 480}, {639, 479}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(WindowToScreen(c.View, c.Window, Screen), c.Expected) << c.Name;
+    }
+}
+
+TEST(ViewGeometry, DesktopScaleLeavesRoomForTheTitleBar) {
+    struct Case {
+        Size Usable;
+        int Expected;
+    };
+    const Case cases[] = {
+        {{1600, 1200}, 2}, {{1920, 1080}, 2}, // 3 by width, but 1032 high leaves room for 2
+        {{1280, 1008}, 2},                    // exactly 960 and the title bar
+        {{1280, 1007}, 1}, {{1279, 1200}, 1}, {{3840, 2160}, 4},
+        {{800, 600}, 1},   {{600, 400}, 1}, // smaller than the picture: never below 1
+        {{0, 0}, 1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ScaleForDesktop(c.Usable, Screen, 48), c.Expected)
+            << c.Usable.Width << "x" << c.Usable.Height;
+    }
+}
+
+TEST(ViewGeometry, TheWindowOpensCentredWithItsTopLeftOnTheDesktop) {
+    struct Case {
+        Rect Usable;
+        Size Window;
+        Point Expected;
+    };
+    const Case cases[] = {
+        {{0, 0, 1600, 1200}, {1280, 960}, {160, 120}},
+        {{0, 0, 1281, 961}, {1280, 960}, {0, 0}},
+        {{0, 0, 640, 480}, {640, 480}, {0, 0}},
+        {{0, 0, 600, 400}, {640, 480}, {0, 0}},        // too big: the caption and menu bar stay on screen
+        {{0, 0, 600, 900}, {640, 480}, {0, 210}},      // too wide only
+        {{0, 30, 800, 630}, {640, 480}, {80, 90}},     // below a panel at the top
+        {{1920, 0, 2520, 400}, {640, 480}, {1920, 0}}, // a second monitor, too small
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(PlaceWindow(c.Usable, c.Window), c.Expected)
+            << c.Usable.Left << "," << c.Usable.Top << " " << c.Usable.Width() << "x" << c.Usable.Height();
+    }
+}
+
+} // namespace
+} // namespace platform::sdl
