@@ -2,7 +2,6 @@
 #include "dialogs/winner_dialog.h"
 
 #include "dialogs/modal_frame.h"
-#include "platform/backend.h"
 #include "platform/message.h"
 #include "rules/money.h"
 #include "rules/table_state.h"
@@ -23,14 +22,14 @@ constexpr int TakeAllButton = 103;
 constexpr int OkButton = 105;
 
 bool WinnerClosing() {
-    return IsControlCommand(WinnerDialog, OkButton) || IsEnterCommand();
+    return IsControlCommand(WinnerDialog, OkButton) || IsEnterCommand(WinnerDialog);
 }
 
 // The click that closed the dialog must not reach the table: wait for every button to come up
 // without taking any message from the queue, only letting the backend bring input in.
 void WaitForButtonsUpWithoutPolling() {
     while (platform::LiveButtons() != 0) {
-        platform::CurrentBackend().Pump(std::chrono::milliseconds(10));
+        platform::PumpInput(std::chrono::milliseconds(10));
     }
 }
 

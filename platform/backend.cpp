@@ -4,6 +4,7 @@
 #include "platform/detail/message_queue.h"
 #include "platform/detail/screen.h"
 #include "platform/fatal.h"
+#include "platform/message.h"
 
 namespace platform {
 namespace {
@@ -52,6 +53,10 @@ Backend& CurrentBackend() {
 
 void FeedInput(const InputEvent& event) {
     detail::QueueInput(event);
+}
+
+void PumpInput(std::chrono::milliseconds maxWait) {
+    detail::PumpBackend(maxWait);
 }
 
 ScreenImage CurrentScreen() {

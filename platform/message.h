@@ -103,6 +103,10 @@ bool TakeMessage(Message& message);
 bool WaitForMessage(std::chrono::milliseconds maxWait);
 // The wait of a loop that has nothing to do until input comes: it has no deadline.
 inline constexpr std::chrono::milliseconds UntilInput = std::chrono::milliseconds::max();
+// Lets the backend bring input in (what changed on the screen is shown first), waiting for it up
+// to maxWait, and takes no message: for a loop that watches the live buttons and must leave the
+// queue as it stands.
+void PumpInput(std::chrono::milliseconds maxWait);
 void PostMessage(const Message& message);
 // Calls the window's procedure at once.
 void SendMessage(const Message& message);

@@ -73,6 +73,24 @@ TEST_F(WindowTest, TonesRunTheScriptOnAndInputWaitsForTheProgram) {
     EXPECT_EQ(Headless->NowMicroseconds() - start, 220'000u) << "the long wait went on after the tones";
 }
 
+// A loop that watches the buttons pumps input in: the screen it drew is shown first, the held
+// button is seen, and every message stays queued for whoever polls next.
+TEST_F(WindowTest, PumpingInputShowsTheScreenAndLeavesTheQueue) {
+    const WindowHandle table = MakeWindow({0, 0, 640, 480});
+    RunMessages();
+    const int before = Headless->PresentCount();
+    FillRect(WindowSurface(table), {0, 0, 10, 10}, Red);
+    Headless->Press({100, 100}, Button::Right);
+    PumpInput(milliseconds(0));
+    EXPECT_EQ(Headless->PresentCount(), before + 1);
+    EXPECT_EQ(LiveButtons(), Button::Right);
+    bool pressTaken = false;
+    for (Message message; TakeMessage(message);) {
+        pressTaken = pressTaken || message.Kind == MessageKind::ButtonDown;
+    }
+    EXPECT_TRUE(pressTaken);
+}
+
 // Width and height from a PNG file's header.
 Size PngSize(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
