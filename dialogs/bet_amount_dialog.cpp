@@ -6,7 +6,6 @@
 #include "platform/window.h"
 #include "rules/money.h"
 #include "rules/table_state.h"
-#include "window/event_poll.h"
 #include "window/modal_state.h"
 
 #include <algorithm>
@@ -32,7 +31,7 @@ std::string FieldText() {
 }
 
 bool BetAmountClosing() {
-    return IsControlCommand(Number, OkButton) || (IsEnterCommand() && window::Event.DialogNumber == Number);
+    return IsControlCommand(Number, OkButton) || IsEnterCommand(Number);
 }
 
 // A chip button adds to what the field holds, capped at the cash, and writes the sum back.

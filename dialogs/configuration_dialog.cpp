@@ -62,7 +62,7 @@ void ReadChoice(const Choice (&choices)[N], Field& field) {
 
 bool ConfigurationClosing() {
     return IsControlCommand(Number, UseButton) || IsControlCommand(Number, SaveButton) ||
-           IsControlCommand(Number, CancelButton) || IsEnterCommand();
+           IsControlCommand(Number, CancelButton) || IsEnterCommand(Number);
 }
 
 } // namespace

@@ -72,8 +72,8 @@ bool IsControlCommand(int number, int controlId) {
            event.ControlId == controlId;
 }
 
-bool IsEnterCommand() {
-    return window::Event.ItemNumber == EnterCommand;
+bool IsEnterCommand(int number) {
+    return window::Event.ItemNumber == EnterCommand && window::Event.DialogNumber == number;
 }
 
 void WaitForClose(bool (*closing)(), void (*perTurn)()) {

@@ -42,8 +42,10 @@ void CreateControls(int number, std::span<const ControlEntry> controls);
 
 // Whether the last event was a command of this control of this dialog.
 bool IsControlCommand(int number, int controlId);
-// Whether the last event carried the default command (Enter).
-bool IsEnterCommand();
+// Whether the last event was the default command (Enter) raised in this dialog. The number of
+// the dialog counts, not only the command: a menu item 1, or the Enter of a dialog that has
+// gone, may still be queued when the next dialog opens.
+bool IsEnterCommand(int number);
 
 // Polls events until closing() holds for the last one; perTurn, when given, runs after every
 // other poll. Only repaints of the table run meanwhile: the table window is disabled.

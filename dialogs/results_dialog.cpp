@@ -78,7 +78,7 @@ void ResultsProcedure(const platform::Message& message) {
 }
 
 bool ResultsClosing() {
-    return IsEnterCommand() || IsControlCommand(Number, OkButton);
+    return IsEnterCommand(Number) || IsControlCommand(Number, OkButton);
 }
 
 } // namespace

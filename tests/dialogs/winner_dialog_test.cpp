@@ -114,6 +114,42 @@ TEST_F(WinnerDialog, TheLongestMessageIsReadableToItsEnd) {
     EXPECT_EQ(dialogs::ShowWinner("Field", Most, Most, 12), Most);
 }
 
+// A command numbered 1 that is already queued when the dialog opens is no Enter of this dialog,
+// whether it is the table's menu item 1 or the Enter of a dialog that has gone since: the dialog
+// waits for the player's own answer.
+TEST_F(WinnerDialog, ACommandQueuedBeforeItOpensDoesNotCloseIt) {
+    const auto menuItemOne = [] {
+        platform::Message command;
+        command.Window = window::Table.TableWindow;
+        command.Kind = platform::MessageKind::Command;
+        command.CommandId = 1;
+        platform::PostMessage(command);
+    };
+    const auto enterOfAClosedDialog = [] {
+        platform::CreateDialogWindow(12, {235, 75, 405, 185}, "Bet on Field",
+                                     platform::WindowStyle::Popup | platform::WindowStyle::Caption,
+                                     platform::DefaultDialogProcedure);
+        platform::Message command;
+        command.Window = platform::DialogWindow(12);
+        command.Kind = platform::MessageKind::Command;
+        command.CommandId = 1;
+        platform::PostMessage(command);
+        platform::CloseDialog(12);
+    };
+    for (const auto& queueCommand :
+         {std::function<void()>(menuItemOne), std::function<void()>(enterOfAClosedDialog)}) {
+        rules::TableState.Cash = 100;
+        queueCommand();
+        Idle();
+        Then([] { EXPECT_NE(platform::DialogWindow(Winner), 0u) << "closed by a command it did not raise"; });
+        ClickControl(Winner, 101);
+        ClickControl(Winner, 105);
+        EXPECT_EQ(dialogs::ShowWinner("Pass Line", 10, 10, 7), 20);
+        EXPECT_EQ(rules::TableState.Cash, 100);
+        Drain();
+    }
+}
+
 TEST_F(WinnerDialog, AHeldButtonKeepsItUpUntilReleased) {
     const platform::Point away = OnTable(600, 400);
     Step([this, away] { Headless->Press(away, platform::Button::Right); });
