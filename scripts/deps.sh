@@ -8,6 +8,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang clang-format libclang-rt-14-dev
     xvfb xdotool x11-apps imagemagick
+    lintian desktop-file-utils appstream
 )
 
 missing=()

@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}
 
 scripts/check_layers.sh
 scripts/check_format.sh
@@ -11,6 +11,9 @@ scripts/check_format.sh
 cmake -S . -B build/debug -DCMAKE_BUILD_TYPE=Debug >/dev/null
 cmake --build build/debug -j"$jobs"
 ctest --test-dir build/debug --output-on-failure --timeout 120 -j"$jobs"
+
+# The release program and its Debian package, checked with the desktop's and Debian's tools.
+JOBS=$jobs scripts/check_package.sh
 
 cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DRUXO_SANITIZE=ON >/dev/null
 cmake --build build/asan -j"$jobs"

@@ -1,4 +1,4 @@
-// The game program: the real window, the dice seeded from the clock, then the table.
+// The game program: its two options, then the real window, the dice seeded from the clock, the table.
 #include "platform/backend.h"
 #include "platform/sdl/sdl_backend.h"
 #include "rules/dice.h"
@@ -7,9 +7,54 @@
 #include "window/table_window.h"
 
 #include <cstdint>
+#include <iostream>
+#include <optional>
+#include <string_view>
 #include <vector>
 
-int main() {
+namespace {
+
+constexpr std::string_view Usage =
+    "Usage: ruxo [--help | --version]\n"
+    "A casino craps table for one player; without an option it opens the table.\n"
+    "\n"
+    "  --help     print this text and exit\n"
+    "  --version  print the version and exit\n"
+    "\n"
+    "The settings are kept in $XDG_CONFIG_HOME/ruxo/Ruxo!.ini (by default\n"
+    "~/.config/ruxo/Ruxo!.ini). See ruxo(6).\n";
+
+// Answers the options before any window opens; nothing when the game is to start.
+std::optional<int> AnswerOptions(int argc, char** argv) {
+    bool help = false;
+    bool version = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--help") {
+            help = true;
+        } else if (argument == "--version") {
+            version = true;
+        } else {
+            std::cerr << "ruxo: unknown option '" << argument << "'\n" << Usage;
+            return 2;
+        }
+    }
+    if (help) {
+        std::cout << Usage;
+    } else if (version) {
+        std::cout << "RUXO! " << RUXO_VERSION << "\n";
+    } else {
+        return std::nullopt;
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (const std::optional<int> status = AnswerOptions(argc, argv)) {
+        return *status;
+    }
     const std::vector<std::uint32_t> icon = shell::ProgramIconPixels();
     platform::sdl::BackendOptions options;
     options.Title = window::TableCaption;
