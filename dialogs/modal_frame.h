@@ -1,6 +1,7 @@
 // The frame every dialog runs in: save the table picture, build, wait for the close, put it back.
 #pragma once
 
+#include "dialogs/dialog_ids.h"
 #include "platform/dialog.h"
 
 #include <cstdint>
@@ -8,16 +9,6 @@
 #include <string_view>
 
 namespace dialogs {
-
-// The dialog slots in use.
-inline constexpr int WinnerDialog = 2;
-inline constexpr int ResultsDialog = 5;
-inline constexpr int ConfigurationDialog = 9;
-inline constexpr int BetAmountDialogNumber = 12;
-inline constexpr int AboutDialog = 20;
-
-// The platform's default command, which Enter raises in a dialog.
-inline constexpr int EnterCommand = 1;
 
 // Deletes the previous SavedScreen and captures the table window's whole client area into it.
 void CaptureSavedScreen();

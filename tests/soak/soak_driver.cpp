@@ -3,7 +3,7 @@
 #include "tests/soak/soak_driver.h"
 
 #include "betting/table_click.h"
-#include "dialogs/modal_frame.h"
+#include "dialogs/dialog_ids.h"
 #include "layout/region_table.h"
 #include "platform/detail/message_queue.h"
 #include "platform/dialog.h"
@@ -47,6 +47,11 @@ using dialogs::BetAmountDialogNumber;
 using dialogs::ConfigurationDialog;
 using dialogs::ResultsDialog;
 using dialogs::WinnerDialog;
+namespace AboutControl = dialogs::AboutControl;
+namespace BetAmountControl = dialogs::BetAmountControl;
+namespace ConfigurationControl = dialogs::ConfigurationControl;
+namespace ResultsControl = dialogs::ResultsControl;
+namespace WinnerControl = dialogs::WinnerControl;
 using shell::ExitItem;
 using shell::HelpItem;
 using shell::RetrieveConfigItem;
@@ -476,9 +481,9 @@ void Driver::AnswerDialog(int dialog, bool mustClose) {
     switch (dialog) {
     case WinnerDialog:
         if (choice < 30) {
-            clickControl(105);
+            clickControl(WinnerControl::Ok);
         } else if (choice < 60) {
-            clickControl(Uniform(101, 103));
+            clickControl(Uniform(WinnerControl::Parlay, WinnerControl::TakeAll));
         } else if (choice < 80) {
             Log("winner: Enter");
             TapKey(Key::Enter);
@@ -492,7 +497,7 @@ void Driver::AnswerDialog(int dialog, bool mustClose) {
         break;
     case BetAmountDialogNumber:
         if (choice < 20) {
-            clickControl(105);
+            clickControl(BetAmountControl::Ok);
         } else if (choice < 30) {
             Log("bet amount: Enter");
             TapKey(Key::Enter);
@@ -507,21 +512,24 @@ void Driver::AnswerDialog(int dialog, bool mustClose) {
             for (int i = Uniform(1, 4); i > 0; --i)
                 TapKey(Key::Backspace);
         } else if (choice < 80) {
-            clickControl(Uniform(102, 104));
+            clickControl(Uniform(BetAmountControl::OneChip, BetAmountControl::TwentyFiveChip));
         } else if (choice < 86) {
-            clickControl(107);
+            clickControl(BetAmountControl::TakeBack);
         } else {
             Log("bet amount: Tab");
             TapKey(Key::Tab, Chance(0.3) ? Modifier::Shift : 0);
         }
         break;
     case ConfigurationDialog: {
-        static constexpr std::array<int, 14> choices = {101, 102, 103, 105, 106, 107, 109,
-                                                        110, 111, 112, 115, 115, 100, 108};
+        using namespace ConfigurationControl;
+        // Every choice, the sound box twice as often, and two of the group boxes.
+        static constexpr std::array<int, 14> choices = {
+            Cash100,  Cash500,  Cash1000,  SingleOdds, DoubleOdds, TripleOdds, Minimum1,
+            Minimum2, Minimum5, Minimum10, Sound,      Sound,      CashBox,    MinimumBox};
         if (choice < 0) {
-            clickControl(Chance(0.5) ? 117 : 119);
+            clickControl(Chance(0.5) ? Use : Cancel);
         } else if (choice < 15) {
-            clickControl(Uniform(117, 119));
+            clickControl(Uniform(Use, Cancel));
         } else if (choice < 20) {
             Log("configuration: Enter");
             TapKey(Key::Enter);
@@ -538,7 +546,7 @@ void Driver::AnswerDialog(int dialog, bool mustClose) {
     }
     case ResultsDialog:
     case AboutDialog: {
-        const int ok = dialog == ResultsDialog ? 100 : 103;
+        const int ok = dialog == ResultsDialog ? ResultsControl::Ok : AboutControl::Ok;
         if (choice < 45) {
             clickControl(ok);
         } else if (choice < 80) {

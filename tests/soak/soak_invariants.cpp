@@ -1,7 +1,7 @@
 // The checks the soak runs after every step.
 #include "tests/soak/soak_invariants.h"
 
-#include "dialogs/modal_frame.h"
+#include "dialogs/dialog_ids.h"
 #include "platform/detail/screen.h"
 #include "platform/detail/window_manager.h"
 #include "platform/dialog.h"

@@ -1,7 +1,7 @@
 // Reading the dialogs and alerts on the screen through the platform's windows.
 #include "tools/runner/dialog_log.h"
 
-#include "dialogs/modal_frame.h"
+#include "dialogs/dialog_ids.h"
 #include "dialogs/results_dialog.h"
 #include "platform/detail/controls.h"
 #include "platform/dialog.h"

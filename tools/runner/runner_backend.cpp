@@ -1,7 +1,7 @@
 // Running the script's steps while the program waits, and answering its dialogs.
 #include "tools/runner/runner_backend.h"
 
-#include "dialogs/modal_frame.h"
+#include "dialogs/dialog_ids.h"
 #include "platform/dialog.h"
 #include "platform/headless/key_names.h"
 #include "platform/menu.h"
@@ -28,8 +28,7 @@ using platform::headless::KeyStroke;
 using platform::headless::ParseKeyName;
 
 using dialogs::WinnerDialog;
-constexpr int WinnerMessage = 100;
-constexpr int WinnerOk = 105;
+namespace WinnerControl = dialogs::WinnerControl;
 // The pump calls in a row that wait for nothing before the program counts as spinning on the
 // live buttons (as the winner dialog does while a button is held), so the script goes on.
 constexpr int SpinLimit = 1000;
@@ -343,15 +342,17 @@ bool RunnerBackend::AnswerWinner() {
     if (dialog == 0 || dialog == AnsweredWinner || window::Modal.DialogOpen != 1)
         return false;
     AnsweredWinner = dialog;
-    WinnerLog.push_back({platform::GetWindowText(dialog),
-                         platform::GetWindowText(platform::ControlHandle(WinnerDialog, WinnerMessage))});
+    WinnerLog.push_back({platform::GetWindowText(dialog), platform::GetWindowText(platform::ControlHandle(
+                                                              WinnerDialog, WinnerControl::Message))});
     std::string choice = "same";
     if (!WinnerChoices.empty()) {
         choice = WinnerChoices.front();
         WinnerChoices.pop_front();
     }
-    const int radio = choice == "parlay" ? 101 : choice == "back" ? 103 : 102;
-    PressControls(WinnerDialog, {radio, WinnerOk});
+    const int radio = choice == "parlay" ? WinnerControl::Parlay
+                      : choice == "back" ? WinnerControl::TakeAll
+                                         : WinnerControl::SameBet;
+    PressControls(WinnerDialog, {radio, WinnerControl::Ok});
     return false;
 }
 
