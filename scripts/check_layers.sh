@@ -31,6 +31,12 @@ declare -A may_include=(
     [shell]="platform resources rules window settings layout render dialogs betting"
 )
 
+# Check: every folder with sources under version control is in the table (or is tests/ or tools/).
+for folder in $(git ls-files '*.h' '*.cpp' | grep / | cut -d/ -f1 | sort -u); do
+    case " ${game_folders[*]} tests tools " in *" $folder "*) continue ;; esac
+    fail "$folder/ holds sources but has no row in the layer table above:" "$folder/"
+done
+
 # Check: the include table.
 for folder in "${game_folders[@]}"; do
     allowed="$folder ${may_include[$folder]}"
