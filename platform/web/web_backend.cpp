@@ -1,0 +1,253 @@
+// The browser backend's C++ half: input taken from the page's queue, the screen turned into
+// canvas bytes, and the waits handed to the page (platform/web/web_backend.js holds the rest).
+#include "platform/web/web_backend.h"
+
+#include "platform/detail/tick_clock.h"
+#include "platform/graphics.h"
+#include "platform/web/key_map.h"
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The page's side, in web_backend.js. ruxo_web_wait and ruxo_web_park suspend the program until
+// the page wakes it again.
+extern "C" {
+void ruxo_web_start(const std::uint32_t* icon, int iconSize);
+void ruxo_web_present(const std::uint32_t* rgba, int left, int top, int width, int height);
+int ruxo_web_peek_event(std::int32_t* fields);
+void ruxo_web_take_event(char* text, int capacity);
+void ruxo_web_wait(int milliseconds);
+void ruxo_web_park();
+void ruxo_web_tone(int frequency, double seconds);
+void ruxo_web_set_title(const char* title);
+void ruxo_web_set_cursor(int hourglass);
+void ruxo_web_copy(const char* text);
+void ruxo_web_show_fatal(const char* message);
+void ruxo_web_end();
+void ruxo_web_save_settings();
+}
+
+namespace platform::web {
+
+namespace {
+
+// What the page's queue holds, numbered as web_backend.js numbers it.
+enum class PageEvent : int {
+    None,
+    Move,
+    ButtonDown,
+    ButtonUp,
+    Wheel,
+    KeyDown,
+    KeyUp,
+    Paste,
+    FocusLost,
+    FocusGained,
+};
+
+// The fields of a page event, as ruxo_web_peek_event fills them.
+enum Field { Kind, X, Y, Detail, Shift, Control, Alt, TextBytes, FieldCount };
+
+// A program that only looks for input, never waiting, still lets the page run this often.
+constexpr std::chrono::milliseconds YieldEvery{25};
+// The longest single wait handed to the page, a day: longer ones are waits without end.
+constexpr long long LongestWait = 86'400'000;
+
+class WebBackend final : public Backend {
+public:
+    WebBackend(std::span<const std::uint32_t> icon, int iconSize) : Canvas(ScreenWidth * ScreenHeight) {
+        const bool hasIcon = iconSize > 0 && icon.size() >= static_cast<std::size_t>(iconSize) * iconSize;
+        ruxo_web_start(hasIcon ? icon.data() : nullptr, hasIcon ? iconSize : 0);
+        LastYield = std::chrono::steady_clock::now();
+    }
+
+    void Pump(std::chrono::milliseconds maxWait) override {
+        if (FeedPending()) {
+            return;
+        }
+        const auto now = std::chrono::steady_clock::now();
+        int wait = 0;
+        if (maxWait.count() <= 0) {
+            if (now - LastYield < YieldEvery) {
+                return;
+            }
+        } else if (maxWait == UntilInput || maxWait.count() > LongestWait) {
+            wait = -1;
+        } else {
+            wait = static_cast<int>(maxWait.count());
+        }
+        ruxo_web_wait(wait);
+        LastYield = std::chrono::steady_clock::now();
+        FeedPending();
+    }
+
+    void Present(const ScreenImage& screen) override {
+        const Rect changed = Intersect(screen.Changed, {0, 0, ScreenWidth, ScreenHeight});
+        if (screen.Width != ScreenWidth || screen.Height != ScreenHeight ||
+            screen.Pixels.size() < Canvas.size() || changed.Empty()) {
+            return;
+        }
+        // 0x00RRGGBB to the canvas's bytes R, G, B, A (a little-endian word 0xAABBGGRR), only
+        // where the screen changed; the page puts that part into the canvas.
+        for (int y = changed.Top; y < changed.Bottom; ++y) {
+            const auto row = static_cast<std::size_t>(y) * ScreenWidth;
+            const auto from = screen.Pixels.begin() + static_cast<std::ptrdiff_t>(row);
+            std::transform(
+                from + changed.Left, from + changed.Right,
+                Canvas.begin() + static_cast<std::ptrdiff_t>(row) + changed.Left, [](std::uint32_t pixel) {
+                    return 0xFF000000u | (pixel & 0xFFu) << 16 | (pixel & 0xFF00u) | (pixel >> 16 & 0xFFu);
+                });
+        }
+        ruxo_web_present(Canvas.data(), changed.Left, changed.Top, changed.Width(), changed.Height());
+    }
+
+    // Kept from the presses and releases fed, which the platform pumps in just before it asks.
+    std::uint32_t LiveButtons() override { return Buttons; }
+
+    std::uint32_t TicksSinceMidnight() override {
+        return static_cast<std::uint32_t>(detail::TicksSinceLocalMidnight(std::chrono::system_clock::now()));
+    }
+
+    std::uint64_t Milliseconds() override {
+        return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                              std::chrono::steady_clock::now().time_since_epoch())
+                                              .count());
+    }
+
+    void Tone(int frequency, int extraTicks) override {
+        const auto wait = detail::TimeUntilTickBoundary(
+            detail::TicksSinceLocalMidnight(std::chrono::system_clock::now()), extraTicks);
+        const auto end = std::chrono::steady_clock::now() + wait;
+        if (frequency > 0) {
+            ruxo_web_tone(frequency, std::chrono::duration<double>(wait).count());
+        }
+        for (auto now = std::chrono::steady_clock::now(); now < end; now = std::chrono::steady_clock::now()) {
+            Pump(std::chrono::ceil<std::chrono::milliseconds>(end - now));
+        }
+    }
+
+    void SetPointerShape(PointerShape shape) override {
+        ruxo_web_set_cursor(shape == PointerShape::Hourglass ? 1 : 0);
+    }
+
+    void SetTitle(const std::string& title) override { ruxo_web_set_title(title.c_str()); }
+
+    // A page cannot be minimised from inside.
+    void SetMinimized(bool) override {}
+
+    std::string ClipboardText() override { return Clipboard; }
+
+    void SetClipboardText(const std::string& text) override {
+        Clipboard = text;
+        ruxo_web_copy(text.c_str());
+    }
+
+    void ShowFatalMessage(const std::string& message) override { ruxo_web_show_fatal(message.c_str()); }
+
+    // The page says the game has ended and takes no more input. The program stays suspended for
+    // good rather than exit: an exit there would surface in the page as an uncaught error.
+    void Shutdown() override {
+        ruxo_web_end();
+        ruxo_web_park();
+    }
+
+    void SettingsWritten() override { ruxo_web_save_settings(); }
+
+private:
+    // Feeds every event the page has queued; false when there was none.
+    bool FeedPending() {
+        bool fed = false;
+        std::int32_t fields[FieldCount] = {};
+        while (ruxo_web_peek_event(fields) != 0) {
+            Text.resize(static_cast<std::size_t>(fields[TextBytes]) + 1);
+            ruxo_web_take_event(Text.data(), static_cast<int>(Text.size()));
+            Text.resize(static_cast<std::size_t>(fields[TextBytes]));
+            Feed(fields);
+            fed = true;
+        }
+        return fed;
+    }
+
+    void Feed(const std::int32_t (&fields)[FieldCount]) {
+        InputEvent input;
+        input.Position = {std::clamp(fields[X], 0, ScreenWidth - 1),
+                          std::clamp(fields[Y], 0, ScreenHeight - 1)};
+        input.Modifiers = TranslateModifiers(fields[Shift] != 0, fields[Control] != 0, fields[Alt] != 0);
+        switch (static_cast<PageEvent>(fields[Kind])) {
+        case PageEvent::Move:
+            input.Kind = InputEvent::Type::PointerMove;
+            break;
+        case PageEvent::ButtonDown:
+        case PageEvent::ButtonUp:
+            input.ChangedButton = TranslateButton(fields[Detail]);
+            if (input.ChangedButton == 0) {
+                return;
+            }
+            if (static_cast<PageEvent>(fields[Kind]) == PageEvent::ButtonDown) {
+                input.Kind = InputEvent::Type::ButtonDown;
+                Buttons |= input.ChangedButton;
+            } else {
+                input.Kind = InputEvent::Type::ButtonUp;
+                Buttons &= ~input.ChangedButton;
+            }
+            break;
+        case PageEvent::Wheel:
+            input.Kind = InputEvent::Type::Wheel;
+            input.WheelDelta = fields[Detail];
+            break;
+        case PageEvent::KeyDown:
+        case PageEvent::KeyUp:
+            FeedKey(input, static_cast<PageEvent>(fields[Kind]) == PageEvent::KeyDown);
+            return;
+        case PageEvent::Paste:
+            Clipboard = Text;
+            return;
+        case PageEvent::FocusLost:
+            input.Kind = InputEvent::Type::FocusLost;
+            break;
+        case PageEvent::FocusGained:
+            input.Kind = InputEvent::Type::FocusGained;
+            break;
+        default:
+            return;
+        }
+        FeedInput(input);
+    }
+
+    // The page sends a key as its key and its code with a tab between them.
+    void FeedKey(InputEvent& input, bool down) {
+        const std::string_view both(Text);
+        const std::size_t tab = both.find('\t');
+        const std::string_view key = both.substr(0, tab);
+        const std::string_view code =
+            tab == std::string_view::npos ? std::string_view() : both.substr(tab + 1);
+        input.KeyCode = TranslateKey(key, code);
+        if (input.KeyCode != Key::None) {
+            input.Kind = down ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp;
+            FeedInput(input);
+        }
+        if (down && TypesText(key, input.Modifiers)) {
+            InputEvent text;
+            text.Kind = InputEvent::Type::Text;
+            text.Text = std::string(key);
+            FeedInput(text);
+        }
+    }
+
+    std::vector<std::uint32_t> Canvas;
+    std::string Text; // the text of the event being fed
+    std::string Clipboard;
+    std::uint32_t Buttons = 0;
+    std::chrono::steady_clock::time_point LastYield;
+};
+
+} // namespace
+
+std::unique_ptr<Backend> CreateBackend(std::span<const std::uint32_t> icon, int iconSize) {
+    return std::make_unique<WebBackend>(icon, iconSize);
+}
+
+} // namespace platform::web

@@ -1,0 +1,293 @@
+// The browser backend's page side, linked with --js-library: the canvas and its scale, the
+// input queue, the waits, the tone, the clipboard, keeping the settings and the end of the game.
+var RuxoWebLibrary = {
+  $RuxoWeb: {
+    // Numbered as PageEvent in web_backend.cpp.
+    Move: 1, ButtonDown: 2, ButtonUp: 3, Wheel: 4, KeyDown: 5, KeyUp: 6, Paste: 7, FocusLost: 8,
+    FocusGained: 9,
+    queue: [],
+    wakeUp: null,
+    timer: 0,
+    canvas: null,
+    context: null,
+    held: 0, // DOM button bits pressed on the canvas and not yet released
+    pasteKey: null, // a Ctrl+V or Shift+Insert waiting for its paste event
+    audio: null,
+    silence: 0,
+    saving: false,
+    saveAgain: false,
+    ended: false,
+
+    // Wakes the program at once, inside the handler, so that what it does then (a tone, a
+    // copy) has the page's user activation.
+    push: function (event) {
+      if (RuxoWeb.ended) return;
+      var last = RuxoWeb.queue[RuxoWeb.queue.length - 1];
+      if (event.kind === RuxoWeb.Move && last && last.kind === RuxoWeb.Move) {
+        RuxoWeb.queue[RuxoWeb.queue.length - 1] = event;
+      } else {
+        RuxoWeb.queue.push(event);
+      }
+      RuxoWeb.wake();
+    },
+    wake: function () {
+      var wakeUp = RuxoWeb.wakeUp;
+      if (wakeUp) {
+        RuxoWeb.wakeUp = null;
+        clearTimeout(RuxoWeb.timer);
+        wakeUp();
+      }
+    },
+    pointer: function (kind, e, detail) {
+      var canvas = RuxoWeb.canvas;
+      var box = canvas.getBoundingClientRect();
+      RuxoWeb.push({
+        kind: kind,
+        x: Math.floor((e.clientX - box.left) * canvas.width / box.width),
+        y: Math.floor((e.clientY - box.top) * canvas.height / box.height),
+        detail: detail, shift: e.shiftKey, control: e.ctrlKey, alt: e.altKey, text: ''
+      });
+    },
+    key: function (kind, e) {
+      // AltGr, which some systems report as Ctrl+Alt, types characters like any other key.
+      var altGraph = e.getModifierState && e.getModifierState('AltGraph');
+      RuxoWeb.push({
+        kind: kind, x: 0, y: 0, detail: 0, shift: e.shiftKey, control: e.ctrlKey && !altGraph,
+        alt: e.altKey && !altGraph, text: e.key + '\t' + e.code
+      });
+    },
+    // The AudioContext may only start in a user gesture; it waits suspended for the first tone.
+    startAudio: function () {
+      if (RuxoWeb.audio || typeof AudioContext === 'undefined') return;
+      RuxoWeb.audio = new AudioContext();
+      RuxoWeb.audio.suspend().catch(function () {});
+    },
+    // The largest whole number of device pixels a pixel that fits the window, at least one,
+    // centred on whole device pixels; a window too small scrolls from the top left corner.
+    fit: function () {
+      var ratio = window.devicePixelRatio || 1;
+      var canvas = RuxoWeb.canvas;
+      var width = window.innerWidth * ratio;
+      var height = window.innerHeight * ratio;
+      var scale = Math.max(1, Math.floor(Math.min(width / canvas.width, height / canvas.height)));
+      var style = canvas.style;
+      style.width = (canvas.width * scale / ratio) + 'px';
+      style.height = (canvas.height * scale / ratio) + 'px';
+      style.marginLeft = (Math.max(0, Math.floor((width - canvas.width * scale) / 2)) / ratio) + 'px';
+      style.marginTop = (Math.max(0, Math.floor((height - canvas.height * scale) / 2)) / ratio) + 'px';
+      // A change of the pixel ratio (zoom, another monitor) does not always resize the window.
+      matchMedia('(resolution: ' + ratio + 'dppx)').addEventListener('change', RuxoWeb.fit, {once: true});
+    },
+    listen: function () {
+      var canvas = RuxoWeb.canvas;
+      canvas.addEventListener('mousedown', function (e) {
+        e.preventDefault();
+        RuxoWeb.startAudio();
+        RuxoWeb.held |= 1 << e.button;
+        RuxoWeb.pointer(RuxoWeb.ButtonDown, e, e.button);
+      });
+      // Releases and moves are taken from the whole window, as a captured pointer's would be.
+      window.addEventListener('mouseup', function (e) {
+        if ((RuxoWeb.held & (1 << e.button)) === 0) return;
+        RuxoWeb.held &= ~(1 << e.button);
+        RuxoWeb.pointer(RuxoWeb.ButtonUp, e, e.button);
+      });
+      window.addEventListener('mousemove', function (e) {
+        if (RuxoWeb.held !== 0 || e.target === canvas) RuxoWeb.pointer(RuxoWeb.Move, e, 0);
+      });
+      canvas.addEventListener('contextmenu', function (e) { e.preventDefault(); });
+      canvas.addEventListener('wheel', function (e) {
+        e.preventDefault();
+        if (e.deltaY !== 0) RuxoWeb.pointer(RuxoWeb.Wheel, e, e.deltaY < 0 ? 1 : -1);
+      }, {passive: false});
+      window.addEventListener('keydown', function (e) {
+        if (RuxoWeb.ended) return;
+        RuxoWeb.startAudio();
+        if (e.key === 'F11') {
+          e.preventDefault();
+          if (!e.repeat) {
+            if (document.fullscreenElement) document.exitFullscreen().catch(function () {});
+            else document.documentElement.requestFullscreen().catch(function () {});
+          }
+          return;
+        }
+        // The page's paste event brings the clipboard's text; the key goes in after it.
+        if ((e.ctrlKey && !e.altKey && e.code === 'KeyV') || (e.shiftKey && e.key === 'Insert')) {
+          RuxoWeb.pasteKey = e;
+          return;
+        }
+        // Reload and the developer tools stay the browser's.
+        if (e.key !== 'F5' && e.key !== 'F12' && !e.metaKey) e.preventDefault();
+        RuxoWeb.key(RuxoWeb.KeyDown, e);
+      });
+      window.addEventListener('keyup', function (e) {
+        if (e.key === 'F11') return;
+        RuxoWeb.key(RuxoWeb.KeyUp, e);
+      });
+      window.addEventListener('paste', function (e) {
+        e.preventDefault();
+        var text = e.clipboardData ? e.clipboardData.getData('text/plain') : '';
+        RuxoWeb.push({kind: RuxoWeb.Paste, x: 0, y: 0, detail: 0, shift: false, control: false,
+                      alt: false, text: text});
+        var key = RuxoWeb.pasteKey;
+        RuxoWeb.pasteKey = null;
+        if (key) {
+          RuxoWeb.key(RuxoWeb.KeyDown, key);
+        } else {
+          // A paste from the browser's own menu: as Ctrl+V would.
+          var stroke = {key: 'v', code: 'KeyV', shiftKey: false, ctrlKey: true, altKey: false};
+          RuxoWeb.key(RuxoWeb.KeyDown, stroke);
+          RuxoWeb.key(RuxoWeb.KeyUp, stroke);
+        }
+      });
+      window.addEventListener('blur', function () {
+        RuxoWeb.push({kind: RuxoWeb.FocusLost, x: 0, y: 0, detail: 0, text: ''});
+      });
+      window.addEventListener('focus', function () {
+        RuxoWeb.push({kind: RuxoWeb.FocusGained, x: 0, y: 0, detail: 0, text: ''});
+      });
+      window.addEventListener('resize', RuxoWeb.fit);
+    },
+    showIcon: function (pixels, size) {
+      var picture = document.createElement('canvas');
+      picture.width = picture.height = size;
+      var context = picture.getContext('2d');
+      var image = context.createImageData(size, size);
+      for (var i = 0; i < size * size; i++) {
+        var pixel = HEAPU32[(pixels >> 2) + i];
+        image.data[i * 4] = (pixel >>> 16) & 255;
+        image.data[i * 4 + 1] = (pixel >>> 8) & 255;
+        image.data[i * 4 + 2] = pixel & 255;
+        image.data[i * 4 + 3] = pixel >>> 24;
+      }
+      context.putImageData(image, 0, 0);
+      document.getElementById('icon').href = picture.toDataURL();
+    },
+    saveSettings: function () {
+      if (RuxoWeb.saving) {
+        RuxoWeb.saveAgain = true;
+        return;
+      }
+      RuxoWeb.saving = true;
+      FS.syncfs(false, function (error) {
+        RuxoWeb.saving = false;
+        if (error) console.warn('RUXO! could not keep its settings in this browser.');
+        if (RuxoWeb.saveAgain) {
+          RuxoWeb.saveAgain = false;
+          RuxoWeb.saveSettings();
+        }
+      });
+    }
+  },
+
+  ruxo_web_start__deps: ['$RuxoWeb'],
+  ruxo_web_start: function (icon, iconSize) {
+    RuxoWeb.canvas = document.getElementById('screen');
+    RuxoWeb.context = RuxoWeb.canvas.getContext('2d');
+    RuxoWeb.fit();
+    RuxoWeb.listen();
+    if (iconSize > 0) RuxoWeb.showIcon(icon, iconSize);
+    // True while a settings file written is not yet in the browser's storage.
+    Module['settingsPending'] = function () { return RuxoWeb.saving || RuxoWeb.saveAgain; };
+  },
+
+  ruxo_web_present__deps: ['$RuxoWeb'],
+  ruxo_web_present: function (pixels, left, top, width, height) {
+    var canvas = RuxoWeb.canvas;
+    var bytes = new Uint8ClampedArray(HEAPU8.buffer, pixels, canvas.width * canvas.height * 4);
+    RuxoWeb.context.putImageData(new ImageData(bytes, canvas.width, canvas.height), 0, 0, left, top,
+                                 width, height);
+  },
+
+  ruxo_web_peek_event__deps: ['$RuxoWeb'],
+  ruxo_web_peek_event: function (fields) {
+    var event = RuxoWeb.queue[0];
+    if (!event) return 0;
+    var values = [event.kind, event.x, event.y, event.detail, event.shift ? 1 : 0,
+                  event.control ? 1 : 0, event.alt ? 1 : 0, lengthBytesUTF8(event.text)];
+    for (var i = 0; i < values.length; i++) HEAP32[(fields >> 2) + i] = values[i];
+    return event.kind;
+  },
+
+  ruxo_web_take_event__deps: ['$RuxoWeb'],
+  ruxo_web_take_event: function (text, capacity) {
+    stringToUTF8(RuxoWeb.queue.shift().text, text, capacity);
+  },
+
+  // Sleeps until the next event, or after the time (0: only lets the page run; -1: no end).
+  ruxo_web_wait__deps: ['$RuxoWeb'],
+  ruxo_web_wait: function (milliseconds) {
+    return Asyncify.handleSleep(function (wakeUp) {
+      if (RuxoWeb.queue.length > 0) {
+        wakeUp();
+        return;
+      }
+      RuxoWeb.wakeUp = wakeUp;
+      if (milliseconds >= 0) RuxoWeb.timer = setTimeout(RuxoWeb.wake, milliseconds);
+    });
+  },
+
+  ruxo_web_park: function () {
+    return Asyncify.handleSleep(function () {});
+  },
+
+  ruxo_web_tone__deps: ['$RuxoWeb'],
+  ruxo_web_tone: function (frequency, seconds) {
+    var audio = RuxoWeb.audio;
+    if (!audio) return;
+    clearTimeout(RuxoWeb.silence);
+    if (audio.state !== 'running') audio.resume().catch(function () {});
+    var oscillator = audio.createOscillator();
+    oscillator.type = 'square';
+    oscillator.frequency.value = frequency;
+    // As loud as the desktop's square wave, 6000 of 32767.
+    var gain = audio.createGain();
+    gain.gain.value = 6000 / 32767;
+    oscillator.connect(gain);
+    gain.connect(audio.destination);
+    var start = audio.currentTime;
+    oscillator.start(start);
+    oscillator.stop(start + seconds);
+    // A running context costs processor time even when silent.
+    RuxoWeb.silence = setTimeout(function () { audio.suspend().catch(function () {}); },
+                                 seconds * 1000 + 2000);
+  },
+
+  ruxo_web_set_title: function (title) {
+    document.title = UTF8ToString(title);
+  },
+
+  ruxo_web_set_cursor__deps: ['$RuxoWeb'],
+  ruxo_web_set_cursor: function (hourglass) {
+    RuxoWeb.canvas.style.cursor = hourglass ? 'wait' : 'default';
+  },
+
+  // Needs a secure context (https or the local machine) and the page's user activation; the
+  // program's own copy serves the game either way.
+  ruxo_web_copy: function (text) {
+    if (navigator.clipboard) navigator.clipboard.writeText(UTF8ToString(text)).catch(function () {});
+  },
+
+  ruxo_web_show_fatal: function (message) {
+    var box = document.getElementById('fatal');
+    box.querySelector('p').textContent = UTF8ToString(message);
+    box.hidden = false;
+  },
+
+  ruxo_web_end__deps: ['$RuxoWeb'],
+  ruxo_web_end: function () {
+    RuxoWeb.ended = true;
+    RuxoWeb.queue = [];
+    clearTimeout(RuxoWeb.silence);
+    if (RuxoWeb.audio) RuxoWeb.audio.close().catch(function () {});
+    RuxoWeb.canvas.style.display = 'none';
+    document.getElementById('ended').hidden = false;
+  },
+
+  ruxo_web_save_settings__deps: ['$RuxoWeb'],
+  ruxo_web_save_settings: function () {
+    RuxoWeb.saveSettings();
+  }
+};
+
+mergeInto(LibraryManager.library, RuxoWebLibrary);

@@ -1,0 +1,16 @@
+// The browser edition's program: the page's canvas, the dice seeded from the clock, then the table.
+#include "platform/backend.h"
+#include "platform/web/web_backend.h"
+#include "rules/dice.h"
+#include "shell/program_icon.h"
+#include "shell/start_program.h"
+
+#include <cstdint>
+#include <vector>
+
+int main() {
+    const std::vector<std::uint32_t> icon = shell::ProgramIconPixels();
+    platform::InstallBackend(platform::web::CreateBackend(icon, icon.empty() ? 0 : shell::ProgramIconSize));
+    rules::SeedGenerator();
+    shell::StartProgram();
+}
