@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Keeps the layers honest: each game folder includes only the folders below it in the table, the
 # rules nothing but themselves and the standard library, the game reaches the platform only
-# through its public headers (the program's main picks the backend), and only the SDL backend
-# includes SDL.
+# through its public headers (the program's main picks the backend), only the SDL backend
+# includes SDL, and only the browser backend uses emscripten.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 status=0
@@ -69,6 +69,25 @@ bad=$(grep -rnEi '^\s*#\s*include\s*[<"]SDL' --include='*.h' --include='*.cpp' -
       "${game_folders[@]}" tools tests 2>/dev/null | grep -v '^platform/sdl/' || true)
 if [ -n "$bad" ]; then
     fail "SDL is included outside platform/sdl/:" "$bad"
+fi
+
+# Check: the browser backend is a backend like the others. Only the browser edition's main (and
+# the test of its key table) includes platform/web/, which includes no other backend, and
+# nothing outside platform/web/ has code of emscripten's.
+bad=$(grep -rnE '^\s*#\s*include\s*"platform/web/' --include='*.h' --include='*.cpp' \
+      "${game_folders[@]}" tools tests 2>/dev/null \
+      | grep -vE '^(platform/web/[a-z_]+\.(h|cpp)|shell/web_main\.cpp|tests/platform/web_key_map_test\.cpp):' || true)
+if [ -n "$bad" ]; then
+    fail "platform/web/ is included outside the browser edition's main:" "$bad"
+fi
+bad=$(grep -rnE '^\s*#\s*include\s*"platform/(sdl|headless)/' platform/web --include='*.h' --include='*.cpp' || true)
+if [ -n "$bad" ]; then
+    fail "the browser backend includes another backend:" "$bad"
+fi
+bad=$(grep -rnEi 'emscripten|\bEM_(ASM|JS)|\bEMSCRIPTEN_' --include='*.h' --include='*.cpp' --include='*.cc' \
+      "${game_folders[@]}" tools tests 2>/dev/null | grep -v '^platform/web/' || true)
+if [ -n "$bad" ]; then
+    fail "emscripten is used outside platform/web/:" "$bad"
 fi
 
 [ $status -eq 0 ] && echo "layer check: passed"
