@@ -9,7 +9,10 @@ packages=(
     clang clang-format libclang-rt-14-dev
     xvfb xdotool x11-apps imagemagick
     lintian desktop-file-utils appstream
+    emscripten chromium
 )
+# npm comes with some builds of nodejs and is a package of its own in Debian's.
+command -v npm >/dev/null || packages+=(npm)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the layering check, the normal build, and the sanitizer build.
+# Builds and runs every test: the layering check, the normal build, the browser edition and the
+# sanitizer build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -14,6 +15,9 @@ ctest --test-dir build/debug --output-on-failure --timeout 120 -j"$jobs"
 
 # The release program and its Debian package, checked with the desktop's and Debian's tools.
 JOBS=$jobs scripts/check_package.sh
+
+# The browser edition, built with the generators of build/debug and played in headless Chromium.
+scripts/test_web.sh build/debug
 
 cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DRUXO_SANITIZE=ON >/dev/null
 cmake --build build/asan -j"$jobs"

@@ -1,0 +1,196 @@
+// Opening the browser edition in headless Chromium and looking at its canvas, for the tests and
+// for the measurements: the page is served from 127.0.0.1 and nothing else may be reached.
+import { chromium } from 'playwright-core';
+import { accessSync, constants } from 'node:fs';
+import { delimiter, join } from 'node:path';
+import { serveFolder } from '../../scripts/serve_web.mjs';
+
+export const ScreenWidth = 640;
+export const ScreenHeight = 480;
+
+// The table window's client area starts below the caption and the menu bar.
+export const Client = { x: 1, y: 39 };
+
+function findChromium() {
+  for (const folder of (process.env.PATH || '').split(delimiter)) {
+    const candidate = join(folder, 'chromium');
+    try {
+      accessSync(candidate, constants.X_OK);
+      return candidate;
+    } catch {}
+  }
+  throw new Error('chromium is not on PATH (scripts/deps.sh installs it)');
+}
+
+// Runs in the page before its own scripts: notes each frame presented and each tone started.
+function instrument() {
+  const frames = [];
+  const tones = [];
+  window.ruxoProbe = { frames, tones };
+  const put = CanvasRenderingContext2D.prototype.putImageData;
+  CanvasRenderingContext2D.prototype.putImageData = function (image, ...rest) {
+    if (this.canvas.id === 'screen') {
+      frames.push({ at: performance.now(), first: frames.length === 0 ? new Uint8Array(image.data) : null });
+    }
+    return put.call(this, image, ...rest);
+  };
+  const start = OscillatorNode.prototype.start;
+  OscillatorNode.prototype.start = function (...rest) {
+    tones.push({ at: performance.now(), frequency: this.frequency.value });
+    return start.apply(this, rest);
+  };
+}
+
+// One browser for a whole run; each game gets a fresh context (its own storage).
+export async function startBrowser(folder) {
+  const server = await serveFolder(folder);
+  const browser = await chromium.launch({
+    executablePath: findChromium(),
+    args: ['--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run'],
+  });
+  return {
+    url: server.url,
+    browser,
+    async close() {
+      await browser.close();
+      await server.close();
+    },
+  };
+}
+
+export class GamePage {
+  constructor(session, page) {
+    this.session = session;
+    this.page = page;
+    this.complaints = []; // console errors and warnings, page errors and refused requests
+    page.on('console', (message) => {
+      if (message.type() === 'error' || message.type() === 'warning') {
+        this.complaints.push(`console ${message.type()}: ${message.text()}`);
+      }
+    });
+    page.on('pageerror', (error) => this.complaints.push(`page error: ${error.message}`));
+  }
+
+  static async open(session, { viewport = { width: 1400, height: 1000 }, deviceScaleFactor = 1 } = {}) {
+    const context = await session.browser.newContext({ viewport, deviceScaleFactor });
+    const origin = new URL(session.url).origin;
+    await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin });
+    const game = new GamePage(session, await context.newPage());
+    await context.route('**/*', (route) => {
+      if (new URL(route.request().url()).origin === origin) return route.continue();
+      game.complaints.push(`request to another host: ${route.request().url()}`);
+      return route.abort();
+    });
+    await context.addInitScript(instrument);
+    await game.load();
+    return game;
+  }
+
+  async load() {
+    await this.page.goto(this.session.url);
+    await this.page.waitForFunction(() => window.ruxoProbe.frames.length > 0);
+  }
+
+  async reload() {
+    await this.page.reload();
+    await this.page.waitForFunction(() => window.ruxoProbe.frames.length > 0);
+  }
+
+  async close() {
+    await this.page.context().close();
+  }
+
+  // The page position of the centre of a screen pixel.
+  async where(x, y) {
+    const box = await this.page.locator('#screen').boundingBox();
+    return {
+      x: box.x + ((x + 0.5) * box.width) / ScreenWidth,
+      y: box.y + ((y + 0.5) * box.height) / ScreenHeight,
+    };
+  }
+
+  async click(x, y, button = 'left') {
+    const at = await this.where(x, y);
+    await this.page.mouse.click(at.x, at.y, { button });
+  }
+
+  async tableClick(x, y, button = 'left') {
+    await this.click(Client.x + x, Client.y + y, button);
+  }
+
+  async pixel(x, y) {
+    return this.page.evaluate(
+      ([x, y]) => {
+        const canvas = document.getElementById('screen');
+        const copy = new OffscreenCanvas(1, 1).getContext('2d', { willReadFrequently: true });
+        copy.drawImage(canvas, x, y, 1, 1, 0, 0, 1, 1);
+        return Array.from(copy.getImageData(0, 0, 1, 1).data).join(',');
+      },
+      [x, y],
+    );
+  }
+
+  // A fingerprint of a rectangle of the screen.
+  async region(x, y, width, height) {
+    return this.page.evaluate(
+      ([x, y, width, height]) => {
+        const canvas = document.getElementById('screen');
+        const copy = new OffscreenCanvas(width, height).getContext('2d', { willReadFrequently: true });
+        copy.drawImage(canvas, x, y, width, height, 0, 0, width, height);
+        const data = copy.getImageData(0, 0, width, height).data;
+        let hash = 2166136261;
+        for (let i = 0; i < data.length; i++) hash = Math.imul(hash ^ data[i], 16777619) >>> 0;
+        return hash;
+      },
+      [x, y, width, height],
+    );
+  }
+
+  // How many pixels of the first frame presented (or of the canvas now) differ from a PNG,
+  // decoded with no colour-space conversion: a gamma or colour chunk would change every pixel.
+  async pixelsDifferingFrom(png, { first = true } = {}) {
+    return this.page.evaluate(
+      async ([base64, first]) => {
+        const blob = new Blob([Uint8Array.from(atob(base64), (c) => c.charCodeAt(0))], { type: 'image/png' });
+        const bitmap = await createImageBitmap(blob, { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
+        const canvas = document.getElementById('screen');
+        if (bitmap.width !== canvas.width || bitmap.height !== canvas.height) return canvas.width * canvas.height;
+        const read = (source) => {
+          const copy = new OffscreenCanvas(canvas.width, canvas.height).getContext('2d', { willReadFrequently: true });
+          copy.drawImage(source, 0, 0);
+          return copy.getImageData(0, 0, canvas.width, canvas.height).data;
+        };
+        const expected = read(bitmap);
+        const actual = first ? window.ruxoProbe.frames[0].first : read(canvas);
+        let count = 0;
+        for (let i = 0; i < expected.length; i += 4) {
+          if (expected[i] !== actual[i] || expected[i + 1] !== actual[i + 1] || expected[i + 2] !== actual[i + 2] ||
+              expected[i + 3] !== actual[i + 3]) count++;
+        }
+        return count;
+      },
+      [png.toString('base64'), first],
+    );
+  }
+
+  async tones() {
+    return this.page.evaluate(() => window.ruxoProbe.tones.length);
+  }
+
+  // Polls a condition of the page until it holds or the time is up.
+  async until(condition, what, milliseconds = 5000) {
+    const end = Date.now() + milliseconds;
+    for (;;) {
+      if (await condition()) return;
+      if (Date.now() > end) throw new Error(`timed out waiting for ${what}`);
+      await this.page.waitForTimeout(30);
+    }
+  }
+
+  async settingsFile() {
+    return this.page.evaluate(() => {
+      const path = '/home/web_user/.config/ruxo/Ruxo!.ini';
+      return Module.FS.analyzePath(path).exists ? Module.FS.readFile(path, { encoding: 'utf8' }) : null;
+    });
+  }
+}

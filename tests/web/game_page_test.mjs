@@ -1,0 +1,233 @@
+// The browser edition played in headless Chromium as a player would: the first frame against the
+// desktop's first picture, bets, rolls with their tones, the settings across a reload, the
+// clipboard, the dialogs and the help, the keyboard and the end of the game.
+// RUXO_WEB_DIR names the built page's folder, RUXO_WEB_GOLDEN the first picture's PNG.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { Client, GamePage, startBrowser } from './game_page.mjs';
+
+const folder = process.env.RUXO_WEB_DIR;
+const golden = readFileSync(process.env.RUXO_WEB_GOLDEN);
+const TonesPerRoll = 15;
+
+let session;
+before(async () => {
+  session = await startBrowser(folder);
+});
+after(async () => {
+  await session.close();
+});
+
+// Opens a fresh game, runs the flow, then checks that the page complained of nothing.
+async function withGame(flow, options) {
+  const game = await GamePage.open(session, options);
+  try {
+    await flow(game);
+    assert.deepEqual(game.complaints, []);
+  } finally {
+    await game.close();
+  }
+}
+
+// A dialog is up when its caption bar has the active colour and the table's has not.
+async function activeCaption(game) {
+  return game.pixel(30, 5);
+}
+async function dialogShown(game, caption, x, y) {
+  return (await game.pixel(x + 4, y + 4)) === caption && (await game.pixel(30, 5)) !== caption;
+}
+async function tableActive(game, caption) {
+  return (await game.pixel(30, 5)) === caption;
+}
+async function waitForDialog(game, caption, x, y, what) {
+  await game.until(() => dialogShown(game, caption, x, y), what);
+}
+async function waitForTable(game, caption, what) {
+  await game.until(() => tableActive(game, caption), what);
+}
+
+const StatusLine = [0, Client.y + 415, 640, 480 - Client.y - 415];
+const PassLine = [200, Client.y + 342, 200, 36];
+const Field = [140, Client.y + 276, 260, 54];
+const Dice = [Client.x + 90, Client.y + 170, 130, 75];
+const HelpViewer = [328, 40, 308, 432];
+
+async function untilChanged(game, rectangle, was, what) {
+  await game.until(async () => (await game.region(...rectangle)) !== was, what);
+}
+
+const layouts = [
+  // page size, device pixels per CSS pixel, the canvas's CSS size and its left edge
+  { viewport: { width: 1400, height: 1000 }, scale: 1, size: [1280, 960], left: 60 },
+  { viewport: { width: 800, height: 600 }, scale: 2, size: [640, 480], left: 80 },
+  { viewport: { width: 900, height: 700 }, scale: 1.5, size: [853.33, 640], left: 23.33 }, // 2 device pixels a pixel
+  { viewport: { width: 500, height: 400 }, scale: 1, size: [640, 480], left: 0 }, // scrolls, nothing cut off
+];
+
+for (const layout of layouts) {
+  test(`the first frame is the desktop's first picture, ${layout.viewport.width} x ${layout.viewport.height} at ${layout.scale}`, async () => {
+    await withGame(
+      async (game) => {
+        assert.equal(await game.pixelsDifferingFrom(golden), 0);
+        const box = await game.page.locator('#screen').boundingBox();
+        assert.deepEqual([Math.round(box.width * 100) / 100, Math.round(box.height * 100) / 100], layout.size);
+        assert.equal(Math.round(box.x * 100) / 100, layout.left);
+        const scroll = await game.page.evaluate(() => [
+          document.scrollingElement.scrollWidth,
+          document.scrollingElement.scrollHeight,
+        ]);
+        assert.ok(scroll[0] >= layout.size[0] && scroll[1] >= layout.size[1], `scrolls over ${scroll}`);
+        assert.equal(await game.page.title(), 'RUXO! version 1.02');
+      },
+      { viewport: layout.viewport, deviceScaleFactor: layout.scale },
+    );
+  });
+}
+
+test('chips from the rack, bets on the table, rolls with their tones until a winner, answered', async () => {
+  await withGame(async (game) => {
+    const caption = await activeCaption(game);
+    // The rack's 5 zone and its 1 zone: each shows the new chip amount on the status line.
+    for (const zone of [130, 100]) {
+      const was = await game.region(...StatusLine);
+      await game.tableClick(zone, 425);
+      await untilChanged(game, StatusLine, was, `the rack click at ${zone}`);
+    }
+    let was = await game.region(...PassLine);
+    await game.tableClick(200, 360);
+    await untilChanged(game, PassLine, was, 'chips on the pass line');
+    was = await game.region(...Field);
+    await game.tableClick(250, 300);
+    await untilChanged(game, Field, was, 'chips on the field');
+
+    let rolls = 0;
+    while (!(await dialogShown(game, caption, 230, 50))) {
+      rolls++;
+      assert.ok(rolls <= 40, 'no winner dialog in 40 rolls');
+      if (rolls > 1) {
+        // Lost bets are placed again before each roll.
+        await game.tableClick(200, 360);
+        await game.tableClick(250, 300);
+      }
+      const tones = await game.tones();
+      const dice = await game.region(...Dice);
+      await game.tableClick(500, 200, 'right');
+      await game.until(async () => (await game.tones()) >= tones + TonesPerRoll, 'the tones of a roll');
+      // The roll is over once its tones are: a sixteenth would have come within a tick.
+      await game.page.waitForTimeout(250);
+      assert.equal((await game.tones()) - tones, TonesPerRoll, `roll ${rolls}`);
+      assert.notEqual(await game.region(...Dice), dice, `the dice of roll ${rolls}`);
+    }
+    // "Take Winnings and Bet Back", then "  OK  "; any further winner of the same roll gets Enter.
+    await game.click(256, 162);
+    await game.click(366, 207);
+    for (let answered = 0; !(await tableActive(game, caption)); answered++) {
+      assert.ok(answered < 20, 'the winner dialogs do not end');
+      await game.page.waitForTimeout(100);
+      if (await dialogShown(game, caption, 230, 50)) await game.page.keyboard.press('Enter');
+    }
+  });
+});
+
+test('a configuration saved is still there after a reload', async () => {
+  await withGame(async (game) => {
+    const caption = await activeCaption(game);
+    assert.match(await game.settingsFile(), /^Cash=1000$/m);
+    // Alt+G, C: the configuration; "$500", then "Save".
+    await game.page.keyboard.press('Alt+g');
+    await game.page.keyboard.press('c');
+    await waitForDialog(game, caption, 70, 75, 'Alt+G, C to open the configuration');
+    await game.click(171, 137);
+    await game.click(193, 326);
+    await waitForTable(game, caption, 'Save to close the configuration');
+    await game.until(() => game.page.evaluate(() => !Module.settingsPending()), 'the settings to be kept');
+    await game.reload();
+    const settings = await game.settingsFile();
+    for (const line of ['[Ruxo!]', 'Cash=500', 'Odds=2', 'Minimum=1', 'Working=0', 'Sound=1']) {
+      assert.ok(settings.split('\n').includes(line), `${line} in ${settings}`);
+    }
+    // The table starts with the cash saved: the status line differs from the first start's.
+    assert.notEqual(await game.pixelsDifferingFrom(golden), 0);
+  });
+});
+
+test('paste and copy in the bet amount dialog', async () => {
+  await withGame(async (game) => {
+    const caption = await activeCaption(game);
+    const clipboard = (text) => game.page.evaluate((text) => navigator.clipboard.writeText(text), text);
+    const passLine = await game.region(...PassLine);
+    // Alt+P, P: the pass line's bet amount dialog, its field focused.
+    await game.page.keyboard.press('Alt+p');
+    await game.page.keyboard.press('p');
+    await waitForDialog(game, caption, 235, 75, 'Alt+P, P to open the bet amount dialog');
+    await clipboard('7');
+    await game.page.keyboard.press('Control+a');
+    await game.page.keyboard.press('Control+v');
+    await clipboard('something else');
+    await game.page.keyboard.press('Control+a');
+    await game.page.keyboard.press('Control+c');
+    await game.until(
+      async () => (await game.page.evaluate(() => navigator.clipboard.readText())) === '7',
+      'the field copied to the clipboard',
+    );
+    await game.page.keyboard.press('Enter');
+    await waitForTable(game, caption, 'Enter to close the bet amount dialog');
+    await untilChanged(game, PassLine, passLine, 'the pasted amount on the pass line');
+  });
+});
+
+test('results, about and the help viewer, opened and closed from the keyboard', async () => {
+  await withGame(async (game) => {
+    const caption = await activeCaption(game);
+    const keys = async (...names) => {
+      for (const name of names) await game.page.keyboard.press(name);
+    };
+    await keys('Alt+g', 'r');
+    await waitForDialog(game, caption, 100, 40, 'Alt+G, R to open the results');
+    await keys('Enter');
+    await waitForTable(game, caption, 'Enter to close the results');
+
+    // Alt+G, Left to the help menu (its letter H would open "&Hardways", which comes first).
+    await keys('Alt+g', 'ArrowLeft', 'r');
+    await waitForDialog(game, caption, 189, 80, 'Alt+G, Left, R to open the about box');
+    await keys('Enter');
+    await waitForTable(game, caption, 'Enter to close the about box');
+
+    const table = await game.region(...HelpViewer);
+    await keys('Alt+g', 'ArrowLeft', 'h');
+    await untilChanged(game, HelpViewer, table, 'Alt+G, Left, H to open the help viewer');
+    let was = await game.region(...HelpViewer);
+    const middle = await game.where(480, 250);
+    await game.page.mouse.move(middle.x, middle.y);
+    await game.page.mouse.wheel(0, 100);
+    await untilChanged(game, HelpViewer, was, 'the wheel to scroll the help');
+    // Home, then Tab to the first link and Enter to follow it.
+    await keys('Home');
+    await game.page.waitForTimeout(100);
+    was = await game.region(...HelpViewer);
+    await keys('Tab');
+    await untilChanged(game, HelpViewer, was, 'Tab to select a link');
+    was = await game.region(...HelpViewer);
+    await keys('Enter');
+    await untilChanged(game, HelpViewer, was, 'Enter to follow the link');
+    await keys('Escape');
+    await game.until(async () => (await game.region(...HelpViewer)) === table, 'Escape to close the help');
+  });
+});
+
+test('Exit ends the game and the page says so', async () => {
+  await withGame(async (game) => {
+    // Alt+G, Up (round to the last item, "&Exit"), Enter.
+    await game.page.keyboard.press('Alt+g');
+    await game.page.keyboard.press('ArrowUp');
+    await game.page.keyboard.press('Enter');
+    await game.page.locator('#ended').waitFor({ state: 'visible' });
+    assert.equal(await game.page.locator('#ended').textContent(), 'RUXO! has ended. Reload the page to play again.');
+    assert.ok(await game.page.locator('#screen').isHidden());
+    // Input after the end goes nowhere and breaks nothing.
+    await game.page.keyboard.press('Alt+g');
+    await game.page.mouse.click(300, 300);
+    await game.page.waitForTimeout(100);
+  });
+});
