@@ -69,5 +69,29 @@ TEST(QueuedInputTest, KeysTypedDuringARollAreTakenInOrderAfterIt) {
     }
 }
 
+// With the help viewer in front, one quick click on the table's menu title brings the table
+// forward and opens the menu: its pop-up covers the felt below the title.
+TEST(QueuedInputTest, OneQuickClickOnTheMenuBarActivatesAndOpensTheMenu) {
+    RunnerSession session;
+    ASSERT_EQ(session.Run("menu 62\n"
+                          "screenshot covered.png\n"
+                          "burst\n"
+                          "click 20 -10\n"
+                          "end-burst\n"
+                          "screenshot open.png\n"
+                          "dump open.json\n"),
+              0)
+        << session.Errors();
+    const Picture covered = session.Png("covered.png");
+    const Picture open = session.Png("open.png");
+    const int left = static_cast<int>(session.Number("open.json", "TableClientLeft"));
+    const int top = static_cast<int>(session.Number("open.json", "TableClientTop"));
+    constexpr std::uint32_t White = 0xFFFFFF;
+    constexpr std::uint32_t Navy = 0x000080;
+    EXPECT_NE(covered.At(left + 130, top + 10), White) << "the felt before";
+    EXPECT_EQ(open.At(left + 130, top + 10), White) << "the pop-up after";
+    EXPECT_EQ(open.At(320, 5), Navy) << "the table's caption, active";
+}
+
 } // namespace
 } // namespace runner_test

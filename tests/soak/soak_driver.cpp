@@ -233,8 +233,10 @@ void Driver::Next() {
     // not in a roll, so that a step never lands in the middle of another (a command posted while
     // a roll is still due). With nothing pending the look pumps an empty script: it changes
     // nothing. The impatient player goes on a moment later whatever the program is doing.
+    // Before the close request even the impatient player lets the program come to rest: a
+    // dialog that its last steps open would refuse it.
     const bool busy = platform::WaitForMessage(std::chrono::milliseconds(0)) || Backend.ToneSounding();
-    if (Options.Impatient) {
+    if (Options.Impatient && Fed < Options.Events) {
         Backend.Wait(std::chrono::milliseconds(Uniform(1, 60)));
         BusySteps += busy ? 1 : 0;
     } else if (busy) {

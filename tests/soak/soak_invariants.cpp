@@ -2,6 +2,8 @@
 #include "tests/soak/soak_invariants.h"
 
 #include "dialogs/dialog_ids.h"
+#include "platform/detail/graphics_store.h"
+#include "platform/detail/look_colours.h"
 #include "platform/detail/screen.h"
 #include "platform/detail/window_manager.h"
 #include "platform/dialog.h"
@@ -58,6 +60,37 @@ std::string CheckMenuBar() {
         return "the check mark of item 12 disagrees with AllBetsOff";
     if (platform::IsMenuItemChecked(bar, shell::BetsWorkOnComeItem) != (state.BetsWorkOnCome == 1))
         return "the check mark of item 14 disagrees with BetsWorkOnCome";
+    return {};
+}
+
+// Only the active window's caption may be drawn active: a dialog or alert over the table must not
+// leave two captions that look active. One pixel of each caption's top row is looked at where it
+// shows; the title is centred below it.
+std::string CheckCaptions() {
+    const platform::WindowHandle active = platform::ActiveWindow();
+    const auto pixels = platform::detail::ScreenPixels();
+    for (const platform::WindowHandle window : platform::detail::TopWindowOrder()) {
+        const platform::detail::WindowRecord* record = platform::detail::FindWindow(window);
+        if (record == nullptr || !platform::detail::IsShown(window))
+            continue;
+        const platform::detail::FrameLayout frame = platform::detail::LayoutFrame(*record);
+        if (frame.Title.Empty())
+            continue;
+        const platform::Point probe{frame.Title.Left + 1, frame.Caption.Top + 1};
+        bool visible = false;
+        for (const platform::Rect& r : platform::detail::VisibleOuter(window))
+            visible = visible || r.Contains(probe);
+        if (!visible)
+            continue;
+        const std::uint32_t pixel =
+            pixels[static_cast<std::size_t>(probe.Y) * platform::ScreenWidth + probe.X];
+        const bool drawnActive = pixel == platform::detail::PackColour(platform::detail::look::Navy);
+        if (drawnActive != (window == active))
+            return "the caption of \"" + platform::GetWindowText(window) + "\" is drawn " +
+                   (drawnActive ? "active" : "inactive") + " while " +
+                   (active == 0 ? std::string("no window") : "\"" + platform::GetWindowText(active) + "\"") +
+                   " is active";
+    }
     return {};
 }
 
@@ -122,6 +155,8 @@ std::string CheckInvariants(const Snapshot& before, const Snapshot& now) {
         return "Cash plus the bets went from " + std::to_string(before.Money) + " to " +
                std::to_string(now.Money) + " without a roll, a new game or a winner dialog";
     if (std::string fault = CheckDialogs(now); !fault.empty())
+        return fault;
+    if (std::string fault = CheckCaptions(); !fault.empty())
         return fault;
     // Mid-roll and mid-placement the menu bar is brought up to date only at the end.
     if (now.OpenDialog == -1 && !now.AlertOpen)
