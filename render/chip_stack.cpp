@@ -1,29 +1,56 @@
-// Breaking an amount into chips, the anchors of the stacks, and the region and full redraws.
+// Breaking an amount into chips, drawing a slot's stack at its anchor, and what each stack covers.
 #include "render/chip_stack.h"
 
-#include "layout/region_restore.h"
 #include "render/bitmap_set.h"
+#include "render/drawn_stacks.h"
 #include "rules/bet_catalogue.h"
 #include "rules/table_state.h"
 #include "window/table_window.h"
 
+#include <algorithm>
 #include <array>
-#include <iterator>
+#include <cstddef>
 
 namespace render {
 
 namespace {
 
 using Slot = rules::BetSlot;
-using rules::BetLedger;
 
 std::int32_t Amount(Slot bet) {
     return rules::TableState.Bets.*bet;
 }
 
-void DrawStack(Slot bet) {
-    const rules::ChipAnchor anchor = rules::BetOfSlot(bet).Anchor;
-    DrawChipStack(Amount(bet), anchor.X, anchor.Y);
+// Where each slot's stack was drawn and not erased since, by its place in the catalogue: what
+// an erase must take away, whatever the slot holds by then.
+std::array<platform::Rect, rules::BetSlotCount> Shown{};
+
+std::size_t PlaceOf(Slot bet) {
+    return static_cast<std::size_t>(&rules::BetOfSlot(bet) - rules::BetCatalogue.data());
+}
+
+struct ChipCounts {
+    std::int32_t Hundreds = 0;
+    std::int32_t Quarters = 0;
+    std::int32_t Fives = 0;
+    std::int32_t Ones = 0;
+};
+
+// The chips of an amount, highest first; none for 0 or less.
+ChipCounts BreakIntoChips(std::int32_t amount) {
+    if (amount <= 0)
+        return {};
+    ChipCounts c;
+    c.Hundreds = amount / 100;
+    c.Quarters = (amount - 100 * c.Hundreds) / 25;
+    c.Fives = (amount - 100 * c.Hundreds - 25 * c.Quarters) / 5;
+    c.Ones = amount - 100 * c.Hundreds - 25 * c.Quarters - 5 * c.Fives;
+    return c;
+}
+
+std::int64_t ChipCount(std::int32_t amount) {
+    const ChipCounts c = BreakIntoChips(amount);
+    return std::int64_t{c.Hundreds} + c.Quarters + c.Fives + c.Ones;
 }
 
 void DrawChips(platform::BitmapHandle chip, std::int32_t count, int x, int y, std::int64_t& drawn) {
@@ -40,142 +67,54 @@ void DrawChips(platform::BitmapHandle chip, std::int32_t count, int x, int y, st
     }
 }
 
-// Up to two stacks, in drawing order; an empty entry is nullptr.
-using RegionStacks = std::array<Slot, 2>;
-
-// The stacks a region draws after its erase, its own bet last: a bet that shares its square
-// (big six and eight) or the bet that odds on a number back is drawn first, underneath.
-constexpr RegionStacks StacksOfRegion(int regionId) {
-    const int index = rules::IndexOfRegion(regionId);
-    if (index < 0)
-        return {};
-    const rules::BetEntry& bet = rules::BetCatalogue[static_cast<std::size_t>(index)];
-    if (bet.SharesSquareWith != nullptr)
-        return {bet.SharesSquareWith, bet.Slot};
-    if (bet.Kind == rules::BetKind::Odds) {
-        const rules::BetKind base = rules::BetOfSlot(bet.Base).Kind;
-        if (base == rules::BetKind::MovedCome || base == rules::BetKind::MovedDont)
-            return {bet.Base, bet.Slot};
-    }
-    return {bet.Slot, nullptr};
-}
-
-// How the full redraw lays the stacks down, bottom first, as the table always did: a step with a
-// region erases that region and draws its stacks, one without draws the stack where it stands.
-// The pass line and its odds are drawn from 1 up, the others whenever they are not 0.
-struct FullRedrawStep {
-    Slot Bet;
-    Slot RedrawnVia; // the bet whose region is redrawn, nullptr to draw the stack alone
-    bool FromOne;
-};
-
-constexpr FullRedrawStep FullRedrawOrder[] = {
-    {&BetLedger::PassLine, &BetLedger::PassLine, true},
-    {&BetLedger::PassLineOdds, &BetLedger::PassLineOdds, true},
-    {&BetLedger::Field, &BetLedger::Field, false},
-    {&BetLedger::Come, &BetLedger::Come, false},
-    // The come bets on their numbers and their odds, over the fresh layout.
-    {&BetLedger::ComeFour, nullptr, false},
-    {&BetLedger::ComeFourOdds, nullptr, false},
-    {&BetLedger::ComeFive, nullptr, false},
-    {&BetLedger::ComeFiveOdds, nullptr, false},
-    {&BetLedger::ComeSix, nullptr, false},
-    {&BetLedger::ComeSixOdds, nullptr, false},
-    {&BetLedger::ComeEight, nullptr, false},
-    {&BetLedger::ComeEightOdds, nullptr, false},
-    {&BetLedger::ComeNine, nullptr, false},
-    {&BetLedger::ComeNineOdds, nullptr, false},
-    {&BetLedger::ComeTen, nullptr, false},
-    {&BetLedger::ComeTenOdds, nullptr, false},
-    {&BetLedger::Four, &BetLedger::Four, false},
-    {&BetLedger::Five, &BetLedger::Five, false},
-    {&BetLedger::Six, &BetLedger::Six, false},
-    {&BetLedger::Seven, &BetLedger::Seven, false},
-    {&BetLedger::Eight, &BetLedger::Eight, false},
-    {&BetLedger::Nine, &BetLedger::Nine, false},
-    {&BetLedger::Ten, &BetLedger::Ten, false},
-    {&BetLedger::HardFour, &BetLedger::HardFour, false},
-    {&BetLedger::HardSix, &BetLedger::HardSix, false},
-    {&BetLedger::HardEight, &BetLedger::HardEight, false},
-    {&BetLedger::HardTen, &BetLedger::HardTen, false},
-    {&BetLedger::Two, &BetLedger::Two, false},
-    {&BetLedger::Three, &BetLedger::Three, false},
-    {&BetLedger::Eleven, &BetLedger::Eleven, false},
-    {&BetLedger::Twelve, &BetLedger::Twelve, false},
-    {&BetLedger::AnyCraps, &BetLedger::AnyCraps, false},
-    {&BetLedger::Horn, &BetLedger::Horn, false},
-    {&BetLedger::DontCome, &BetLedger::DontCome, false},
-    {&BetLedger::DontPass, &BetLedger::DontPass, false},
-    // The don't bets on their numbers and their odds, over what is there.
-    {&BetLedger::DontFour, nullptr, false},
-    {&BetLedger::DontFourOdds, nullptr, false},
-    {&BetLedger::DontFive, nullptr, false},
-    {&BetLedger::DontFiveOdds, nullptr, false},
-    {&BetLedger::DontSix, nullptr, false},
-    {&BetLedger::DontSixOdds, nullptr, false},
-    {&BetLedger::DontEight, nullptr, false},
-    {&BetLedger::DontEightOdds, nullptr, false},
-    {&BetLedger::DontNine, nullptr, false},
-    {&BetLedger::DontNineOdds, nullptr, false},
-    {&BetLedger::DontTen, nullptr, false},
-    {&BetLedger::DontTenOdds, nullptr, false},
-    // Both go through the Big Six square, as the table always did: it draws the two stacks anyway.
-    {&BetLedger::BigSix, &BetLedger::BigSix, false},
-    {&BetLedger::BigEight, &BetLedger::BigSix, false},
-    {&BetLedger::CAndE, &BetLedger::CAndE, false},
-};
-
-// Every slot is drawn once by the full redraw, and each region draws its own bet.
-constexpr bool EveryStackHasItsPlace() {
-    for (const rules::BetEntry& bet : rules::BetCatalogue) {
-        int steps = 0;
-        for (const FullRedrawStep& step : FullRedrawOrder)
-            steps += step.Bet == bet.Slot ? 1 : 0;
-        if (steps != 1)
-            return false;
-        for (int region : bet.Regions) {
-            if (region != 0 && StacksOfRegion(region)[0] != bet.Slot && StacksOfRegion(region)[1] != bet.Slot)
-                return false;
-        }
-    }
-    return std::size(FullRedrawOrder) == rules::BetCatalogue.size();
-}
-static_assert(EveryStackHasItsPlace(), "every stack is drawn by the full redraw and by its region");
-
 } // namespace
 
 void DrawChipStack(std::int32_t amount, int x, int y) {
-    if (amount <= 0)
-        return;
-    const std::int32_t hundreds = amount / 100;
-    const std::int32_t quarters = (amount - 100 * hundreds) / 25;
-    const std::int32_t fives = (amount - 100 * hundreds - 25 * quarters) / 5;
-    const std::int32_t ones = amount - 100 * hundreds - 25 * quarters - 5 * fives;
+    const ChipCounts c = BreakIntoChips(amount);
     std::int64_t drawn = 0;
-    DrawChips(Bitmaps.Chip100, hundreds, x, y, drawn);
-    DrawChips(Bitmaps.Chip25, quarters, x, y, drawn);
-    DrawChips(Bitmaps.Chip5, fives, x, y, drawn);
-    DrawChips(Bitmaps.Chip1, ones, x, y, drawn);
+    DrawChips(Bitmaps.Chip100, c.Hundreds, x, y, drawn);
+    DrawChips(Bitmaps.Chip25, c.Quarters, x, y, drawn);
+    DrawChips(Bitmaps.Chip5, c.Fives, x, y, drawn);
+    DrawChips(Bitmaps.Chip1, c.Ones, x, y, drawn);
 }
 
-void RedrawRegionChips(int regionId) {
-    layout::RestoreRegionById(regionId);
-    for (Slot bet : StacksOfRegion(regionId)) {
-        if (bet != nullptr)
-            DrawStack(bet);
-    }
+platform::Rect StackArea(Slot bet, std::int32_t amount) {
+    const std::int64_t chips = ChipCount(amount);
+    if (chips == 0)
+        return {};
+    const rules::ChipAnchor anchor = rules::BetOfSlot(bet).Anchor;
+    // Chip n lies at x + 3n - 1; those past the right edge of the screen are not drawn.
+    const std::int64_t right =
+        std::min<std::int64_t>(anchor.X + 3 * chips - 1 + ChipSide, platform::ScreenWidth);
+    return {anchor.X + 2, anchor.Y, static_cast<int>(right), anchor.Y + ChipSide};
 }
 
-void RedrawAllChips() {
-    for (const FullRedrawStep& step : FullRedrawOrder) {
-        const std::int32_t amount = Amount(step.Bet);
-        if (step.FromOne ? amount < 1 : amount == 0)
-            continue;
-        if (step.RedrawnVia == nullptr)
-            DrawStack(step.Bet);
-        else
-            RedrawRegionChips(rules::RegionOf(step.RedrawnVia));
-    }
+platform::Rect FirstChipArea(Slot bet) {
+    return StackArea(bet, 1);
+}
+
+void DrawStack(Slot bet) {
+    const rules::ChipAnchor anchor = rules::BetOfSlot(bet).Anchor;
+    const std::int32_t amount = Amount(bet);
+    DrawChipStack(amount, anchor.X, anchor.Y);
+    // Drawn over what was there: an older, longer stack still shows beyond the new one.
+    platform::Rect& shown = Shown[PlaceOf(bet)];
+    shown = platform::Union(shown, StackArea(bet, amount));
+}
+
+platform::Rect ShownStackArea(Slot bet) {
+    return Shown[PlaceOf(bet)];
+}
+
+void TakeAwayStack(Slot bet) {
+    platform::Rect& shown = Shown[PlaceOf(bet)];
+    if (!shown.Empty())
+        window::CopyFromLayout(shown.Left, shown.Top, shown.Width(), shown.Height());
+    shown = {};
+}
+
+void ForgetDrawnChips() {
+    Shown.fill({});
 }
 
 } // namespace render

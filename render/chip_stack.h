@@ -1,4 +1,5 @@
-// Chip stacks: one fan of chips per bet slot, and the redraw of a region or of every stack.
+// Chip stacks: one fan of chips per bet slot, the redraw of a region or of every stack, and the
+// erase of a region with its stacks.
 #pragma once
 
 #include <cstdint>
@@ -11,5 +12,13 @@ void DrawChipStack(std::int32_t amount, int x, int y);
 void RedrawRegionChips(int regionId);
 // Draws every non-empty stack over a freshly drawn layout.
 void RedrawAllChips();
+// Copies the region's rectangle back from the layout, and with it all of every stack that stands
+// in the rectangle, also where the stack reached past it; what that uncovers of other stacks is
+// drawn again.
+void EraseRegion(int regionId);
+// The same for the current region's rectangle (RegionLeft .. RegionBottom of the table state).
+void EraseCurrentRegion();
+// The whole layout has been put back: no stack is on the table any more.
+void ForgetDrawnChips();
 
 } // namespace render

@@ -28,6 +28,8 @@ void RepaintAfterSeven() {
     DrawPuck(rules::TableState.Point);
     CopyFromLayout(209, 176, 640, 100);
     CopyFromLayout(0, 232, 640, 380);
+    // No stack reaches the dice, so every one is gone.
+    ForgetDrawnChips();
     RedrawRegionChips(5);
     RedrawRegionChips(12);
 }

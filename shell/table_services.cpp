@@ -3,7 +3,6 @@
 
 #include "dialogs/alert.h"
 #include "dialogs/winner_dialog.h"
-#include "layout/region_restore.h"
 #include "platform/clock.h"
 #include "render/chip_stack.h"
 #include "render/dice_puck.h"
@@ -24,11 +23,12 @@ std::int32_t ShowWinner(std::string_view betName, std::int32_t betAmount, std::i
 void RedrawRegionChips(int regionId) {
     render::RedrawRegionChips(regionId);
 }
+// An erase by the rules takes the chips standing in the region with it, whole.
 void RestoreRegion() {
-    layout::RestoreRegion();
+    render::EraseCurrentRegion();
 }
 void RestoreRegionById(int regionId) {
-    layout::RestoreRegionById(regionId);
+    render::EraseRegion(regionId);
 }
 void DrawDice(int face1, int face2) {
     render::DrawDice(face1, face2);

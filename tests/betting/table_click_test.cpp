@@ -1,44 +1,14 @@
 // Bets by click and by menu: the chip rack, the cash and minimum checks, take-backs, alerts, and
 // the dispatch of the bet items.
-#include "betting/table_click.h"
 #include "dialogs/modal_frame.h"
 #include "platform/menu.h"
 #include "rules/table_services.h"
-#include "tests/dialogs/table_fixture.h"
+#include "tests/betting/table_click_fixture.h"
 
 namespace {
 
-using dialogs_test::TableTest;
+using betting_test::TableClick;
 constexpr int BetAmount = dialogs::BetAmountDialogNumber;
-
-class TableClick : public TableTest {
-protected:
-    // A left click at the table point, and the flow the event loop runs after the release.
-    void ClickTable(int x, int y) {
-        platform::InputEvent move;
-        move.Kind = platform::InputEvent::Type::PointerMove;
-        move.Position = OnTable(x, y);
-        platform::FeedInput(move);
-        betting::OnTableClick();
-    }
-    // The menu item as the menu bar sends it; the flow and its dialogs run inside the poll.
-    void ChooseItem(int item) {
-        platform::Message command;
-        command.Window = window::Table.TableWindow;
-        command.Kind = platform::MessageKind::Command;
-        command.CommandId = item;
-        platform::PostMessage(command);
-        Drain();
-    }
-    // The bet amount dialog's answer for the next menu bet.
-    void Answer(const std::string& typed, bool takeBack = false) {
-        Type(typed);
-        if (takeBack) {
-            ClickControl(BetAmount, 107);
-        }
-        ClickControl(BetAmount, 105);
-    }
-};
 
 TEST_F(TableClick, TheChipRackZones) {
     struct Case {

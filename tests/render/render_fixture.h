@@ -5,6 +5,7 @@
 #include "platform/graphics.h"
 #include "platform/reset.h"
 #include "render/bitmap_set.h"
+#include "render/chip_stack.h"
 #include "rules/table_state.h"
 #include "window/table_window.h"
 
@@ -48,6 +49,8 @@ protected:
         window::Table.DrawingTarget = platform::WindowSurface(FakeWindow);
         platform::FillRect(window::Table.DrawingTarget, {0, 0, 640, 480}, Dirty);
         render::Bitmaps = render::BitmapSet{};
+        // Stacks drawn by an earlier test are not on this screen.
+        render::ForgetDrawnChips();
         render::Bitmaps.Chip1 = Masked({22, 22}, Chip1Colour);
         render::Bitmaps.Chip5 = Masked({22, 22}, Chip5Colour);
         render::Bitmaps.Chip25 = Masked({22, 22}, Chip25Colour);

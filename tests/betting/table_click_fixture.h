@@ -1,0 +1,43 @@
+// The whole table with a player's left clicks on it and the bet items of the menu bar.
+#pragma once
+
+#include "betting/table_click.h"
+#include "dialogs/modal_frame.h"
+#include "tests/dialogs/table_fixture.h"
+
+#include <string>
+
+namespace betting_test {
+
+using dialogs_test::TableTest;
+
+class TableClick : public TableTest {
+protected:
+    // A left click at the table point, and the flow the event loop runs after the release.
+    void ClickTable(int x, int y) {
+        platform::InputEvent move;
+        move.Kind = platform::InputEvent::Type::PointerMove;
+        move.Position = OnTable(x, y);
+        platform::FeedInput(move);
+        betting::OnTableClick();
+    }
+    // The menu item as the menu bar sends it; the flow and its dialogs run inside the poll.
+    void ChooseItem(int item) {
+        platform::Message command;
+        command.Window = window::Table.TableWindow;
+        command.Kind = platform::MessageKind::Command;
+        command.CommandId = item;
+        platform::PostMessage(command);
+        Drain();
+    }
+    // The bet amount dialog's answer for the next menu bet.
+    void Answer(const std::string& typed, bool takeBack = false) {
+        Type(typed);
+        if (takeBack) {
+            ClickControl(dialogs::BetAmountDialogNumber, 107);
+        }
+        ClickControl(dialogs::BetAmountDialogNumber, 105);
+    }
+};
+
+} // namespace betting_test
