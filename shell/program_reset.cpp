@@ -3,6 +3,7 @@
 
 #include "platform/reset.h"
 #include "render/bitmap_set.h"
+#include "render/chip_stack.h"
 #include "rules/table_state.h"
 #include "window/event_poll.h"
 #include "window/modal_state.h"
@@ -16,6 +17,7 @@ void ResetProgram() {
     rules::TableState = rules::TableRecord{};
     rules::GeneratorState = 0;
     render::Bitmaps = render::BitmapSet{};
+    render::ForgetDrawnChips();
     window::Table = window::TableWindowRecord{};
     window::Modal = window::ModalRecord{};
     window::Event = window::EventRecord{};

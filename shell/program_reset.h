@@ -4,8 +4,8 @@
 namespace shell {
 
 // Resets the platform (no backend installed afterwards) and puts the game state, the table
-// window's record, the event record, the poll's memory, the handlers, the dialogs' shared state
-// and the bitmap set back as a process starts with them.
+// window's record, the event record, the poll's memory, the handlers, the dialogs' shared state,
+// the bitmap set and the record of the chips drawn back as a process starts with them.
 void ResetProgram();
 
 } // namespace shell
