@@ -7,7 +7,7 @@
 namespace platform::sdl {
 
 IdleWait::IdleWait(SDL_Window* window) {
-#if defined(SDL_VIDEO_DRIVER_X11)
+#if defined(SDL_VIDEO_DRIVER_X11) && defined(RUXO_HAVE_X11)
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11) {
@@ -23,7 +23,7 @@ bool IdleWait::WaitForInput(int milliseconds) {
     if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) {
         return true;
     }
-#if defined(SDL_VIDEO_DRIVER_X11)
+#if defined(SDL_VIDEO_DRIVER_X11) && defined(RUXO_HAVE_X11)
     if (DisplaySocket >= 0) {
         if (XEventsQueued(static_cast<Display*>(X11Display), QueuedAlready) > 0) {
             return true;

@@ -9,6 +9,7 @@
 #include "platform/sdl/scaled_copy.h"
 #include "platform/sdl/tone_player.h"
 #include "platform/sdl/view_geometry.h"
+#include "platform/sdl/x11_display.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -23,6 +24,15 @@ namespace {
 constexpr Size VirtualScreen{ScreenWidth, ScreenHeight};
 // Room left on the desktop for the window manager's title bar when the first scale is chosen.
 constexpr int DecorationHeight = 48;
+
+// A display that is named but cannot be reached is another fault than none named at all.
+std::string NoDisplayMessage(const char* display) {
+    if (display == nullptr || display[0] == '\0') {
+        return "RUXO! cannot open its window: there is no display (is DISPLAY set?).";
+    }
+    return std::string("RUXO! cannot open its window: the display \"") + display +
+           "\" (DISPLAY) cannot be reached; is its X server running?";
+}
 
 bool IsInvisibleDriver(const char* driver) {
     return driver == nullptr || std::string_view(driver) == "offscreen" ||
@@ -47,8 +57,9 @@ public:
         // Without a display SDL falls back to drawing off screen, where nobody sees the window.
         if (IsInvisibleDriver(SDL_GetCurrentVideoDriver()) && SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
             SDL_Quit();
-            FatalError("RUXO! cannot open its window: there is no display (is DISPLAY set?).");
+            FatalError(NoDisplayMessage(SDL_getenv("DISPLAY")));
         }
+        ExitWhenDisplayLost();
         const Rect usable = UsableDesktop();
         const int scale = ScaleForDesktop({usable.Width(), usable.Height()}, VirtualScreen, DecorationHeight);
         const Size size{VirtualScreen.Width * scale, VirtualScreen.Height * scale};
@@ -143,6 +154,7 @@ public:
         if (SdlWindow == nullptr) {
             return;
         }
+        MinimizeAsked = minimized;
         if (minimized) {
             SDL_MinimizeWindow(SdlWindow);
         } else {
@@ -287,11 +299,67 @@ private:
     Point ToScreen(int x, int y) const { return WindowToScreen(View(), {x, y}, VirtualScreen); }
 
     void ToggleFullscreen() {
-        bool fullscreen = (SDL_GetWindowFlags(SdlWindow) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-        SDL_SetWindowFullscreen(SdlWindow, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        if (OwnFullscreen) {
+            SDL_SetWindowSize(SdlWindow, Windowed.Width(), Windowed.Height());
+            SDL_SetWindowPosition(SdlWindow, Windowed.Left, Windowed.Top);
+            OwnFullscreen = false;
+            return;
+        }
+        const bool fullscreen = (SDL_GetWindowFlags(SdlWindow) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        if (fullscreen || WindowManagerDoesFullscreen(X11DisplayOf(SdlWindow))) {
+            SDL_SetWindowFullscreen(SdlWindow, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+            return;
+        }
+        // On a bare X server nobody acts on the request to go full screen, while SDL takes it as
+        // done: the window is laid over the whole display here instead, and put back after.
+        SDL_Rect display;
+        if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(SdlWindow)), &display) != 0) {
+            return;
+        }
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+        SDL_GetWindowPosition(SdlWindow, &x, &y);
+        SDL_GetWindowSize(SdlWindow, &width, &height);
+        Windowed = Rect{x, y, x + width, y + height};
+        SDL_SetWindowPosition(SdlWindow, display.x, display.y);
+        SDL_SetWindowSize(SdlWindow, display.w, display.h);
+        OwnFullscreen = true;
+    }
+
+    // Without a window manager a minimised window stays on screen, and nothing would ever
+    // restore it: a click or a key on it does. Its release is the restore's too.
+    bool RestoredByInput(const SDL_Event& event) {
+        if (event.type == SDL_MOUSEBUTTONUP && SwallowedButton != 0 &&
+            event.button.button == SwallowedButton) {
+            SwallowedButton = 0;
+            return true;
+        }
+        if (event.type == SDL_KEYUP && SwallowedKey != SDLK_UNKNOWN && event.key.keysym.sym == SwallowedKey) {
+            SwallowedKey = SDLK_UNKNOWN;
+            return true;
+        }
+        if (!MinimizeAsked || IsMinimized ||
+            (event.type != SDL_MOUSEBUTTONDOWN && event.type != SDL_KEYDOWN)) {
+            return false;
+        }
+        if (event.type == SDL_MOUSEBUTTONDOWN) {
+            SwallowedButton = event.button.button;
+        } else {
+            SwallowedKey = event.key.keysym.sym;
+        }
+        MinimizeAsked = false;
+        InputEvent restored;
+        restored.Kind = InputEvent::Type::Restored;
+        FeedInput(restored);
+        return true;
     }
 
     void Handle(const SDL_Event& event) {
+        if (RestoredByInput(event)) {
+            return;
+        }
         InputEvent input;
         switch (event.type) {
         case SDL_QUIT: // the window's close button
@@ -373,6 +441,7 @@ private:
                 return;
             }
             IsMinimized = false;
+            MinimizeAsked = false;
             input.Kind = InputEvent::Type::Restored;
             break;
         default:
@@ -389,7 +458,12 @@ private:
     SDL_Cursor* HourglassCursor = nullptr;
     std::unique_ptr<IdleWait> Idle;
     TonePlayer Speaker;
-    bool IsMinimized = false;
+    bool IsMinimized = false;   // the desktop minimised the window
+    bool MinimizeAsked = false; // the program asked it to, and it has not been restored since
+    Uint8 SwallowedButton = 0;  // the release of the click that restored the window
+    SDL_Keycode SwallowedKey = SDLK_UNKNOWN;
+    bool OwnFullscreen = false; // laid over the display by hand, from Windowed
+    Rect Windowed;
 };
 
 } // namespace

@@ -19,11 +19,16 @@ game_cleanup() {
     game_work=""
 }
 
-# Exits 77 (the CTest skip code) when one of the tools is missing.
+# Exits 77 (the CTest skip code) when one of the tools is missing; in CI (CI set, as CI services
+# and .ci/run do) it fails instead, so that a test left out there never passes for one that ran.
 game_need_tools() {
     local tool
     for tool in Xvfb xdotool xwd convert compare "$@"; do
         if ! command -v "$tool" >/dev/null; then
+            if [ -n "${CI:-}" ]; then
+                echo "FAILED: $tool is not installed, and CI runs every test"
+                exit 1
+            fi
             echo "skipped: $tool is not installed"
             exit 77
         fi
@@ -44,10 +49,11 @@ game_wait_for() {
     done
 }
 
-# A private X server; 1600 x 1200 gives the game a scale of 2. Sets DISPLAY and game_work.
+# A private X server, 1600 x 1200 unless a size is given (WIDTHxHEIGHT); 1600 x 1200 gives the game
+# a scale of 2. Sets DISPLAY and game_work.
 game_start_xvfb() {
     game_work=$(mktemp -d)
-    Xvfb -displayfd 3 -noreset -screen 0 1600x1200x24 3>"$game_work/display" 2>"$game_work/xvfb.log" &
+    Xvfb -displayfd 3 -noreset -screen 0 "${1:-1600x1200}x24" 3>"$game_work/display" 2>"$game_work/xvfb.log" &
     game_xvfb_pid=$!
     game_wait_for 10 test -s "$game_work/display"
     export DISPLAY=":$(cat "$game_work/display")"

@@ -1,4 +1,4 @@
-# The game played under Xvfb; skipped where Xvfb, xdotool or ImageMagick is missing.
+# The game played under Xvfb; skipped where Xvfb, xdotool or ImageMagick is missing (failed in CI).
 if(NOT TARGET ruxo)
     return()
 endif()
@@ -9,3 +9,10 @@ add_test(NAME GamePlayedUnderXvfb
                  ${CMAKE_CURRENT_BINARY_DIR}/game)
 set_tests_properties(GamePlayedUnderXvfb PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120
     ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/lsan_suppressions.txt")
+foreach(window_case small-desktop fullscreen minimize display-lost unreachable-display)
+    add_test(NAME GameWindow-${window_case}-UnderXvfb
+             COMMAND ${CMAKE_CURRENT_LIST_DIR}/game_window_test.sh ${window_case} $<TARGET_FILE:ruxo>
+                     ${CMAKE_CURRENT_BINARY_DIR}/game)
+    set_tests_properties(GameWindow-${window_case}-UnderXvfb PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 60
+        ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/lsan_suppressions.txt")
+endforeach()

@@ -1,0 +1,129 @@
+#!/usr/bin/env bash
+# The real game's window on a bare X server (no window manager), one case a run:
+#   small-desktop        on a desktop smaller than 640 x 480 the window opens with its top-left on it
+#   fullscreen           F11 lays the picture over the whole display, F11 again puts back exactly the window
+#   minimize             the minimise box hides the table; a click, and then a key, on the window bring it back
+#   display-lost         the X server dies while a dialog is open: the game is gone within a second, failing
+#   unreachable-display  DISPLAY names a server that is not there: the message says so
+# Usage: game_window_test.sh CASE GAME OUTPUT_DIRECTORY. Exits 77 (skipped) without Xvfb, xdotool or
+# ImageMagick.
+set -euo pipefail
+case_name=$1
+game=$(realpath "$2")
+output=$3
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=game_helpers.sh
+. "$here/game_helpers.sh"
+
+game_need_tools
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$here/lsan_suppressions.txt}
+trap game_cleanup EXIT
+mkdir -p "$output"
+
+fail() {
+    echo "FAILED ($case_name): $*"
+    [ -n "${shot:-}" ] && [ -f "$shot" ] && cp "$shot" "$output/window_${case_name}_failure.png" &&
+        echo "screenshot: $output/window_${case_name}_failure.png"
+    [ -n "$game_work" ] && [ -f "$game_work/game.log" ] && cat "$game_work/game.log"
+    exit 1
+}
+
+# The window's place and size on the display: sets X, Y, WIDTH and HEIGHT.
+window_geometry() { eval "$(xdotool getwindowgeometry --shell "$game_window")"; }
+geometry_is() { window_geometry && [ "$X $Y ${WIDTH}x$HEIGHT" = "$1" ]; }
+# The whole display as it shows.
+grab_display() { xwd -root -silent | convert xwd:- "png:$1"; }
+same_picture() { [ "$(game_differing_pixels "$1" "$2")" = 0 ]; }
+shows_like() { # picture grabbed by command $1 equals picture $2
+    "$1" "$shot" && same_picture "$shot" "$2"
+}
+grab_window() { game_grab "$1"; }
+
+# Waits for the table and for its first picture to settle.
+start_game() {
+    game_start "$game"
+    game_wait_for_window || fail "no table window"
+    shot="$game_work/shot.png"
+    local first="$game_work/first.png"
+    felt_shown() { game_grab "$first" && [ "$(game_pixel "$first" 300 100)" = 008000 ]; }
+    game_wait_for 10 felt_shown || fail "the felt never showed"
+    sleep 0.5
+    game_grab "$first"
+}
+
+case $case_name in
+small-desktop)
+    game_start_xvfb 600x400
+    start_game
+    window_geometry
+    [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] || fail "the window opened at $X, $Y, off the desktop"
+    ;;
+fullscreen)
+    game_start_xvfb
+    start_game
+    window_geometry
+    windowed="$X $Y ${WIDTH}x$HEIGHT"
+    before="$game_work/before.png"
+    grab_display "$before"
+    xdotool mousemove 800 600 key F11
+    game_wait_for 5 geometry_is "0 0 1600x1200" || fail "F11 left the window at $X, $Y, ${WIDTH}x$HEIGHT"
+    # The scale stays 2 and the picture centred, so the display shows just what it showed before.
+    game_wait_for 5 shows_like grab_display "$before" ||
+        fail "full screen shows $(game_differing_pixels "$shot" "$before") pixels otherwise"
+    xdotool key F11
+    game_wait_for 5 geometry_is "$windowed" || fail "F11 again left the window at $X, $Y, ${WIDTH}x$HEIGHT"
+    game_wait_for 5 shows_like grab_display "$before" ||
+        fail "back from full screen, $(game_differing_pixels "$shot" "$before") pixels differ"
+    ;;
+minimize)
+    game_start_xvfb
+    start_game
+    first="$game_work/first.png"
+    table_gone() { game_grab "$shot" && [ "$(game_pixel "$shot" 300 100)" != 008000 ]; }
+    for restore in click key; do
+        game_click 630 9 # the minimise box at the caption's right end
+        game_wait_for 5 table_gone || fail "the minimise box did not hide the table"
+        if [ "$restore" = click ]; then
+            game_click 300 100
+        else
+            xdotool key space
+        fi
+        game_wait_for 5 shows_like grab_window "$first" ||
+            fail "a $restore on the minimised window did not bring the table back as it was"
+    done
+    ;;
+display-lost)
+    game_start_xvfb
+    start_game
+    config_open() { game_grab "$shot" && [ "$(game_pixel "$shot" 30 5)" != "$(game_pixel "$game_work/first.png" 30 5)" ]; }
+    xdotool mousemove 800 600 key alt+g c
+    game_wait_for 5 config_open || fail "Alt+G, C did not open the configuration"
+    kill -KILL "$game_xvfb_pid"
+    wait "$game_xvfb_pid" 2>/dev/null || true
+    game_xvfb_pid=""
+    game_wait_for 1 game_ended || fail "the game is still there a second after its display went"
+    status=0
+    wait "$game_pid" || status=$?
+    game_pid=""
+    [ "$status" -ne 0 ] || fail "the game ended with status 0 after losing its display"
+    grep -q "lost its display" "$game_work/game.log" || fail "no message about the lost display"
+    ;;
+unreachable-display)
+    # A display that was there a moment ago is surely not there now.
+    game_start_xvfb
+    kill "$game_xvfb_pid"
+    wait "$game_xvfb_pid" 2>/dev/null || true
+    game_xvfb_pid=""
+    status=0
+    (cd "$game_work" && XDG_CONFIG_HOME="$game_work/config" "$game" >"$game_work/game.log" 2>&1) || status=$?
+    [ "$status" -ne 0 ] || fail "the game ended with status 0 without a display"
+    grep -qF "the display \"$DISPLAY\" (DISPLAY) cannot be reached" "$game_work/game.log" ||
+        fail "the message does not say that $DISPLAY cannot be reached"
+    ! grep -q "is DISPLAY set" "$game_work/game.log" || fail "the message asks whether DISPLAY is set"
+    ;;
+*)
+    echo "unknown case $case_name"
+    exit 2
+    ;;
+esac
+echo "passed: $case_name"
