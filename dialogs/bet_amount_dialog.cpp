@@ -6,7 +6,6 @@
 #include "platform/window.h"
 #include "rules/money.h"
 #include "rules/table_state.h"
-#include "window/modal_state.h"
 
 #include <algorithm>
 #include <string>
@@ -15,77 +14,78 @@ namespace dialogs {
 namespace {
 
 using platform::ControlClass;
+namespace Control = BetAmountControl;
 namespace Style = platform::ControlStyle;
 namespace Window = platform::WindowStyle;
 constexpr int Number = BetAmountDialogNumber;
 
-constexpr int AmountField = 101;
-constexpr int OneButton = 102;
-constexpr int FiveButton = 103;
-constexpr int TwentyFiveButton = 104;
-constexpr int OkButton = 105;
-constexpr int TakeBackBox = 107;
+constexpr int ClosingControls[] = {Control::Ok};
 
 std::string FieldText() {
-    return platform::GetWindowText(platform::ControlHandle(Number, AmountField));
+    return platform::GetWindowText(platform::ControlHandle(Number, Control::Amount));
 }
 
-bool BetAmountClosing() {
-    return IsControlCommand(Number, OkButton) || IsEnterCommand(Number);
+// The focus starts in the amount field (its first tab stop as well).
+void FocusAmount() {
+    platform::SetFocus(platform::ControlHandle(Number, Control::Amount));
 }
 
 // A chip button adds to what the field holds, capped at the cash, and writes the sum back.
 void AddChip(std::int32_t amount) {
     rules::TableState.BetAmount = std::min(amount, rules::TableState.Cash);
-    platform::SetWindowText(platform::ControlHandle(Number, AmountField),
+    platform::SetWindowText(platform::ControlHandle(Number, Control::Amount),
                             std::to_string(rules::TableState.BetAmount));
 }
 
 void BetAmountTurn() {
     const std::string text = FieldText();
     rules::TableState.BetAmount = ReadAmount(text);
-    if (IsControlCommand(Number, OneButton)) {
+    if (IsControlCommand(Number, Control::OneChip)) {
         // Kept as the table always did it: "$1" drops the fraction before adding, the others after.
         AddChip(rules::SaturateMoney(static_cast<std::int64_t>(ReadAmount(text)) + 1));
-    } else if (IsControlCommand(Number, FiveButton)) {
+    } else if (IsControlCommand(Number, Control::FiveChip)) {
         AddChip(ReadAmountPlus(text, 5));
-    } else if (IsControlCommand(Number, TwentyFiveButton)) {
+    } else if (IsControlCommand(Number, Control::TwentyFiveChip)) {
         AddChip(ReadAmountPlus(text, 25));
     }
+}
+
+// The answer goes into the table state, where the bet flow takes it.
+void ReadAnswer() {
+    rules::TableState.BetAmount = ReadAmount(FieldText());
+    rules::TableState.TakeBack = IsChecked(Number, Control::TakeBack) ? 1 : 0;
 }
 
 } // namespace
 
 void BetAmountDialog() {
-    CaptureSavedScreen();
     const std::string caption = "Bet on " + rules::TableState.RegionName;
-    CreateDialog(Number, 235, 75, 170, 110, caption);
+    const std::uint32_t button = Window::Visible | Window::TabStop | Style::PushButton;
     const ControlEntry controls[] = {
-        {100, ControlClass::Static, "Bet Amount", Window::Visible | Style::StaticLeft, 10, 10, 80, 20},
-        {AmountField, ControlClass::Edit, "", Window::Visible | Window::Border | Window::TabStop, 90, 5, 64,
-         24},
-        {OneButton, ControlClass::Button, "$1", Window::Visible | Window::TabStop | Style::PushButton, 5, 30,
-         35, 30},
-        {FiveButton, ControlClass::Button, "$5", Window::Visible | Window::TabStop | Style::PushButton, 40,
-         30, 35, 30},
-        {TwentyFiveButton, ControlClass::Button, "$25", Window::Visible | Window::TabStop | Style::PushButton,
-         75, 30, 40, 30},
-        {OkButton, ControlClass::Button, "OK", Window::Visible | Window::TabStop | Style::DefaultPushButton,
-         115, 30, 40, 30},
-        {TakeBackBox, ControlClass::Button, "Take Back Bet",
+        {Control::Label, ControlClass::Static, "Bet Amount", Window::Visible | Style::StaticLeft, 10, 10, 80,
+         20},
+        {Control::Amount, ControlClass::Edit, "", Window::Visible | Window::Border | Window::TabStop, 90, 5,
+         64, 24},
+        {Control::OneChip, ControlClass::Button, "$1", button, 5, 30, 35, 30},
+        {Control::FiveChip, ControlClass::Button, "$5", button, 40, 30, 35, 30},
+        {Control::TwentyFiveChip, ControlClass::Button, "$25", button, 75, 30, 40, 30},
+        {Control::Ok, ControlClass::Button, "OK",
+         Window::Visible | Window::TabStop | Style::DefaultPushButton, 115, 30, 40, 30},
+        {Control::TakeBack, ControlClass::Button, "Take Back Bet",
          Window::Visible | Window::TabStop | Style::AutoCheckBox, 25, 60, 130, 25},
     };
-    CreateControls(Number, controls);
-    platform::SetFocus(platform::ControlHandle(Number, AmountField));
-    EnableTable(false);
-    platform::ShowDialog(Number);
-    window::Modal.DialogOpen = 1;
-    WaitForClose(BetAmountClosing, BetAmountTurn);
-    rules::TableState.BetAmount = ReadAmount(FieldText());
-    rules::TableState.TakeBack = IsChecked(Number, TakeBackBox) ? 1 : 0;
-    EnableTable(true);
-    platform::CloseDialog(Number);
-    FinishDialog();
+    DialogDescription dialog;
+    dialog.Number = Number;
+    dialog.X = 235;
+    dialog.Y = 75;
+    dialog.Width = 170;
+    dialog.Height = 110;
+    dialog.Caption = caption;
+    dialog.Controls = controls;
+    dialog.Prepare = FocusAmount;
+    dialog.ClosingControls = ClosingControls;
+    dialog.PerTurn = BetAmountTurn;
+    RunDialog(dialog, ReadAnswer);
 }
 
 } // namespace dialogs

@@ -8,6 +8,8 @@
 #include "window/modal_state.h"
 #include "window/table_window.h"
 
+#include <chrono>
+
 namespace dialogs {
 namespace {
 
@@ -26,7 +28,107 @@ bool TableCovered(platform::Size client) {
     return false;
 }
 
+void CreateDialog(const DialogDescription& dialog) {
+    const int x = dialog.X;
+    const int y = dialog.Y;
+    platform::CreateDialogWindow(dialog.Number, {x, y, x + dialog.Width, y + dialog.Height}, dialog.Caption,
+                                 platform::WindowStyle::Popup | platform::WindowStyle::Caption,
+                                 dialog.Procedure);
+}
+
+void CreateControls(const DialogDescription& dialog) {
+    for (const ControlEntry& c : dialog.Controls) {
+        platform::CreateControl(dialog.Number, c.Text, c.Id, c.Class, c.Style,
+                                {c.X, c.Y, c.X + c.Width, c.Y + c.Height});
+    }
+}
+
+// Whether the last event was the default command (Enter) raised in this dialog. The dialog counts,
+// not only the command: a menu item 1, or the Enter of a dialog that has gone, may still be
+// queued when the next dialog opens.
+bool IsEnterCommand(int number) {
+    return window::Event.ItemNumber == EnterCommand && window::Event.DialogNumber == number;
+}
+
+bool Closes(const DialogDescription& dialog) {
+    if (dialog.EnterCloses && IsEnterCommand(dialog.Number)) {
+        return true;
+    }
+    for (const int id : dialog.ClosingControls) {
+        if (IsControlCommand(dialog.Number, id)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Polls until a closing command comes. Only repaints of the table run meanwhile: the table
+// window is disabled.
+void WaitForClose(const DialogDescription& dialog) {
+    for (;;) {
+        window::PollEvent();
+        if (Closes(dialog)) {
+            return;
+        }
+        if (dialog.PerTurn != nullptr) {
+            dialog.PerTurn();
+        }
+        // Sleep until input arrives rather than spin while the player thinks.
+        if (window::Event.Kind == window::EventKind::NoEvent) {
+            platform::WaitForMessage(platform::UntilInput);
+        }
+    }
+}
+
+// Lets the backend bring input in until every button is up, without taking any message.
+void WaitForButtonsUpWithoutPolling() {
+    while (platform::LiveButtons() != 0) {
+        platform::PumpInput(std::chrono::milliseconds(10));
+    }
+}
+
+void EnableTable(bool enabled) {
+    platform::EnableWindow(window::Table.TableWindow, enabled);
+}
+
 } // namespace
+
+// Every dialog takes the steps in this one order. Whether the table is disabled before or after
+// the dialog shows, or the dialog marked open before or after the table is disabled, cannot be
+// told apart: no event is taken in between, and showing moves the focus off the table either way.
+void OpenAndWait(const DialogDescription& dialog) {
+    CaptureSavedScreen();
+    CreateDialog(dialog);
+    CreateControls(dialog);
+    platform::ShowDialog(dialog.Number);
+    // After showing, which fills the dialog: what Prepare draws into a canvas stays.
+    if (dialog.Prepare != nullptr) {
+        dialog.Prepare();
+    }
+    EnableTable(false);
+    window::Modal.DialogOpen = 1;
+    WaitForClose(dialog);
+    if (dialog.WaitsForButtonsUp) {
+        WaitForButtonsUpWithoutPolling();
+    }
+}
+
+void CloseAndEnd(const DialogDescription& dialog) {
+    EnableTable(true);
+    platform::CloseDialog(dialog.Number);
+    if (dialog.End == DialogEnd::PutBackScreen) {
+        PutBackSavedScreen();
+        window::Modal.SkipNextRepaint = 1;
+    } else {
+        window::Modal.SkipNextRepaint = 0;
+    }
+    window::Modal.DialogOpen = 0;
+}
+
+void RunDialog(const DialogDescription& dialog) {
+    OpenAndWait(dialog);
+    CloseAndEnd(dialog);
+}
 
 void CaptureSavedScreen() {
     window::ReleaseSavedScreen();
@@ -47,49 +149,10 @@ void PutBackSavedScreen() {
                          platform::RasterOp::Copy);
 }
 
-void FinishDialog() {
-    PutBackSavedScreen();
-    window::Modal.SkipNextRepaint = 1;
-    window::Modal.DialogOpen = 0;
-}
-
-void CreateDialog(int number, int x, int y, int width, int height, std::string_view caption,
-                  platform::WindowProcedure procedure) {
-    platform::CreateDialogWindow(number, {x, y, x + width, y + height}, caption,
-                                 platform::WindowStyle::Popup | platform::WindowStyle::Caption, procedure);
-}
-
-void CreateControls(int number, std::span<const ControlEntry> controls) {
-    for (const ControlEntry& c : controls) {
-        platform::CreateControl(number, c.Text, c.Id, c.Class, c.Style,
-                                {c.X, c.Y, c.X + c.Width, c.Y + c.Height});
-    }
-}
-
 bool IsControlCommand(int number, int controlId) {
     const window::EventRecord& event = window::Event;
     return event.Kind == window::EventKind::ControlNotify && event.DialogNumber == number &&
            event.ControlId == controlId;
-}
-
-bool IsEnterCommand(int number) {
-    return window::Event.ItemNumber == EnterCommand && window::Event.DialogNumber == number;
-}
-
-void WaitForClose(bool (*closing)(), void (*perTurn)()) {
-    for (;;) {
-        window::PollEvent();
-        if (closing()) {
-            return;
-        }
-        if (perTurn != nullptr) {
-            perTurn();
-        }
-        // Sleep until input arrives rather than spin while the player thinks.
-        if (window::Event.Kind == window::EventKind::NoEvent) {
-            platform::WaitForMessage(platform::UntilInput);
-        }
-    }
 }
 
 void SetChecked(int number, int controlId, bool checked) {
@@ -103,10 +166,6 @@ bool IsChecked(int number, int controlId) {
 bool HasFocus(int number, int controlId) {
     const platform::WindowHandle control = platform::ControlHandle(number, controlId);
     return control != 0 && platform::FocusWindow() == control;
-}
-
-void EnableTable(bool enabled) {
-    platform::EnableWindow(window::Table.TableWindow, enabled);
 }
 
 } // namespace dialogs

@@ -7,20 +7,10 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <type_traits>
 
 namespace dialogs {
 
-// Deletes the previous SavedScreen and captures the table window's whole client area into it.
-void CaptureSavedScreen();
-// Makes the table window the drawing target again and puts SavedScreen at (0, 0).
-void PutBackSavedScreen();
-// The end of a dialog: SavedScreen back, the next repaint skipped, no dialog open.
-void FinishDialog();
-
-// A pop-up with caption at (x, y) of the screen, outer size width x height; procedure, when given,
-// sees the dialog's messages first and passes them on to the default dialog procedure.
-void CreateDialog(int number, int x, int y, int width, int height, std::string_view caption,
-                  platform::WindowProcedure procedure = platform::DefaultDialogProcedure);
 struct ControlEntry {
     int Id;
     platform::ControlClass Class;
@@ -28,23 +18,72 @@ struct ControlEntry {
     std::uint32_t Style;
     int X, Y, Width, Height;
 };
-// Creates the controls of the list in its order.
-void CreateControls(int number, std::span<const ControlEntry> controls);
+
+// What comes after a dialog has closed.
+enum class DialogEnd : std::uint8_t {
+    // The table picture saved when it opened goes back, and the repaint the platform sends for
+    // the uncovered table is skipped once.
+    PutBackScreen,
+    // The caller starts a new game, which repaints the whole table: nothing is put back, and the
+    // repaint that follows is not skipped.
+    NewGameFollows,
+};
+
+// A dialog as the frame runs it: what it is and what it does at the frame's steps.
+struct DialogDescription {
+    int Number = 0;
+    int X = 0, Y = 0, Width = 0, Height = 0; // screen position and outer size
+    std::string_view Caption;
+    std::span<const ControlEntry> Controls; // created in this order
+    // Sees the dialog's messages first and passes them on to the default dialog procedure.
+    platform::WindowProcedure Procedure = platform::DefaultDialogProcedure;
+    // Runs once the dialog shows: initial check marks and focus, drawing into its canvases.
+    void (*Prepare)() = nullptr;
+    // The commands that close it: a command of one of these controls, or, when EnterCloses, the
+    // default command (Enter) raised in this dialog.
+    std::span<const int> ClosingControls;
+    bool EnterCloses = true;
+    // Runs after every poll that does not close it.
+    void (*PerTurn)() = nullptr;
+    // Once closed, waits until no mouse button is held, taking no message, so that the click
+    // that closed it does not reach the table.
+    bool WaitsForButtonsUp = false;
+    DialogEnd End = DialogEnd::PutBackScreen;
+};
+
+// The frame's steps up to the closing command: save the table picture, create the dialog and its
+// controls, show it, prepare it, disable the table, mark a dialog open, wait.
+void OpenAndWait(const DialogDescription& dialog);
+// The frame's steps from there: enable the table, close the dialog, end it.
+void CloseAndEnd(const DialogDescription& dialog);
+
+// Runs the dialog in the frame. read() takes the answer from the controls once the wait is over,
+// while the dialog still exists; RunDialog returns what it returns.
+template <typename Read>
+auto RunDialog(const DialogDescription& dialog, Read read) {
+    OpenAndWait(dialog);
+    if constexpr (std::is_void_v<std::invoke_result_t<Read>>) {
+        read();
+        CloseAndEnd(dialog);
+    } else {
+        auto answer = read();
+        CloseAndEnd(dialog);
+        return answer;
+    }
+}
+// A dialog with nothing to read.
+void RunDialog(const DialogDescription& dialog);
+
+// Deletes the previous SavedScreen and captures the table window's whole client area into it.
+void CaptureSavedScreen();
+// Makes the table window the drawing target again and puts SavedScreen at (0, 0).
+void PutBackSavedScreen();
 
 // Whether the last event was a command of this control of this dialog.
 bool IsControlCommand(int number, int controlId);
-// Whether the last event was the default command (Enter) raised in this dialog. The number of
-// the dialog counts, not only the command: a menu item 1, or the Enter of a dialog that has
-// gone, may still be queued when the next dialog opens.
-bool IsEnterCommand(int number);
-
-// Polls events until closing() holds for the last one; perTurn, when given, runs after every
-// other poll. Only repaints of the table run meanwhile: the table window is disabled.
-void WaitForClose(bool (*closing)(), void (*perTurn)() = nullptr);
 
 void SetChecked(int number, int controlId, bool checked);
 bool IsChecked(int number, int controlId);
 bool HasFocus(int number, int controlId);
-void EnableTable(bool enabled);
 
 } // namespace dialogs

@@ -6,7 +6,6 @@
 #include "platform/message.h"
 #include "platform/window.h"
 #include "rules/table_state.h"
-#include "window/modal_state.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -17,9 +16,9 @@ namespace {
 using platform::ControlClass;
 namespace Style = platform::ControlStyle;
 namespace Window = platform::WindowStyle;
+namespace Control = ResultsControl;
 constexpr int Number = ResultsDialog;
-constexpr int OkButton = 100;
-constexpr int ChartCanvas = 106;
+constexpr int ClosingControls[] = {Control::Ok};
 
 // The y of count on a scale whose top, 150 pixels up from base, is the largest count.
 int ScaleY(int base, std::int64_t count, int largest) {
@@ -63,7 +62,7 @@ void DrawChart(platform::SurfaceHandle canvas, const std::array<std::int32_t, 11
 // The chart drawn through the canvas control, from the figures as they stand.
 void DrawChartOfTheTable() {
     const platform::SurfaceHandle canvas =
-        platform::WindowSurface(platform::ControlHandle(Number, ChartCanvas));
+        platform::WindowSurface(platform::ControlHandle(Number, Control::Chart));
     DrawChart(canvas, rules::TableState.RollHistogram);
     platform::ReleaseWindowSurface(canvas);
 }
@@ -75,10 +74,6 @@ void ResultsProcedure(const platform::Message& message) {
     if (message.Kind == platform::MessageKind::Paint) {
         DrawChartOfTheTable();
     }
-}
-
-bool ResultsClosing() {
-    return IsEnterCommand(Number) || IsControlCommand(Number, OkButton);
 }
 
 } // namespace
@@ -141,33 +136,34 @@ std::vector<ChartText> ChartTextsOf(const std::array<std::int32_t, 11>& histogra
 
 void ShowResultsDialog() {
     const rules::TableRecord& table = rules::TableState;
-    CaptureSavedScreen();
     const std::string starting = "Starting Cash:  $" + std::to_string(table.StartingCash);
     const std::string current = "Current Cash: $" + std::to_string(table.Cash);
     const std::string result = ResultLine(table.StartingCash, table.Cash);
     const std::string made = "Points Made:  " + std::to_string(table.PointsMade);
     const std::string lost = "Points Lost:  " + std::to_string(table.PointsLost);
-    CreateDialog(Number, 100, 40, 320, 420, "RUXO! Results", ResultsProcedure);
     const std::uint32_t text = Window::Visible | Style::StaticLeft;
     const ControlEntry controls[] = {
-        {OkButton, ControlClass::Button, "OK", Window::Visible | Window::TabStop | Style::DefaultPushButton,
-         123, 350, 75, 30},
-        {101, ControlClass::Static, starting, text, 20, 20, 160, 20},
-        {102, ControlClass::Static, current, text, 20, 40, 160, 20},
-        {103, ControlClass::Static, result, text, 20, 60, 300, 20},
-        {104, ControlClass::Static, made, text, 180, 20, 160, 20},
-        {105, ControlClass::Static, lost, text, 180, 40, 160, 20},
-        {ChartCanvas, ControlClass::Static, "", Window::Visible | Style::StaticSimple, 10, 80, 290, 150},
+        {Control::Ok, ControlClass::Button, "OK",
+         Window::Visible | Window::TabStop | Style::DefaultPushButton, 123, 350, 75, 30},
+        {Control::StartingCash, ControlClass::Static, starting, text, 20, 20, 160, 20},
+        {Control::CurrentCash, ControlClass::Static, current, text, 20, 40, 160, 20},
+        {Control::Result, ControlClass::Static, result, text, 20, 60, 300, 20},
+        {Control::PointsMade, ControlClass::Static, made, text, 180, 20, 160, 20},
+        {Control::PointsLost, ControlClass::Static, lost, text, 180, 40, 160, 20},
+        {Control::Chart, ControlClass::Static, "", Window::Visible | Style::StaticSimple, 10, 80, 290, 150},
     };
-    CreateControls(Number, controls);
-    platform::ShowDialog(Number);
-    DrawChartOfTheTable();
-    window::Modal.DialogOpen = 1;
-    EnableTable(false);
-    WaitForClose(ResultsClosing);
-    EnableTable(true);
-    platform::CloseDialog(Number);
-    FinishDialog();
+    DialogDescription dialog;
+    dialog.Number = Number;
+    dialog.X = 100;
+    dialog.Y = 40;
+    dialog.Width = 320;
+    dialog.Height = 420;
+    dialog.Caption = "RUXO! Results";
+    dialog.Controls = controls;
+    dialog.Procedure = ResultsProcedure;
+    dialog.Prepare = DrawChartOfTheTable;
+    dialog.ClosingControls = ClosingControls;
+    RunDialog(dialog);
 }
 
 } // namespace dialogs
