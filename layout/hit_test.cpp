@@ -31,34 +31,52 @@ bool Contains(const BetRegion& row, int x, int y) {
     return row.Left < x && x < row.Right && row.Top < y && y < row.Bottom;
 }
 
-} // namespace
+// The row that contains the point (the end marker when none does), and the id it stands for.
+struct Hit {
+    const BetRegion* Row = nullptr;
+    int Id = NoRegion;
+};
 
-void HitTest() {
+Hit HitAt(int x, int y) {
     const auto& state = rules::TableState;
-    const int x = state.MouseX;
-    const int y = state.MouseY;
+    Hit hit;
     for (const BetRegion& row : RegionTable) {
-        MakeCurrent(row);
+        hit.Row = &row;
         if (Contains(row, x, y))
             break;
     }
-    const int id = state.RegionId;
+    const int id = hit.Row->Id;
+    hit.Id = id;
     const rules::BetEntry* bet = rules::FindBet(id);
     if (bet == nullptr) {
         // The all and inside strips take no bets.
-        Rename(NoRegion);
+        hit.Id = NoRegion;
     } else if (id == rules::DontPassRegion && state.Point != 0) {
-        Rename(rules::DontComeRegion);
+        hit.Id = rules::DontComeRegion;
     } else if (bet->Slot == &rules::BetLedger::BigEight && x + y < 401) {
         // The square of Big Eight and Big Six is split along its diagonal.
-        Rename(rules::RegionOf(bet->SharesSquareWith));
+        hit.Id = rules::RegionOf(bet->SharesSquareWith);
     } else if (bet->Family == rules::RuleFamily::None) {
         // A come or don't bet that has moved to its number: a click on it goes to its odds.
         if (state.Bets.*bet->Slot != 0)
-            Rename(rules::OddsOn(bet->Slot)->Regions[0]);
+            hit.Id = rules::OddsOn(bet->Slot)->Regions[0];
     } else if (bet->Slot == &rules::BetLedger::PassLineOdds && state.Point == 0) {
-        Rename(NoRegion);
+        hit.Id = NoRegion;
     }
+    return hit;
+}
+
+} // namespace
+
+void HitTest() {
+    const Hit hit = HitAt(rules::TableState.MouseX, rules::TableState.MouseY);
+    MakeCurrent(*hit.Row);
+    if (hit.Id != hit.Row->Id)
+        Rename(hit.Id);
+}
+
+int RegionAt(int x, int y) {
+    return HitAt(x, y).Id;
 }
 
 void FindRegion(int id) {

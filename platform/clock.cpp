@@ -11,6 +11,10 @@ std::uint32_t TicksSinceMidnight() {
     return CurrentBackend().TicksSinceMidnight();
 }
 
+std::uint64_t Milliseconds() {
+    return CurrentBackend().Milliseconds();
+}
+
 void SoundTone(int frequency, int extraTicks) {
     Backend& backend = CurrentBackend();
     detail::PresentChanges(backend);

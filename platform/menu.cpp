@@ -192,4 +192,8 @@ bool IsMenuItemEnabled(MenuHandle bar, int command) {
     return item != nullptr && item->Enabled;
 }
 
+bool IsMenuOpen() {
+    return detail::IsMenuTracking();
+}
+
 } // namespace platform

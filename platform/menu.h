@@ -26,4 +26,7 @@ std::string MenuItemText(MenuHandle bar, int command);
 bool IsMenuItemChecked(MenuHandle bar, int command);
 bool IsMenuItemEnabled(MenuHandle bar, int command);
 
+// Whether a menu is open now (pulled down, or the bar entered from the keyboard).
+bool IsMenuOpen();
+
 } // namespace platform

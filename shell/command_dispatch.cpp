@@ -4,6 +4,8 @@
 #include "betting/table_click.h"
 #include "rules/dice.h"
 #include "rules/table_state.h"
+#include "settings/tips_setting.h"
+#include "shell/bet_tip.h"
 #include "shell/dispatch_items.h"
 #include "shell/menu_bar.h"
 #include "shell/start_program.h"
@@ -18,6 +20,13 @@ void ToggleAllBetsOff() {
     auto& state = rules::TableState;
     state.AllBetsOff = state.AllBetsOff == 1 ? 0 : 1;
     SetMenuCheck(AllBetsOffItem, state.AllBetsOff == 1);
+}
+
+// The tips are the player's own choice: kept in the settings file as soon as it changes.
+void ToggleTips() {
+    TipsEnabled = TipsEnabled == 1 ? 0 : 1;
+    SetMenuCheck(TipsItem, TipsEnabled == 1);
+    settings::WriteTipsSetting(TipsEnabled == 1);
 }
 
 void ToggleBetsWorkOnCome() {
@@ -51,6 +60,9 @@ void DispatchCommand() {
         break;
     case BetsWorkOnComeItem:
         ToggleBetsWorkOnCome();
+        break;
+    case TipsItem:
+        ToggleTips();
         break;
     default:
         rules::TableState.MenuBetId = MenuBetRegion(window::Event.ItemNumber);

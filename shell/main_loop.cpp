@@ -6,6 +6,7 @@
 #include "platform/window.h"
 #include "render/table_repaint.h"
 #include "rules/dice.h"
+#include "shell/bet_tip.h"
 #include "shell/command_dispatch.h"
 #include "window/event_poll.h"
 #include "window/table_window.h"
@@ -20,9 +21,11 @@ void RunEventLoop() {
     platform::SetPointerShape(platform::PointerShape::Arrow);
     window::MenuCommandHandler = DispatchCommand;
     window::DefaultHandler = render::DefaultEventHandler;
+    window::WatchMessage = WatchForBetTip;
     poll.CloseRequested = false;
     for (;;) {
         window::PollEvent();
+        ShowBetTipWhenDue();
         if (event.LastButtons == Left && event.Kind != window::EventKind::MenuCommand) {
             window::WaitForButtonsUp();
             // The release has been seen: a later event must not carry the old press again.

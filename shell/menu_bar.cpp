@@ -4,6 +4,7 @@
 #include "platform/menu.h"
 #include "rules/bet_catalogue.h"
 #include "rules/table_state.h"
+#include "shell/bet_tip.h"
 #include "window/table_window.h"
 
 namespace shell {
@@ -78,6 +79,7 @@ constexpr std::string_view MenuSource = "&Game\n"
                                         "&Help\n"
                                         "&Help\n"
                                         "About &Ruxo\n"
+                                        "Bet &Tips\n"
                                         "*/";
 
 void ReadMenuText() {
@@ -118,6 +120,7 @@ void BuildMenuBar() {
         platform::EnableMenuItem(window::Table.TableMenuBar, item, false);
     if (rules::TableState.BetsWorkOnCome == 1)
         SetMenuCheck(BetsWorkOnComeItem, true);
+    SetMenuCheck(TipsItem, TipsEnabled == 1);
 }
 
 void UpdateOddsItem(std::int32_t amount, int item) {

@@ -8,7 +8,7 @@
 
 namespace shell {
 
-inline constexpr int MenuTextCount = 65;
+inline constexpr int MenuTextCount = 66;
 // The items that are commands rather than bets, by their ItemNumber.
 inline constexpr int NewGameItem = 1;
 inline constexpr int ConfigureItem = 2;
@@ -22,6 +22,7 @@ inline constexpr int AllBetsDownItem = 13;
 inline constexpr int BetsWorkOnComeItem = 14;
 inline constexpr int HelpItem = 62;
 inline constexpr int AboutItem = 63;
+inline constexpr int TipsItem = 64;
 
 // The entries of the bar, numbered by ItemNumber; filled by BuildMenuBar.
 extern std::array<std::string, MenuTextCount> MenuText;

@@ -5,6 +5,7 @@
 #include "render/bitmap_set.h"
 #include "render/chip_stack.h"
 #include "rules/table_state.h"
+#include "shell/bet_tip.h"
 #include "window/event_poll.h"
 #include "window/modal_state.h"
 #include "window/table_window.h"
@@ -24,6 +25,8 @@ void ResetProgram() {
     window::Poll = window::PollMemory{};
     window::MenuCommandHandler = nullptr;
     window::DefaultHandler = nullptr;
+    window::WatchMessage = nullptr;
+    ResetBetTips();
 }
 
 } // namespace shell

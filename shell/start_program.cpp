@@ -9,6 +9,8 @@
 #include "rules/region_ids.h"
 #include "rules/table_state.h"
 #include "settings/table_settings.h"
+#include "settings/tips_setting.h"
+#include "shell/bet_tip.h"
 #include "shell/main_loop.h"
 #include "shell/menu_bar.h"
 #include "shell/table_window_setup.h"
@@ -48,6 +50,7 @@ void StartProgram() {
     rules::TableState.PointsMade = 0;
     rules::TableState.PointsLost = 0;
     settings::ReadOrCreateSettings();
+    TipsEnabled = settings::ReadTipsSetting() ? 1 : 0;
     SetStartValues();
     render::LoadBitmaps();
     CreateTableWindow();

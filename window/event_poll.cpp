@@ -1,9 +1,12 @@
 // PollEvent turns one platform message into the event record.
 #include "window/event_poll.h"
 
+#include "platform/clock.h"
 #include "platform/dialog.h"
 #include "platform/message.h"
 #include "window/table_window.h"
+
+#include <chrono>
 
 namespace window {
 
@@ -11,8 +14,17 @@ EventRecord Event;
 EventHandler MenuCommandHandler = nullptr;
 EventHandler DefaultHandler = nullptr;
 PollMemory Poll;
+MessageWatcher WatchMessage = nullptr;
 
 namespace {
+
+std::chrono::milliseconds WaitForInput() {
+    const std::uint64_t wakeAt = Poll.WakeAt;
+    if (wakeAt == 0)
+        return platform::UntilInput;
+    const std::uint64_t now = platform::Milliseconds();
+    return std::chrono::milliseconds(wakeAt > now ? static_cast<std::int64_t>(wakeAt - now) : 0);
+}
 
 bool IsProgramWindow(platform::WindowHandle window) {
     return window != 0 && (window == Table.TableWindow || platform::DialogNumberOf(window) >= 0);
@@ -101,9 +113,11 @@ void PollEvent() {
         // Nothing pending: sleep until input comes, so that the polling loops of the table and of
         // the dialogs burn no processor time while the player thinks; nothing on the table moves
         // by itself. A right press that comes and goes within the wait is kept by RecordPointer.
-        if (!platform::WaitForMessage(platform::UntilInput) || !platform::TakeMessage(message))
+        if (!platform::WaitForMessage(WaitForInput()) || !platform::TakeMessage(message))
             return;
     }
+    if (WatchMessage != nullptr)
+        WatchMessage(message);
     if (!platform::OfferToDialogs(message)) {
         platform::TranslateMessage(message);
         Record(message);

@@ -1,6 +1,8 @@
 // The event record, one poll of the event source and the live buttons.
 #pragma once
 
+#include "platform/message.h"
+
 #include <cstdint>
 
 namespace window {
@@ -48,8 +50,17 @@ struct PollMemory {
     bool RightPressSeen = false;
     // A close request of the table window taken while a wait or a flow was under way.
     bool CloseRequested = false;
+    // When the table asks for a timed wake, on the platform's millisecond clock (0: none). While
+    // nothing is pending PollEvent waits for input only until then, so a timed wait happens only
+    // while one is asked for.
+    std::uint64_t WakeAt = 0;
 };
 extern PollMemory Poll;
+
+// Sees every message PollEvent takes before it is offered to the dialogs or delivered; empty is
+// none.
+using MessageWatcher = void (*)(const platform::Message& message);
+extern MessageWatcher WatchMessage;
 
 using EventHandler = void (*)();
 // Called by PollEvent for a MenuCommand, and for every other kind but NoEvent; empty is none.
@@ -57,7 +68,7 @@ extern EventHandler MenuCommandHandler;
 extern EventHandler DefaultHandler;
 
 // Takes at most one pending message, fills Event and calls the handler of its kind. With none
-// pending it waits until input comes.
+// pending it waits until input comes or Poll.WakeAt is reached.
 void PollEvent();
 // The pointer buttons held now, wherever the pointer is: 1 left, 2 right, 4 middle.
 std::uint32_t LiveButtons();

@@ -93,9 +93,10 @@ TEST_F(DialogDumpTest, DialogsAreListedInTheOrderTheyCameUp) {
 // A hover rests on the virtual clock through the program's own waits: the time passes, nothing
 // else happens, and the next step comes after it.
 TEST_F(DialogDumpTest, HoverLetsThePointerRestThatLong) {
-    ASSERT_EQ(Session.Run("set ChipAmount 1\nmove 10 10\ndump before.json\nhover 250 300 1100\ndump after.json\n"
-                          "hover 250 300 0\nclick 250 300\ndump clicked.json\n"),
-              0)
+    ASSERT_EQ(
+        Session.Run("set ChipAmount 1\nmove 10 10\ndump before.json\nhover 250 300 1100\ndump after.json\n"
+                    "hover 250 300 0\nclick 250 300\ndump clicked.json\n"),
+        0)
         << Session.Errors();
     // 1100 ms are twenty ticks of 54.9 ms.
     EXPECT_EQ(Session.Number("after.json", "Ticks") - Session.Number("before.json", "Ticks"), 20);

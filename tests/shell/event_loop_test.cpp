@@ -1,6 +1,7 @@
 // The main loop on the real table window: a quick right click between two looks at the buttons,
 // and a close request taken while the loop waits for a release.
 #include "platform/backend.h"
+#include "platform/clock.h"
 #include "platform/dialog.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/window.h"
@@ -8,6 +9,7 @@
 #include "render/table_repaint.h"
 #include "rules/dice.h"
 #include "rules/table_state.h"
+#include "shell/bet_tip.h"
 #include "shell/command_dispatch.h"
 #include "shell/main_loop.h"
 #include "shell/table_window_setup.h"
@@ -85,6 +87,39 @@ TEST_F(EventLoopTest, AnIdleTableWaitsForInputWithoutWakingOnATimer) {
     window::PollEvent();
     EXPECT_EQ(window::Event.Kind, window::EventKind::NoEvent);
     EXPECT_EQ(Headless->NowMicroseconds() - start, 1'000'000u);
+}
+
+// A pointer resting on a bet asks for one timed wake, for its tip; once the tip is up, or once
+// the pointer has left, the loop waits for input without a deadline again.
+TEST_F(EventLoopTest, ARestingPointerWakesTheLoopOnceForItsTip) {
+    window::WatchMessage = shell::WatchForBetTip;
+    while (platform::WaitForMessage(std::chrono::milliseconds(0)))
+        window::PollEvent();
+    Headless->MovePointer(platform::ClientToScreen(window::Table.TableWindow, {230, 150}));
+    window::PollEvent(); // the move
+    shell::ShowBetTipWhenDue();
+    ASSERT_EQ(window::Poll.WakeAt, platform::Milliseconds() + shell::TipDelayMilliseconds);
+    std::uint64_t start = Headless->NowMicroseconds();
+    window::PollEvent();
+    shell::ShowBetTipWhenDue();
+    EXPECT_EQ(Headless->NowMicroseconds() - start, shell::TipDelayMilliseconds * 1000);
+    EXPECT_EQ(shell::ShownTipLines().front(), "Place Six");
+    EXPECT_EQ(window::Poll.WakeAt, 0u);
+    start = Headless->NowMicroseconds();
+    window::PollEvent();
+    EXPECT_EQ(Headless->NowMicroseconds() - start, 1'000'000u);
+
+    // Off the table's bets: the wake still comes once, shows nothing, and is not asked again.
+    shell::HideBetTip();
+    Headless->MovePointer(platform::ClientToScreen(window::Table.TableWindow, {20, 20}));
+    window::PollEvent();
+    window::PollEvent();
+    shell::ShowBetTipWhenDue();
+    EXPECT_TRUE(shell::ShownTipLines().empty());
+    start = Headless->NowMicroseconds();
+    window::PollEvent();
+    EXPECT_EQ(Headless->NowMicroseconds() - start, 1'000'000u);
+    window::WatchMessage = nullptr;
 }
 
 // A menu item chosen with the keyboard in the same moment as the right button's release reaches

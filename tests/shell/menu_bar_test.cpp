@@ -49,13 +49,14 @@ TEST_F(MenuBarTest, ItemsCarryTheNumbersOfTheirEntries) {
         {59, "Don't &10 Odds"},
         {62, "&Help"},
         {63, "About &Ruxo"},
+        {64, "Bet &Tips"},
     };
     for (const auto& item : items)
         EXPECT_EQ(Text(item.Item), item.Text) << item.Item;
     EXPECT_EQ(shell::MenuText[0], "&Game");
     EXPECT_EQ(shell::MenuText[5], "-");
     EXPECT_EQ(shell::MenuText[61], "&Help");
-    EXPECT_EQ(shell::MenuText[64], "");
+    EXPECT_EQ(shell::MenuText[65], "");
     for (const int end : {9, 15, 28, 34, 45, 60})
         EXPECT_EQ(shell::MenuText[end], "") << end;
 }
@@ -99,10 +100,10 @@ TEST_F(MenuBarTest, BetItemsPlaceTheirRegions) {
         int Item;
         int Region; // 0: the item places no bet
     } items[] = {
-        {17, 1},  {18, 4},  {19, 5},  {20, 6},  {21, 7},  {22, 8},  {23, 9},  {24, 10}, {25, 11},
-        {26, 27}, {27, 26}, {30, 22}, {31, 23}, {32, 24}, {33, 25}, {36, 2},  {37, 20}, {38, 19},
-        {39, 17}, {40, 12}, {41, 13}, {42, 15}, {43, 21}, {44, 28}, {47, 41}, {48, 54}, {53, 59},
-        {54, 48}, {58, 52}, {59, 0},  {0, 0},   {1, 0},   {11, 0},  {13, 0},  {62, 0},  {63, 0},
+        {17, 1},  {18, 4},  {19, 5},  {20, 6},  {21, 7},  {22, 8},  {23, 9},  {24, 10}, {25, 11}, {26, 27},
+        {27, 26}, {30, 22}, {31, 23}, {32, 24}, {33, 25}, {36, 2},  {37, 20}, {38, 19}, {39, 17}, {40, 12},
+        {41, 13}, {42, 15}, {43, 21}, {44, 28}, {47, 41}, {48, 54}, {53, 59}, {54, 48}, {58, 52}, {59, 0},
+        {0, 0},   {1, 0},   {11, 0},  {13, 0},  {62, 0},  {63, 0},  {64, 0},
     };
     for (const auto& item : items)
         EXPECT_EQ(shell::MenuBetRegion(item.Item), item.Region) << item.Item;

@@ -5,6 +5,7 @@
 #include "platform/window.h"
 #include "rules/bet_catalogue.h"
 #include "rules/table_state.h"
+#include "shell/bet_tip.h"
 #include "shell/menu_bar.h"
 #include "tools/runner/runner_backend.h"
 #include "tools/runner/state_fields.h"
@@ -101,6 +102,7 @@ std::string StateDumpText(RunnerBackend& backend) {
         << ",\n";
     out << "  \"BetsWorkOnComeChecked\": "
         << Bool(platform::IsMenuItemChecked(bar, shell::BetsWorkOnComeItem)) << ",\n";
+    out << "  \"TipsChecked\": " << Bool(platform::IsMenuItemChecked(bar, shell::TipsItem)) << ",\n";
     out << "  \"OddsItemsEnabled\": [";
     bool first = true;
     for (int item = rules::FirstOddsItem; item <= rules::LastOddsItem; ++item) {
@@ -119,6 +121,7 @@ std::string StateDumpText(RunnerBackend& backend) {
     out << "  \"Ticks\": " << backend.TicksSinceMidnight() << ",\n";
     out << "  \"Tones\": " << backend.Headless().Tones().size() << ",\n";
 
+    out << "  \"Tip\": " << QuotedList(shell::ShownTipLines()) << ",\n";
     out << "  \"Alerts\": [";
     for (std::size_t i = 0; i < alerts.size(); ++i)
         out << (i == 0 ? "" : ", ") << alerts[i];

@@ -1,0 +1,188 @@
+// The bet tip: armed by a resting pointer, drawn over the table with the picture under it kept,
+// and put back exactly as it was when anything else happens.
+#include "shell/bet_tip.h"
+
+#include "layout/hit_test.h"
+#include "platform/clock.h"
+#include "platform/graphics.h"
+#include "platform/menu.h"
+#include "platform/message.h"
+#include "platform/window.h"
+#include "shell/bet_tip_text.h"
+#include "window/event_poll.h"
+#include "window/modal_state.h"
+#include "window/table_window.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace shell {
+
+std::uint8_t TipsEnabled = 1;
+
+namespace {
+
+// The old platform's tip colours: black text on light yellow in a black frame.
+constexpr platform::Colour TipBackground{255, 255, 225};
+constexpr platform::Colour TipInk{0, 0, 0};
+constexpr int TextMargin = 3;
+// Below the pointer's arrow, as the old tips stood.
+constexpr int BelowPointer = 20;
+
+struct PendingTip {
+    bool Armed = false;
+    platform::Point At; // client pixels of the table window
+    std::uint64_t DueAt = 0;
+};
+
+struct ShownTip {
+    bool Up = false;
+    platform::Point At;
+    platform::Rect Box;
+    platform::BitmapHandle Under = 0;
+    std::vector<std::string> Lines;
+};
+
+PendingTip Pending;
+ShownTip Shown;
+
+void Disarm() {
+    Pending.Armed = false;
+    window::Poll.WakeAt = 0;
+}
+
+void TakeTipAway() {
+    if (!Shown.Up)
+        return;
+    platform::DrawBitmap(window::Table.TableSurface, Shown.Box.Left, Shown.Box.Top, Shown.Under,
+                         platform::RasterOp::Copy);
+    platform::DeleteBitmap(Shown.Under);
+    Shown = ShownTip{};
+}
+
+bool Near(platform::Point a, platform::Point b) {
+    return std::abs(a.X - b.X) <= TipDriftPixels && std::abs(a.Y - b.Y) <= TipDriftPixels;
+}
+
+// Beside the pointer and inside the table window's client area.
+platform::Rect PlaceBox(platform::Point pointer, int width, int height) {
+    const platform::Size client = platform::ClientSize(window::Table.TableWindow);
+    int x = std::min(pointer.X, client.Width - width);
+    int y = pointer.Y + BelowPointer;
+    if (y + height > client.Height)
+        y = pointer.Y - height - 2;
+    x = std::max(0, x);
+    y = std::clamp(y, 0, std::max(0, client.Height - height));
+    return {x, y, x + width, y + height};
+}
+
+void DrawTip(platform::SurfaceHandle surface, const platform::Rect& box,
+             const std::vector<std::string>& lines) {
+    const platform::TextMetrics metrics = platform::SystemFontMetrics();
+    const int lineHeight = metrics.Height + metrics.ExternalLeading;
+    platform::FillRect(surface, {0, 0, box.Width(), box.Height()}, TipBackground);
+    platform::SelectBrush(surface, platform::GetStockBrush(platform::StockBrush::Hollow));
+    platform::DrawRectangle(surface, {0, 0}, {box.Width() - 1, box.Height() - 1});
+    platform::SetTextColour(surface, TipInk);
+    platform::SetBackgroundMode(surface, platform::BackgroundMode::Transparent);
+    int y = TextMargin - 1;
+    for (const std::string& line : lines) {
+        platform::DrawText(surface, TextMargin + 1, y, line);
+        y += lineHeight;
+    }
+}
+
+void ShowTip(platform::Point at, std::vector<std::string> lines) {
+    const platform::TextMetrics metrics = platform::SystemFontMetrics();
+    const int lineHeight = metrics.Height + metrics.ExternalLeading;
+    int textWidth = 0;
+    for (const std::string& line : lines)
+        textWidth = std::max(textWidth, platform::TextWidth(line));
+    const int width = textWidth + 2 * (TextMargin + 1);
+    const int height = static_cast<int>(lines.size()) * lineHeight + 2 * TextMargin;
+    const platform::Rect box = PlaceBox(at, width, height);
+
+    Shown.Up = true;
+    Shown.At = at;
+    Shown.Box = box;
+    Shown.Lines = std::move(lines);
+    Shown.Under = platform::CopyWindowToBitmap(window::Table.TableWindow, box);
+    // Drawn aside and copied on in one go, so the table's surface keeps its own pens and colours.
+    const platform::BitmapHandle picture = platform::CreateBitmap({box.Width(), box.Height()});
+    const platform::SurfaceHandle canvas = platform::CreateMemorySurface();
+    const platform::BitmapHandle previous = platform::SelectBitmap(canvas, picture);
+    DrawTip(canvas, box, Shown.Lines);
+    platform::BlockTransfer(window::Table.TableSurface, box.Left, box.Top, box.Width(), box.Height(), canvas,
+                            0, 0, platform::RasterOp::Copy);
+    platform::SelectBitmap(canvas, previous);
+    platform::DeleteSurface(canvas);
+    platform::DeleteBitmap(picture);
+}
+
+bool TableTakesTips() {
+    const platform::WindowHandle table = window::Table.TableWindow;
+    return TipsEnabled == 1 && table && platform::ActiveWindow() == table &&
+           platform::FocusWindow() == table && platform::IsWindowEnabled(table) &&
+           !platform::IsWindowMinimized(table) && platform::LiveButtons() == 0 &&
+           window::Modal.DialogOpen == 0 && !platform::IsMenuOpen();
+}
+
+} // namespace
+
+void WatchForBetTip(const platform::Message& message) {
+    using platform::MessageKind;
+    if (message.Kind == MessageKind::Paint) {
+        // The repaint draws the table from the game state; the tip must not be left inside it.
+        if (message.Window == window::Table.TableWindow)
+            TakeTipAway();
+        return;
+    }
+    const bool restingMove = message.Kind == MessageKind::PointerMove &&
+                             message.Window == window::Table.TableWindow && !message.NonClient &&
+                             message.Buttons == 0;
+    if (!restingMove) {
+        HideBetTip();
+        return;
+    }
+    if (Shown.Up && Near(message.Position, Shown.At))
+        return;
+    TakeTipAway();
+    if (TipsEnabled != 1) {
+        Disarm();
+        return;
+    }
+    Pending.Armed = true;
+    Pending.At = message.Position;
+    Pending.DueAt = platform::Milliseconds() + TipDelayMilliseconds;
+    window::Poll.WakeAt = Pending.DueAt;
+}
+
+void ShowBetTipWhenDue() {
+    if (!Pending.Armed || platform::Milliseconds() < Pending.DueAt)
+        return;
+    const platform::Point at = Pending.At;
+    // Whatever comes of it, the wait for it is over: the poll goes back to waiting for input.
+    Disarm();
+    if (Shown.Up || !TableTakesTips() || !Near(platform::PointerPosition(window::Table.TableWindow), at))
+        return;
+    std::vector<std::string> lines = BetTipLines(layout::RegionAt(at.X, at.Y));
+    if (!lines.empty())
+        ShowTip(at, std::move(lines));
+}
+
+void HideBetTip() {
+    TakeTipAway();
+    Disarm();
+}
+
+void ResetBetTips() {
+    Pending = PendingTip{};
+    Shown = ShownTip{};
+    TipsEnabled = 1;
+}
+
+const std::vector<std::string>& ShownTipLines() {
+    return Shown.Lines;
+}
+
+} // namespace shell
