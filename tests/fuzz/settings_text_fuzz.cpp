@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -39,6 +40,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (const auto changed = platform::detail::SetSettingValue(content, section, key, value)) {
         const auto readBack = platform::detail::FindSettingValue(*changed, section, key);
         if (!readBack || *readBack != value) {
+            std::abort();
+        }
+    }
+    // And so must several keys written in one pass, each as if it had been written alone.
+    const std::string second = key + "2";
+    if (const auto changed =
+            platform::detail::SetSettingValues(content, section, {{key, value}, {second, value}})) {
+        const auto readBack = platform::detail::FindSettingValues(*changed, section, {key, second});
+        if (readBack[0] != std::optional<std::string_view>(value) ||
+            readBack[1] != std::optional<std::string_view>(value)) {
+            std::abort();
+        }
+        if (platform::detail::SetSettingValue(content, section, key, value).has_value() !=
+            changed.has_value()) {
             std::abort();
         }
     }
