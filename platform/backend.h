@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <span>
 #include <string>
@@ -73,6 +74,8 @@ public:
     virtual void Shutdown() = 0;
     // A settings file was rewritten; a backend whose files live in memory keeps them here.
     virtual void SettingsWritten() {}
+    // The folder holding the program's file; empty where there is none to tell (a browser, a test).
+    virtual std::filesystem::path ProgramDirectory() { return {}; }
 };
 
 void InstallBackend(std::unique_ptr<Backend> backend);

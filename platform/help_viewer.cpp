@@ -3,6 +3,7 @@
 
 #include "platform/detail/control_drawing.h"
 #include "platform/detail/help_document.h"
+#include "platform/detail/message_queue.h"
 #include "platform/message.h"
 #include "platform/window.h"
 
@@ -45,9 +46,10 @@ Viewer& TheViewer() {
 
 std::filesystem::path& HelpDirectory() {
     static std::filesystem::path directory = [] {
+        Backend* backend = detail::InstalledBackend();
+        std::filesystem::path program = backend != nullptr ? backend->ProgramDirectory() : "";
         std::error_code error;
-        const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-        return error ? std::filesystem::current_path(error) : program.parent_path();
+        return program.empty() ? std::filesystem::current_path(error) : program;
     }();
     return directory;
 }

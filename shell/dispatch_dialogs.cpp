@@ -2,6 +2,7 @@
 #include "dialogs/about_box.h"
 #include "dialogs/configuration_dialog.h"
 #include "dialogs/results_dialog.h"
+#include "platform/backend.h"
 #include "platform/help_viewer.h"
 #include "rules/table_state.h"
 #include "settings/table_settings.h"
@@ -20,11 +21,11 @@ constexpr char HelpFileName[] = "ruxo!.hlp";
 // Installed, the help lives in the data folder beside the program's; in the build tree it is read
 // from the sources.
 std::filesystem::path HelpDirectory() {
-    std::error_code error;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error) {
+    const std::filesystem::path program = platform::CurrentBackend().ProgramDirectory();
+    if (!program.empty()) {
+        std::error_code error;
         for (const std::filesystem::path& folder :
-             {program.parent_path(), program.parent_path().parent_path() / RUXO_INSTALLED_DATA_DIR}) {
+             {program, program.parent_path() / RUXO_INSTALLED_DATA_DIR}) {
             if (std::filesystem::exists(folder / HelpFileName, error)) {
                 return folder;
             }

@@ -14,6 +14,7 @@
 #include <SDL.h>
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <string_view>
 #include <vector>
 
@@ -170,6 +171,16 @@ public:
     }
 
     void SetClipboardText(const std::string& text) override { SDL_SetClipboardText(text.c_str()); }
+
+    std::filesystem::path ProgramDirectory() override {
+        char* base = SDL_GetBasePath();
+        if (base == nullptr) {
+            return {};
+        }
+        std::filesystem::path folder(base); // with a closing separator
+        SDL_free(base);
+        return folder.has_filename() ? folder : folder.parent_path();
+    }
 
     void ShowFatalMessage(const std::string& message) override {
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "RUXO!", message.c_str(), SdlWindow);
