@@ -2,6 +2,7 @@
 #include "dialogs/alert.h"
 
 #include "dialogs/modal_frame.h"
+#include "platform/fatal.h"
 #include "platform/message_box.h"
 #include "rules/table_state.h"
 
@@ -20,6 +21,7 @@ AlertText AlertTextOf(int alertCode) {
         // Two blanks after the break, as the table always wrote it.
         return {"INCREASE BET", "The offered bet is insufficient. |  Increase bet amount."};
     default:
+        RUXO_ASSERT(false, "an alert code from 1 to 4");
         return {};
     }
 }

@@ -1,6 +1,7 @@
 // Breaking an amount into chips, drawing a slot's stack at its anchor, and what each stack covers.
 #include "render/chip_stack.h"
 
+#include "platform/fatal.h"
 #include "render/bitmap_set.h"
 #include "render/drawn_stacks.h"
 #include "rules/bet_catalogue.h"
@@ -25,8 +26,14 @@ std::int32_t Amount(Slot bet) {
 // an erase must take away, whatever the slot holds by then.
 std::array<platform::Rect, rules::BetSlotCount> Shown{};
 
+// A slot the catalogue does not hold would draw at the pass line's place: a wiring fault.
+const rules::BetEntry& EntryOf(Slot bet) {
+    RUXO_ASSERT(rules::InCatalogue(bet), "a chip stack of a slot the bet catalogue does not hold");
+    return rules::BetOfSlot(bet);
+}
+
 std::size_t PlaceOf(Slot bet) {
-    return static_cast<std::size_t>(&rules::BetOfSlot(bet) - rules::BetCatalogue.data());
+    return static_cast<std::size_t>(&EntryOf(bet) - rules::BetCatalogue.data());
 }
 
 struct ChipCounts {
@@ -82,7 +89,7 @@ platform::Rect StackArea(Slot bet, std::int32_t amount) {
     const std::int64_t chips = ChipCount(amount);
     if (chips == 0)
         return {};
-    const rules::ChipAnchor anchor = rules::BetOfSlot(bet).Anchor;
+    const rules::ChipAnchor anchor = EntryOf(bet).Anchor;
     // Chip n lies at x + 3n - 1; those past the right edge of the screen are not drawn.
     const std::int64_t right =
         std::min<std::int64_t>(anchor.X + 3 * chips - 1 + ChipSide, platform::ScreenWidth);
@@ -94,7 +101,7 @@ platform::Rect FirstChipArea(Slot bet) {
 }
 
 void DrawStack(Slot bet) {
-    const rules::ChipAnchor anchor = rules::BetOfSlot(bet).Anchor;
+    const rules::ChipAnchor anchor = EntryOf(bet).Anchor;
     const std::int32_t amount = Amount(bet);
     DrawChipStack(amount, anchor.X, anchor.Y);
     // Drawn over what was there: an older, longer stack still shows beyond the new one.

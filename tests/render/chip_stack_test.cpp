@@ -1,8 +1,10 @@
 // Chip stacks: the break into chips, their places, the masks, and which stacks a redraw draws.
 #include "layout/region_table.h"
 #include "render/chip_stack.h"
+#include "render/drawn_stacks.h"
 #include "tests/render/render_fixture.h"
 
+#include <cstdlib>
 #include <string>
 
 namespace render_test {
@@ -153,6 +155,16 @@ TEST_F(ChipStackTest, FullRedrawAndRegionRedrawAgree) {
         render::RedrawRegionChips(s.Region);
         EXPECT_TRUE(Screen() == full) << "region " << s.Region;
     }
+}
+
+// A slot no bet of the catalogue holds is a wiring fault, not a stack at the pass line's place.
+using ChipStackDeathTest = RenderTest;
+TEST_F(ChipStackDeathTest, AStackOfAnUnknownSlotStopsTheProgram) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "asserts are compiled out of release builds";
+#endif
+    EXPECT_EXIT(render::DrawStack(nullptr), testing::ExitedWithCode(EXIT_FAILURE),
+                "bet catalogue does not hold");
 }
 
 } // namespace
