@@ -72,11 +72,11 @@ if [ -n "$bad" ]; then
 fi
 
 # Check: the browser backend is a backend like the others. Only the browser edition's main (and
-# the test of its key table) includes platform/web/, which includes no other backend, and
+# the tests of its plain parts) includes platform/web/, which includes no other backend, and
 # nothing outside platform/web/ has code of emscripten's.
 bad=$(grep -rnE '^\s*#\s*include\s*"platform/web/' --include='*.h' --include='*.cpp' \
       "${game_folders[@]}" tools tests 2>/dev/null \
-      | grep -vE '^(platform/web/[a-z_]+\.(h|cpp)|shell/web_main\.cpp|tests/platform/web_key_map_test\.cpp):' || true)
+      | grep -vE '^(platform/web/[a-z_]+\.(h|cpp)|shell/web_main\.cpp|tests/platform/web_[a-z_]+_test\.cpp):' || true)
 if [ -n "$bad" ]; then
     fail "platform/web/ is included outside the browser edition's main:" "$bad"
 fi

@@ -5,6 +5,7 @@
 #include "platform/detail/tick_clock.h"
 #include "platform/graphics.h"
 #include "platform/web/key_map.h"
+#include "platform/web/wall_clock.h"
 
 #include <algorithm>
 #include <chrono>
@@ -108,7 +109,7 @@ public:
     std::uint32_t LiveButtons() override { return Buttons; }
 
     std::uint32_t TicksSinceMidnight() override {
-        return static_cast<std::uint32_t>(detail::TicksSinceLocalMidnight(std::chrono::system_clock::now()));
+        return static_cast<std::uint32_t>(detail::TicksSinceLocalMidnight(Wall.Now()));
     }
 
     std::uint64_t Milliseconds() override {
@@ -118,9 +119,10 @@ public:
     }
 
     void Tone(int frequency, int extraTicks) override {
+        const auto steady = std::chrono::steady_clock::now();
         const auto wait = detail::TimeUntilTickBoundary(
-            detail::TicksSinceLocalMidnight(std::chrono::system_clock::now()), extraTicks);
-        const auto end = std::chrono::steady_clock::now() + wait;
+            detail::TicksSinceLocalMidnight(Wall.Now(steady, std::chrono::system_clock::now())), extraTicks);
+        const auto end = steady + wait;
         if (frequency > 0) {
             ruxo_web_tone(frequency, std::chrono::duration<double>(wait).count());
         }
@@ -242,6 +244,7 @@ private:
     std::string Clipboard;
     std::uint32_t Buttons = 0;
     std::chrono::steady_clock::time_point LastYield;
+    WallClock Wall;
 };
 
 } // namespace
