@@ -113,8 +113,13 @@ void PollEvent() {
         // Nothing pending: sleep until input comes, so that the polling loops of the table and of
         // the dialogs burn no processor time while the player thinks; nothing on the table moves
         // by itself. A right press that comes and goes within the wait is kept by RecordPointer.
-        if (!platform::WaitForMessage(WaitForInput()) || !platform::TakeMessage(message))
+        if (!platform::WaitForMessage(WaitForInput()) || !platform::TakeMessage(message)) {
+            // A timed wake is spent once it has come, also in a loop that does not look after it
+            // (a dialog's), so it cannot turn the wait for input into a spin.
+            if (Poll.WakeAt != 0 && platform::Milliseconds() >= Poll.WakeAt)
+                Poll.WakeAt = 0;
             return;
+        }
     }
     if (WatchMessage != nullptr)
         WatchMessage(message);

@@ -122,6 +122,19 @@ TEST_F(EventLoopTest, ARestingPointerWakesTheLoopOnceForItsTip) {
     window::WatchMessage = nullptr;
 }
 
+// A wake that no loop takes up (a dialog's loop does not look after the tip) is spent once.
+TEST_F(EventLoopTest, AWakeNobodyTakesUpComesOnce) {
+    while (platform::WaitForMessage(std::chrono::milliseconds(0)))
+        window::PollEvent();
+    window::Poll.WakeAt = platform::Milliseconds() + 100;
+    std::uint64_t start = Headless->NowMicroseconds();
+    window::PollEvent();
+    EXPECT_EQ(Headless->NowMicroseconds() - start, 100'000u);
+    start = Headless->NowMicroseconds();
+    window::PollEvent();
+    EXPECT_EQ(Headless->NowMicroseconds() - start, 1'000'000u);
+}
+
 // A menu item chosen with the keyboard in the same moment as the right button's release reaches
 // the queue just before the roll. The winner dialog of that roll must not carry it out: its bet
 // dialog would open inside the winner dialog, while the table and its menu bar are disabled.
