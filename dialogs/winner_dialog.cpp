@@ -54,12 +54,13 @@ std::int32_t ShowWinner(std::string_view betName, std::int32_t betAmount, std::i
          15, 55, 270, 25},
         {Control::TakeAll, ControlClass::Button, "Take Winnings and Bet Back",
          Visible | Style::AutoRadioButton, 15, 80, 270, 25},
-        {Control::Ok, ControlClass::Button, "  OK  ", Visible | Style::DefaultPushButton, 110, 125, 50, 25},
+        {Control::Ok, ControlClass::Button, "  OK  ", Visible | Style::DefaultPushButton, 172, 125, 50, 25},
     };
     DialogDescription dialog;
     dialog.Number = WinnerDialog;
     // Wide enough for the longest message, "You Rolled 12, Bet $2147483647 And Won $2147483647!"
     // (383 pixels), with the same margin on the right as on the left: a win must be readable.
+    // "  OK  " keeps its place just left of the middle.
     dialog.X = 230;
     dialog.Y = 50;
     dialog.Width = 405;

@@ -107,7 +107,7 @@ cp "$shot" "$output/game_winner.png"
 
 # "Take Winnings and Bet Back", then "  OK  "; any further winner of the same roll gets Enter.
 game_click 256 162
-game_click 366 207
+game_click 428 207
 while ! game_wait_for 3 dialog_gone; do
     dialog_shown 230 50 || fail "neither the table nor a winner dialog is active"
     xdotool key Return

@@ -121,7 +121,7 @@ test('chips from the rack, bets on the table, rolls with their tones until a win
     }
     // "Take Winnings and Bet Back", then "  OK  "; any further winner of the same roll gets Enter.
     await game.click(256, 162);
-    await game.click(366, 207);
+    await game.click(428, 207);
     for (let answered = 0; !(await tableActive(game, caption)); answered++) {
       assert.ok(answered < 20, 'the winner dialogs do not end');
       await game.page.waitForTimeout(100);
