@@ -34,10 +34,18 @@ function instrument() {
     }
     return put.call(this, image, ...rest);
   };
+  // Each tone's start and end on the page's clock, from the times given on the audio clock.
   const start = OscillatorNode.prototype.start;
-  OscillatorNode.prototype.start = function (...rest) {
-    tones.push({ at: performance.now(), frequency: this.frequency.value });
-    return start.apply(this, rest);
+  OscillatorNode.prototype.start = function (when = 0, ...rest) {
+    this.ruxoTone = { at: performance.now() + (when - this.context.currentTime) * 1000, end: null,
+                      frequency: this.frequency.value };
+    tones.push(this.ruxoTone);
+    return start.call(this, when, ...rest);
+  };
+  const stop = OscillatorNode.prototype.stop;
+  OscillatorNode.prototype.stop = function (when = 0, ...rest) {
+    if (this.ruxoTone) this.ruxoTone.end = performance.now() + (when - this.context.currentTime) * 1000;
+    return stop.call(this, when, ...rest);
   };
 }
 
