@@ -144,7 +144,8 @@ void WatchForBetTip(const platform::Message& message) {
         HideBetTip();
         return;
     }
-    if (Shown.Up && Near(message.Position, Shown.At))
+    // A move to where the pointer already rests is no move: the rest goes on.
+    if ((Shown.Up && Near(message.Position, Shown.At)) || (Pending.Armed && message.Position == Pending.At))
         return;
     TakeTipAway();
     if (TipsEnabled != 1) {

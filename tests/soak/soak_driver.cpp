@@ -219,6 +219,7 @@ private:
     std::uint64_t Rolls = 0;
     std::map<int, std::uint64_t> DialogsSeen;
     std::uint64_t Alerts = 0;
+    std::uint64_t TipSteps = 0;
     std::uint64_t BusySteps = 0; // steps begun while the program was not waiting for input
     int StuckSteps = 0;
     bool Started = false;
@@ -257,6 +258,7 @@ void Driver::Next() {
             ++DialogsSeen[now.OpenDialog];
         if (now.AlertOpen && !Previous.AlertOpen)
             ++Alerts;
+        TipSteps += now.TipUp ? 1 : 0;
     }
     const bool modal = now.OpenDialog >= 0 || now.AlertOpen;
     if (!modal) {
@@ -302,6 +304,17 @@ void Driver::Next() {
     // next check: a menu command posted by number must not wait in the queue for a dialog.
     for (int i = 0; i < SettlingMoves; ++i)
         MoveTo(Pointer);
+    // Now and then the pointer moves onto a bet and rests long enough for its tip; the move to
+    // the same place after the rest lets the program look once more before the next check.
+    if (Chance(0.1)) {
+        const layout::BetRegion& region = layout::RegionTable[static_cast<std::size_t>(Uniform(0, 58))];
+        const Point p = TablePoint(Uniform(region.Left + 1, std::max(region.Left + 1, region.Right - 1)),
+                                   Uniform(region.Top + 1, std::max(region.Top + 1, region.Bottom - 1)));
+        Log("rest at " + std::to_string(p.X) + "," + std::to_string(p.Y));
+        MoveTo(p);
+        Backend.Wait(std::chrono::milliseconds(700));
+        MoveTo(p);
+    }
     Backend.Run([this] { Next(); });
 }
 
@@ -618,11 +631,13 @@ void Driver::Finish() {
         dialogs += " " + std::to_string(number) + ":" + std::to_string(count);
     const std::string busy =
         Options.Impatient ? ", " + std::to_string(BusySteps) + " steps while the program was busy" : "";
-    std::printf("soak seed %llu: %llu events, %llu checks, %llu rolls, %llu alerts, dialogs%s%s: every check "
-                "held\n",
-                static_cast<unsigned long long>(Options.Seed), static_cast<unsigned long long>(Fed),
-                static_cast<unsigned long long>(Checks), static_cast<unsigned long long>(Rolls),
-                static_cast<unsigned long long>(Alerts), dialogs.c_str(), busy.c_str());
+    std::printf(
+        "soak seed %llu: %llu events, %llu checks, %llu rolls, %llu alerts, dialogs%s, %llu steps with a bet "
+        "tip%s: every check held\n",
+        static_cast<unsigned long long>(Options.Seed), static_cast<unsigned long long>(Fed),
+        static_cast<unsigned long long>(Checks), static_cast<unsigned long long>(Rolls),
+        static_cast<unsigned long long>(Alerts), dialogs.c_str(), static_cast<unsigned long long>(TipSteps),
+        busy.c_str());
     std::fflush(stdout);
     Signal(InputEvent::Type::QuitRequest);
     WaitForEnd(0);

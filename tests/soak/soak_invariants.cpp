@@ -11,6 +11,7 @@
 #include "platform/window.h"
 #include "rules/bet_catalogue.h"
 #include "rules/table_state.h"
+#include "shell/bet_tip.h"
 #include "shell/menu_bar.h"
 #include "window/modal_state.h"
 #include "window/table_window.h"
@@ -134,6 +135,7 @@ Snapshot TakeSnapshot() {
     snapshot.WinnerOpen = platform::DialogWindow(WinnerDialog) != 0;
     snapshot.AlertOpen = platform::CaptureWindow() != 0 && snapshot.OpenDialog == -1 &&
                          platform::CaptureWindow() != window::Table.TableWindow;
+    snapshot.TipUp = !shell::ShownTipLines().empty();
     snapshot.Windows = platform::detail::Manager().Windows.size();
     snapshot.TopWindows = platform::detail::TopWindowOrder().size();
     snapshot.Surfaces = platform::detail::LiveSurfaceCount();
@@ -156,6 +158,10 @@ std::string CheckInvariants(const Snapshot& before, const Snapshot& now) {
                std::to_string(now.Money) + " without a roll, a new game or a winner dialog";
     if (std::string fault = CheckDialogs(now); !fault.empty())
         return fault;
+    // A tip lies over the table only while the table takes input: anything else takes it away.
+    if (now.TipUp && (now.OpenDialog != -1 || now.AlertOpen || platform::IsMenuOpen() ||
+                      platform::ActiveWindow() != window::Table.TableWindow || platform::LiveButtons() != 0))
+        return "a bet tip is up while a dialog, an alert, a menu, another window or a button holds the table";
     if (std::string fault = CheckCaptions(); !fault.empty())
         return fault;
     // Mid-roll and mid-placement the menu bar is brought up to date only at the end.

@@ -18,6 +18,7 @@ struct Snapshot {
     bool FreshGame = false; // exactly what a new game leaves: no bet, no roll, Cash = StartingCash
     int OpenDialog = -1;    // the number of the one open dialog, -1 for none, -2 for several
     bool AlertOpen = false; // a message box holds the pointer
+    bool TipUp = false;     // a bet tip is shown over the table
     // What the platform holds: every window (controls included), the top-level ones, and the
     // surface records.
     std::size_t Windows = 0;
