@@ -14,6 +14,12 @@ std::unique_ptr<Backend>& Installed() {
     return backend;
 }
 
+// Whether the installed backend has been given a picture yet.
+bool& Presented() {
+    static bool presented = false;
+    return presented;
+}
+
 } // namespace
 
 namespace detail {
@@ -27,11 +33,17 @@ void PumpBackend(std::chrono::milliseconds maxWait) {
     if (backend == nullptr) {
         return;
     }
-    PresentChanges(*backend);
+    // The first picture is a whole one: while a window waits for its paint its client area is
+    // not drawn yet (black on a fresh screen), so the program's first looks for input show
+    // nothing until the windows have been painted.
+    if (Presented() || !PaintPending()) {
+        PresentChanges(*backend);
+    }
     backend->Pump(maxWait);
 }
 
 void PresentChanges(Backend& backend) {
+    Presented() = true;
     const Rect changed = TakeScreenChanged();
     if (!changed.Empty()) {
         backend.Present(ScreenImage{ScreenPixels(), ScreenWidth, ScreenHeight, changed});
@@ -42,6 +54,7 @@ void PresentChanges(Backend& backend) {
 
 void InstallBackend(std::unique_ptr<Backend> backend) {
     Installed() = std::move(backend);
+    Presented() = false;
 }
 
 Backend& CurrentBackend() {

@@ -142,6 +142,10 @@ void MarkForPaint(WindowHandle window) {
     }
 }
 
+bool PaintPending() {
+    return !Queue().NeedPaint.empty();
+}
+
 void ForgetWindowMessages(WindowHandle window) {
     MessageQueue& q = Queue();
     std::erase_if(q.Posted, [window](const PostedMessage& m) { return m.Content.Window == window; });

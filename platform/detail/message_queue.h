@@ -19,6 +19,7 @@ void PumpBackend(std::chrono::milliseconds maxWait);
 // Paint messages are made when nothing else is pending, one per window however often it
 // was invalidated, in the order the windows were invalidated.
 void MarkForPaint(WindowHandle window);
+bool PaintPending(); // a window waits for its Paint
 void ForgetWindowMessages(WindowHandle window);
 void ResetMessageQueue();
 

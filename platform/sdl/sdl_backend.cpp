@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -77,8 +78,6 @@ public:
         }
         Idle = std::make_unique<IdleWait>(SdlWindow);
         SetIcon(options.Icon);
-        ArrowCursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
-        HourglassCursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
         // Nothing is shown until the program's first picture is there: no black frame before it.
     }
 
@@ -88,6 +87,7 @@ public:
         if (SdlWindow == nullptr) {
             return;
         }
+        ShowPointerShape();
         Speaker.CloseWhenIdle();
         // A wait without end still wakes each second while the sound device is open, to let it go.
         int wait = maxWait == UntilInput && !Speaker.IsOpen()
@@ -138,12 +138,10 @@ public:
         }
     }
 
-    void SetPointerShape(PointerShape shape) override {
-        SDL_Cursor* cursor = shape == PointerShape::Hourglass ? HourglassCursor : ArrowCursor;
-        if (cursor != nullptr) {
-            SDL_SetCursor(cursor);
-        }
-    }
+    // The shape is put up when the program next looks for input, which is after the screen has
+    // been presented: making a cursor costs the better part of a millisecond, and the start-up's
+    // hourglass, gone before the first picture, would delay that picture for nothing.
+    void SetPointerShape(PointerShape shape) override { WantedShape = shape; }
 
     void SetTitle(const std::string& title) override {
         if (SdlWindow != nullptr) {
@@ -200,11 +198,27 @@ public:
         }
         Idle.reset();
         ArrowCursor = HourglassCursor = nullptr;
+        ShownShape.reset();
         Shown = {};
         SdlWindow = nullptr;
     }
 
 private:
+    void ShowPointerShape() {
+        if (ShownShape == WantedShape) {
+            return;
+        }
+        const bool hourglass = WantedShape == PointerShape::Hourglass;
+        SDL_Cursor*& cursor = hourglass ? HourglassCursor : ArrowCursor;
+        if (cursor == nullptr) {
+            cursor = SDL_CreateSystemCursor(hourglass ? SDL_SYSTEM_CURSOR_WAIT : SDL_SYSTEM_CURSOR_ARROW);
+        }
+        if (cursor != nullptr) {
+            SDL_SetCursor(cursor);
+        }
+        ShownShape = WantedShape;
+    }
+
     static Rect UsableDesktop() {
         SDL_Rect usable;
         if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
@@ -287,7 +301,20 @@ private:
         if (surface == nullptr || Shown.empty()) {
             return;
         }
-        SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+        // Black only in the bars around the picture: each pixel of the window is written once.
+        const Rect picture = FitScreen({surface->w, surface->h}, VirtualScreen).Target;
+        const Uint32 black = SDL_MapRGB(surface->format, 0, 0, 0);
+        const SDL_Rect bars[] = {
+            {0, 0, surface->w, picture.Top},
+            {0, picture.Bottom, surface->w, surface->h - picture.Bottom},
+            {0, picture.Top, picture.Left, picture.Height()},
+            {picture.Right, picture.Top, surface->w - picture.Right, picture.Height()},
+        };
+        for (const SDL_Rect& bar : bars) {
+            if (bar.w > 0 && bar.h > 0) {
+                SDL_FillRect(surface, &bar, black);
+            }
+        }
         DrawBlock(surface, Rect{0, 0, VirtualScreen.Width, VirtualScreen.Height});
         if (SDL_UpdateWindowSurface(SdlWindow) == 0) {
             NeedsWholePresent = false;
@@ -467,6 +494,8 @@ private:
     std::vector<std::uint32_t> Staging; // for windows whose pixels are not of the screen's layout
     SDL_Cursor* ArrowCursor = nullptr;
     SDL_Cursor* HourglassCursor = nullptr;
+    std::optional<PointerShape> ShownShape; // none until the first is put up
+    PointerShape WantedShape = PointerShape::Arrow;
     std::unique_ptr<IdleWait> Idle;
     TonePlayer Speaker;
     bool IsMinimized = false;   // the desktop minimised the window

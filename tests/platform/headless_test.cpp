@@ -44,6 +44,21 @@ TEST_F(WindowTest, ToneShowsWhatWasDrawnBeforeItSounds) {
     EXPECT_EQ(Headless->PresentCount(), before + 1);
 }
 
+// A window that waits for its first paint has nothing in its client area yet: a look for input
+// then shows nothing, and the first present comes with the painted picture, whole.
+TEST_F(WindowTest, NothingIsPresentedBeforeTheFirstPaint) {
+    const WindowHandle table = MakeWindow({0, 0, 640, 480});
+    LiveButtons(); // the program looks at the buttons before it takes its first message
+    EXPECT_EQ(Headless->PresentCount(), 0) << "presented before the window was painted";
+    RunMessages();
+    LiveButtons();
+    EXPECT_EQ(Headless->PresentCount(), 1);
+    EXPECT_EQ(Headless->LastPresented(), (Rect{0, 0, 640, 480}));
+    FillRect(WindowSurface(table), {0, 0, 10, 10}, Red);
+    LiveButtons();
+    EXPECT_EQ(Headless->PresentCount(), 2) << "after the first picture every change is shown";
+}
+
 // A roll's tones run the script on as the real clock would: the keys that come meanwhile wait
 // in the queue for the program, and a wait longer than the tones goes on after them.
 TEST_F(WindowTest, TonesRunTheScriptOnAndInputWaitsForTheProgram) {
