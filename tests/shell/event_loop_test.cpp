@@ -122,6 +122,25 @@ TEST_F(EventLoopTest, ARestingPointerWakesTheLoopOnceForItsTip) {
     window::WatchMessage = nullptr;
 }
 
+// A move message to where the pointer already rests does not start the rest again.
+TEST_F(EventLoopTest, AMoveToTheSamePlaceKeepsTheRestGoing) {
+    window::WatchMessage = shell::WatchForBetTip;
+    while (platform::WaitForMessage(std::chrono::milliseconds(0)))
+        window::PollEvent();
+    const platform::Point six = platform::ClientToScreen(window::Table.TableWindow, {230, 150});
+    Headless->MovePointer(six);
+    window::PollEvent();
+    const std::uint64_t wake = window::Poll.WakeAt;
+    Headless->Wait(std::chrono::milliseconds(300));
+    Headless->MovePointer(six);
+    window::PollEvent();
+    EXPECT_EQ(window::Poll.WakeAt, wake);
+    Headless->MovePointer(platform::ClientToScreen(window::Table.TableWindow, {240, 150}));
+    window::PollEvent();
+    EXPECT_EQ(window::Poll.WakeAt, platform::Milliseconds() + shell::TipDelayMilliseconds);
+    window::WatchMessage = nullptr;
+}
+
 // A wake that no loop takes up (a dialog's loop does not look after the tip) is spent once.
 TEST_F(EventLoopTest, AWakeNobodyTakesUpComesOnce) {
     while (platform::WaitForMessage(std::chrono::milliseconds(0)))
