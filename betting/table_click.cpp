@@ -23,6 +23,7 @@ struct RackZone {
 };
 constexpr RackZone RackZones[] = {{41, 90, 0}, {92, 116, 1}, {118, 142, 5}, {144, 167, 25}, {169, 193, 100}};
 
+// The offer goes on the current region's bet, and the table shows it.
 void PlaceAndRedraw() {
     rules::ApplyBetRule();
     render::RedrawRegionChips(rules::TableState.RegionId);
@@ -56,11 +57,10 @@ void OnTableClick() {
     CheckMinimumBet(ClickOffer);
     if (table.BetRefused == 1) {
         table.BetRefused = 0;
-    } else {
-        rules::ApplyBetRule();
-        render::RedrawRegionChips(table.RegionId);
+        render::DrawStatusLine();
+        return;
     }
-    render::DrawStatusLine();
+    PlaceAndRedraw();
 }
 
 void OnChipRackClick() {
