@@ -2,6 +2,7 @@
 #pragma once
 
 #include "betting/table_click.h"
+#include "dialogs/dialog_ids.h"
 #include "dialogs/modal_frame.h"
 #include "tests/dialogs/table_fixture.h"
 
@@ -34,9 +35,9 @@ protected:
     void Answer(const std::string& typed, bool takeBack = false) {
         Type(typed);
         if (takeBack) {
-            ClickControl(dialogs::BetAmountDialogNumber, 107);
+            ClickControl(dialogs::BetAmountDialogNumber, dialogs::BetAmountControl::TakeBack);
         }
-        ClickControl(dialogs::BetAmountDialogNumber, 105);
+        ClickControl(dialogs::BetAmountDialogNumber, dialogs::BetAmountControl::Ok);
     }
 };
 
