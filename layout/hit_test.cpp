@@ -80,11 +80,7 @@ int RegionAt(int x, int y) {
 }
 
 void FindRegion(int id) {
-    for (const BetRegion& row : RegionTable) {
-        MakeCurrent(row);
-        if (row.Id == id)
-            return;
-    }
+    MakeCurrent(RegionById(id));
 }
 
 } // namespace layout
