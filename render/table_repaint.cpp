@@ -4,6 +4,7 @@
 #include "render/chip_stack.h"
 #include "render/dice_puck.h"
 #include "render/status_line.h"
+#include "rules/bet_catalogue.h"
 #include "rules/table_state.h"
 #include "window/event_poll.h"
 #include "window/modal_state.h"
@@ -30,8 +31,8 @@ void RepaintAfterSeven() {
     CopyFromLayout(0, 232, 640, 380);
     // No stack reaches the dice, so every one is gone.
     ForgetDrawnChips();
-    RedrawRegionChips(5);
-    RedrawRegionChips(12);
+    RedrawRegionChips(rules::ComeRegion);
+    RedrawRegionChips(rules::RegionOf(&rules::BetLedger::Seven));
 }
 
 void DefaultEventHandler() {
