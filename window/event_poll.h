@@ -19,11 +19,11 @@ enum class EventKind : std::uint8_t {
     ControlNotify,
 };
 
-// Button bits of LastButtons; a double click adds the second set.
+// Button bits of LastButtons: the platform's held buttons, and a double click adds the second set.
 namespace ButtonBit {
-inline constexpr std::uint32_t Left = 1;
-inline constexpr std::uint32_t Right = 2;
-inline constexpr std::uint32_t Middle = 4;
+inline constexpr std::uint32_t Left = platform::Button::Left;
+inline constexpr std::uint32_t Right = platform::Button::Right;
+inline constexpr std::uint32_t Middle = platform::Button::Middle;
 inline constexpr std::uint32_t LeftDouble = 8;
 inline constexpr std::uint32_t RightDouble = 16;
 inline constexpr std::uint32_t MiddleDouble = 32;
