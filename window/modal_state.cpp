@@ -1,4 +1,4 @@
-// The state every dialog shares: the saved table picture and the two repaint flags.
+// The state every dialog shares: the saved table picture and the flags that decide a repaint.
 #include "window/modal_state.h"
 
 namespace window {

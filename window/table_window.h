@@ -1,7 +1,6 @@
 // The table window, its drawing surface, the clean copy of the layout and the rail colour.
 #pragma once
 
-#include "platform/geometry.h"
 #include "platform/graphics.h"
 #include "platform/menu.h"
 #include "platform/window.h"
