@@ -7,8 +7,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 status=0
 
-# Reports a broken rule with the offending lines.
+# Reports a broken rule with the offending lines, if there are any.
 fail() {
+    [ -z "$2" ] && return 0
     echo "$1"
     echo "$2"
     status=1
@@ -43,33 +44,24 @@ for folder in "${game_folders[@]}"; do
     pattern="#\\s*include\\s*\"($(echo $allowed | tr ' ' '|'))/"
     bad=$(grep -rnE '^\s*#\s*include\s*"' "$folder" --include='*.h' --include='*.cpp' \
           | grep -vE "$pattern" || true)
-    if [ -n "$bad" ]; then
-        fail "$folder/ includes a header of a folder it may not use (allowed: ${may_include[$folder]:-none}):" "$bad"
-    fi
+    fail "$folder/ includes a header of a folder it may not use (allowed: ${may_include[$folder]:-none}):" "$bad"
 done
 
 # Check: the rules use the standard library and nothing else.
 bad=$(grep -rnE '^\s*#\s*include\s*<' rules --include='*.h' --include='*.cpp' \
       | grep -vE '#\s*include\s*<[a-z_]+>' || true)
-if [ -n "$bad" ]; then
-    fail "rules/ includes a header that is not the standard library's:" "$bad"
-fi
+fail "rules/ includes a header that is not the standard library's:" "$bad"
 
-# Check: the game reaches the platform only through the headers in platform/ itself; the
+# Check: the folders above the platform reach it only through the headers in platform/ itself; the
 # program's main alone picks the SDL backend.
-game_above_platform=(window settings layout render dialogs betting shell)
-bad=$(grep -rnE '^\s*#\s*include\s*"platform/(detail|headless|sdl)/' "${game_above_platform[@]}" \
+bad=$(grep -rnE '^\s*#\s*include\s*"platform/(detail|headless|sdl)/' "${game_folders[@]:1}" \
       --include='*.h' --include='*.cpp' | grep -vE '^shell/main\.cpp:[0-9]+:#include "platform/sdl/sdl_backend\.h"' || true)
-if [ -n "$bad" ]; then
-    fail "the game includes a header from inside the platform layer:" "$bad"
-fi
+fail "the game includes a header from inside the platform layer:" "$bad"
 
 # Check: SDL only in the SDL backend.
 bad=$(grep -rnEi '^\s*#\s*include\s*[<"]SDL' --include='*.h' --include='*.cpp' --include='*.cc' \
       "${game_folders[@]}" tools tests 2>/dev/null | grep -v '^platform/sdl/' || true)
-if [ -n "$bad" ]; then
-    fail "SDL is included outside platform/sdl/:" "$bad"
-fi
+fail "SDL is included outside platform/sdl/:" "$bad"
 
 # Check: the browser backend is a backend like the others. Only the browser edition's main (and
 # the tests of its plain parts) includes platform/web/, which includes no other backend, and
@@ -77,18 +69,12 @@ fi
 bad=$(grep -rnE '^\s*#\s*include\s*"platform/web/' --include='*.h' --include='*.cpp' \
       "${game_folders[@]}" tools tests 2>/dev/null \
       | grep -vE '^(platform/web/[a-z_]+\.(h|cpp)|shell/web_main\.cpp|tests/platform/web_[a-z_]+_test\.cpp):' || true)
-if [ -n "$bad" ]; then
-    fail "platform/web/ is included outside the browser edition's main:" "$bad"
-fi
+fail "platform/web/ is included outside the browser edition's main:" "$bad"
 bad=$(grep -rnE '^\s*#\s*include\s*"platform/(sdl|headless)/' platform/web --include='*.h' --include='*.cpp' || true)
-if [ -n "$bad" ]; then
-    fail "the browser backend includes another backend:" "$bad"
-fi
+fail "the browser backend includes another backend:" "$bad"
 bad=$(grep -rnEi 'emscripten|\bEM_(ASM|JS)|\bEMSCRIPTEN_' --include='*.h' --include='*.cpp' --include='*.cc' \
       "${game_folders[@]}" tools tests 2>/dev/null | grep -v '^platform/web/' || true)
-if [ -n "$bad" ]; then
-    fail "emscripten is used outside platform/web/:" "$bad"
-fi
+fail "emscripten is used outside platform/web/:" "$bad"
 
 [ $status -eq 0 ] && echo "layer check: passed"
 exit $status
