@@ -23,6 +23,38 @@ struct RackZone {
 };
 constexpr RackZone RackZones[] = {{41, 90, 0}, {92, 116, 1}, {118, 142, 5}, {144, 167, 25}, {169, 193, 100}};
 
+// Where an offer comes from: a click offers the chip amount, a menu item the typed amount.
+enum class Offer { Click, Menu };
+
+// Refuses an offer below the table minimum with alert 1 and sets BetRefused.
+void CheckMinimumBet(Offer offer) {
+    rules::TableRecord& table = rules::TableState;
+    bool refused = false;
+    if (offer == Offer::Click) {
+        refused = table.MinimumBet > table.ChipAmount && table.ChipAmount != 0;
+    } else {
+        // Below 1 is refused whatever minimum the settings file gives: a typed 0 or negative
+        // amount would otherwise go on the table and make money out of nothing.
+        refused = table.MinimumBet > table.BetAmount || table.BetAmount < 1;
+    }
+    if (refused) {
+        dialogs::ShowAlert(dialogs::BetTooSmallAlert);
+        table.BetRefused = 1;
+    }
+}
+
+// The chip rack part of a click at MouseX: clear the chip amount or add a chip to it.
+void OnChipRackClick() {
+    rules::TableRecord& table = rules::TableState;
+    for (const RackZone& zone : RackZones) {
+        if (table.MouseX >= zone.Left && table.MouseX < zone.Right) {
+            table.ChipAmount = zone.Chip == 0 ? 0 : rules::AddMoney(table.ChipAmount, zone.Chip);
+        }
+    }
+    render::DrawStatusLine();
+    window::WaitForButtonsUp();
+}
+
 // The offer goes on the current region's bet, and the table shows it.
 void PlaceAndRedraw() {
     rules::ApplyBetRule();
@@ -54,24 +86,13 @@ void OnTableClick() {
     if (table.RegionId >= table.RegionCount) {
         return;
     }
-    CheckMinimumBet(ClickOffer);
+    CheckMinimumBet(Offer::Click);
     if (table.BetRefused == 1) {
         table.BetRefused = 0;
         render::DrawStatusLine();
         return;
     }
     PlaceAndRedraw();
-}
-
-void OnChipRackClick() {
-    rules::TableRecord& table = rules::TableState;
-    for (const RackZone& zone : RackZones) {
-        if (table.MouseX >= zone.Left && table.MouseX < zone.Right) {
-            table.ChipAmount = zone.Chip == 0 ? 0 : rules::AddMoney(table.ChipAmount, zone.Chip);
-        }
-    }
-    render::DrawStatusLine();
-    window::WaitForButtonsUp();
 }
 
 void PlaceFromMenu() {
@@ -83,7 +104,7 @@ void PlaceFromMenu() {
         PlaceAndRedraw();
         return;
     }
-    CheckMinimumBet(MenuOffer);
+    CheckMinimumBet(Offer::Menu);
     if (table.BetRefused == 1) {
         table.BetRefused = 0;
         return;
@@ -94,22 +115,6 @@ void PlaceFromMenu() {
         return;
     }
     PlaceAndRedraw();
-}
-
-void CheckMinimumBet(int kind) {
-    rules::TableRecord& table = rules::TableState;
-    bool refused = false;
-    if (kind == ClickOffer) {
-        refused = table.MinimumBet > table.ChipAmount && table.ChipAmount != 0;
-    } else if (kind == MenuOffer) {
-        // Below 1 is refused whatever minimum the settings file gives: a typed 0 or negative
-        // amount would otherwise go on the table and make money out of nothing.
-        refused = table.MinimumBet > table.BetAmount || table.BetAmount < 1;
-    }
-    if (refused) {
-        dialogs::ShowAlert(dialogs::BetTooSmallAlert);
-        table.BetRefused = 1;
-    }
 }
 
 } // namespace betting
