@@ -1,4 +1,5 @@
-// The way out for what cannot go on: a message on the error stream and in a box, then exit.
+// The way out for what cannot go on: a message on the error stream and in a box, then exit; and
+// the report of a failed wiring assert.
 #include "platform/fatal.h"
 
 #include "platform/detail/message_queue.h"

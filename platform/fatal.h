@@ -1,4 +1,4 @@
-// The one way out for what cannot go on (no display, no window).
+// The one way out for what cannot go on (no display, no window), and the wiring assert that takes it.
 #pragma once
 
 #include <string_view>
