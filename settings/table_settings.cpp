@@ -48,12 +48,14 @@ void ReadOrCreateSettings() {
         ReadSettings();
         return;
     }
+    // A first start plays with the table's initial settings and keeps them in a new file.
+    const rules::TableRecord initial;
     rules::TableRecord& table = rules::TableState;
-    table.OddsMultiple = 2;
-    table.MinimumBet = 1;
-    table.StartingCash = 1000;
-    table.BetsWorkOnCome = 0;
-    table.SoundEnabled = 1;
+    table.OddsMultiple = initial.OddsMultiple;
+    table.MinimumBet = initial.MinimumBet;
+    table.StartingCash = initial.StartingCash;
+    table.BetsWorkOnCome = initial.BetsWorkOnCome;
+    table.SoundEnabled = initial.SoundEnabled;
     WriteSettings();
 }
 
