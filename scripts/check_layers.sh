@@ -58,9 +58,9 @@ bad=$(grep -rnE '^\s*#\s*include\s*"platform/(detail|headless|sdl)/' "${game_fol
       --include='*.h' --include='*.cpp' | grep -vE '^shell/main\.cpp:[0-9]+:#include "platform/sdl/sdl_backend\.h"' || true)
 fail "the game includes a header from inside the platform layer:" "$bad"
 
-# Check: SDL only in the SDL backend.
+# Check: SDL only in the SDL backend, and in the bare SDL window that start-up is measured against.
 bad=$(grep -rnEi '^\s*#\s*include\s*[<"]SDL' --include='*.h' --include='*.cpp' --include='*.cc' \
-      "${game_folders[@]}" tools tests 2>/dev/null | grep -v '^platform/sdl/' || true)
+      "${game_folders[@]}" tools tests 2>/dev/null | grep -vE '^(platform/sdl/|tools/perf/bare_window\.cpp:)' || true)
 fail "SDL is included outside platform/sdl/:" "$bad"
 
 # Check: the browser backend is a backend like the others. Only the browser edition's main (and

@@ -111,12 +111,14 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("RepaintTable", RepaintTable)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("DiceFrame", DiceFrame)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("RollSoundOff", Roll, false)->Unit(benchmark::kMillisecond);
-    // Fifteen ticks of the 18.2 Hz timer: about 0.8 s of real time on the real backend.
-    auto* soundOn = benchmark::RegisterBenchmark("RollSoundOn", Roll, true)->Unit(benchmark::kMillisecond);
-    if (sdl)
-        soundOn->Iterations(5); // the iteration count is chosen by CPU time, which waiting hardly uses
-    if (!sdl)
+    if (sdl) {
+        // Fifteen ticks of the 18.2 Hz timer: about 0.8 s of real time. The iteration count is
+        // chosen by CPU time, which waiting hardly uses. On the headless backend the ticks pass
+        // on the virtual clock, and each would take one more Enter into the queue for good.
+        benchmark::RegisterBenchmark("RollSoundOn", Roll, true)->Unit(benchmark::kMillisecond)->Iterations(5);
+    } else {
         benchmark::RegisterBenchmark("SettleFullTable", SettleFullTable)->Unit(benchmark::kMillisecond);
+    }
     int count = static_cast<int>(arguments.size());
     benchmark::Initialize(&count, arguments.data());
     benchmark::RunSpecifiedBenchmarks();

@@ -2,7 +2,7 @@
 // first frame, idle CPU, resident memory. Usage:
 //   ruxo_window_probe GAME X Y RRGGBB [IDLE_SECONDS]
 // starts GAME, waits until the pixel (X, Y) of the virtual screen shows the colour RRGGBB in the
-// window titled like the table, lets it sit idle, prints the figures and ends it.
+// window titled like the table, lets it sit idle (not at all for 0), prints the figures and ends it.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <chrono>
@@ -138,15 +138,17 @@ int main(int argc, char** argv) {
     }
     const double firstFrame = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 
-    // Start-up work may still be finishing: let it settle before measuring the idle loop.
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-    const long before = CpuTicks(game);
-    std::this_thread::sleep_for(std::chrono::seconds(idleSeconds));
-    const long after = CpuTicks(game);
-    const double idlePercent =
-        100.0 * static_cast<double>(after - before) / static_cast<double>(sysconf(_SC_CLK_TCK)) / idleSeconds;
     std::printf("first frame\t%.0f ms\n", firstFrame);
-    std::printf("idle CPU\t%.2f %% of one core over %d s\n", idlePercent, idleSeconds);
+    if (idleSeconds > 0) {
+        // Start-up work may still be finishing: let it settle before measuring the idle loop.
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        const long before = CpuTicks(game);
+        std::this_thread::sleep_for(std::chrono::seconds(idleSeconds));
+        const long after = CpuTicks(game);
+        const double idlePercent = 100.0 * static_cast<double>(after - before) /
+                                   static_cast<double>(sysconf(_SC_CLK_TCK)) / idleSeconds;
+        std::printf("idle CPU\t%.2f %% of one core over %d s\n", idlePercent, idleSeconds);
+    }
     std::printf("resident memory\t%.1f MB (peak %.1f MB)\n",
                 static_cast<double>(StatusKilobytes(game, "VmRSS")) / 1024.0,
                 static_cast<double>(StatusKilobytes(game, "VmHWM")) / 1024.0);
