@@ -1,11 +1,11 @@
 // Which stacks a region draws, the order of the full redraw, and erasing a region with the
 // whole of every stack that stands in it.
-#include "layout/region_restore.h"
 #include "layout/region_table.h"
 #include "render/chip_stack.h"
 #include "render/drawn_stacks.h"
 #include "rules/bet_catalogue.h"
 #include "rules/table_state.h"
+#include "window/table_window.h"
 
 #include <array>
 #include <cstddef>
@@ -199,21 +199,22 @@ void TakeAwayStacksStandingIn(platform::Rect area) {
     }
 }
 
-platform::Rect RectOf(const layout::BetRegion& row) {
-    return {row.Left, row.Top, row.Right, row.Bottom};
+// Left and top border included, right and bottom excluded, as the region table reads.
+void EraseArea(platform::Rect area) {
+    window::CopyFromLayout(area.Left, area.Top, area.Width(), area.Height());
+    TakeAwayStacksStandingIn(area);
 }
 
 } // namespace
 
 void EraseRegion(int regionId) {
-    layout::RestoreRegionById(regionId);
-    TakeAwayStacksStandingIn(RectOf(layout::RegionById(regionId)));
+    const layout::BetRegion& row = layout::RegionById(regionId);
+    EraseArea({row.Left, row.Top, row.Right, row.Bottom});
 }
 
 void EraseCurrentRegion() {
-    layout::RestoreRegion();
     const auto& state = rules::TableState;
-    TakeAwayStacksStandingIn({state.RegionLeft, state.RegionTop, state.RegionRight, state.RegionBottom});
+    EraseArea({state.RegionLeft, state.RegionTop, state.RegionRight, state.RegionBottom});
 }
 
 void RedrawRegionChips(int regionId) {
