@@ -118,7 +118,10 @@ void CloseAndEnd(const DialogDescription& dialog) {
     platform::CloseDialog(dialog.Number);
     if (dialog.End == DialogEnd::PutBackScreen) {
         PutBackSavedScreen();
-        window::Modal.SkipNextRepaint = 1;
+        // Only the repaint that the dialog's going asked for is skipped. A table that did not
+        // show (minimised) has none coming, and a mark left standing would swallow the repaint
+        // of whatever uncovers the table next, leaving it blank.
+        window::Modal.SkipNextRepaint = platform::IsPaintPending(window::Table.TableWindow) ? 1 : 0;
     } else {
         window::Modal.SkipNextRepaint = 0;
     }

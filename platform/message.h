@@ -108,6 +108,8 @@ inline constexpr std::chrono::milliseconds UntilInput = std::chrono::millisecond
 // queue as it stands.
 void PumpInput(std::chrono::milliseconds maxWait);
 void PostMessage(const Message& message);
+// True while a Paint for the window waits in the queue.
+bool IsPaintPending(WindowHandle window);
 // Calls the window's procedure at once.
 void SendMessage(const Message& message);
 // Queues a Character message for a KeyDown that makes one: Enter, Tab, Backspace and Escape

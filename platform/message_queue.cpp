@@ -188,6 +188,12 @@ void PostMessage(const Message& message) {
     posted.push_back({message, q.NextOrder++, q.Routing});
 }
 
+bool IsPaintPending(WindowHandle window) {
+    const auto& list = detail::Queue().NeedPaint;
+    return std::any_of(list.begin(), list.end(),
+                       [window](const detail::PendingPaint& p) { return p.Window == window; });
+}
+
 void SendMessage(const Message& message) {
     DispatchMessage(message);
 }

@@ -1,13 +1,17 @@
 // The frame every dialog runs in, across all of them: the table's state while one waits and
 // after it, and which commands close it.
 #include "dialogs/about_box.h"
+#include "dialogs/alert.h"
 #include "dialogs/bet_amount_dialog.h"
 #include "dialogs/configuration_dialog.h"
 #include "dialogs/modal_frame.h"
 #include "dialogs/results_dialog.h"
 #include "dialogs/winner_dialog.h"
+#include "render/table_repaint.h"
 #include "table_fixture.h"
 #include "window/modal_state.h"
+
+#include <vector>
 
 namespace {
 
@@ -71,6 +75,44 @@ TEST_F(ModalFrame, ACommandOfAnotherWindowClosesNoDialog) {
         EXPECT_EQ(platform::DialogWindow(c.Number), 0u);
         Drain();
     }
+}
+
+// The table is minimised while a dialog waits, and the dialog is closed before the table comes
+// back: no repaint came for the hidden table, so none may be skipped later. The same for an alert
+// right after a dialog, whose own loop takes the table's repaint that the dialog left marked.
+// Restored, the table shows whole, as a fresh repaint draws it.
+TEST_F(ModalFrame, AfterADialogClosedOnAHiddenTableTheNextRepaintIsNotSkipped) {
+    const auto minimize = [this] {
+        platform::InputEvent event;
+        event.Kind = platform::InputEvent::Type::Minimized;
+        Headless->Queue(event);
+    };
+    const auto restoreAndCompare = [this] {
+        platform::InputEvent event;
+        event.Kind = platform::InputEvent::Type::Restored;
+        Headless->Queue(event);
+        Drain();
+        const std::vector<std::uint32_t> shown = Screen();
+        render::RepaintTable();
+        EXPECT_TRUE(shown == Screen()) << "the table is not whole after it came back";
+    };
+    for (const DialogCase& c : Dialogs) {
+        SCOPED_TRACE(c.Name);
+        Then(minimize);
+        ClickControl(c.Number, c.Closer);
+        c.Open();
+        restoreAndCompare();
+    }
+    SCOPED_TRACE("an alert after a dialog");
+    ClickControl(dialogs::AboutDialog, dialogs::AboutControl::Ok);
+    dialogs::ShowAboutBox();
+    StepWhen([] { return platform::CaptureWindow() != 0; },
+             [this, minimize] {
+                 minimize();
+                 Headless->PressKey(platform::Key::Enter);
+             });
+    dialogs::ShowAlert(dialogs::BetTooSmallAlert);
+    restoreAndCompare();
 }
 
 } // namespace

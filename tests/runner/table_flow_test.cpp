@@ -328,6 +328,17 @@ TEST_F(TableFlowTest, RestoringTheMinimisedWindowRepaintsTheTable) {
     EXPECT_TRUE(Session.Png("after.png") == Session.Png("before.png"));
 }
 
+// The about box is closed while the table is minimised: no repaint comes for the table then, so
+// none may be skipped later. Restored, the table shows whole, as a fresh repaint draws it.
+TEST_F(TableFlowTest, ADialogClosedWhileTheTableIsMinimisedLeavesItWholeWhenRestored) {
+    ASSERT_EQ(Session.Run("set Field 25\nrepaint\nscreenshot before.png\nmenu 63\nminimize\ncontrol 20 103\n"
+                          "restore\nscreenshot after.png\ndump after.json\n"),
+              0)
+        << Session.Errors();
+    EXPECT_TRUE(Session.Png("after.png") == Session.Png("before.png"));
+    EXPECT_EQ(Session.Number("after.json", "SkipNextRepaint"), 0);
+}
+
 // The script's own ways into the dialogs: a menu item, typing, a control, the standing answers.
 TEST_F(TableFlowTest, ScriptDrivesTheBetDialogAndAnswersAlerts) {
     // The grey "&Passline Odds" cannot be chosen, so the typing goes to the field bet.

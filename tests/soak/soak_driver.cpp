@@ -261,6 +261,11 @@ void Driver::Next() {
         TipSteps += now.TipUp ? 1 : 0;
     }
     const bool modal = now.OpenDialog >= 0 || now.AlertOpen;
+    if (!modal && !busy && !platform::detail::IsTracking() &&
+        !platform::IsWindowMinimized(window::Table.TableWindow)) {
+        if (std::string fault = CheckTablePicture(); !fault.empty())
+            Fail(fault);
+    }
     if (!modal) {
         const bool wasModal = Previous.OpenDialog >= 0 || Previous.AlertOpen;
         if (Started && wasModal) {

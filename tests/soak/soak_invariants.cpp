@@ -9,6 +9,8 @@
 #include "platform/dialog.h"
 #include "platform/menu.h"
 #include "platform/window.h"
+#include "render/drawn_stacks.h"
+#include "render/table_repaint.h"
 #include "rules/bet_catalogue.h"
 #include "rules/table_state.h"
 #include "shell/bet_tip.h"
@@ -16,9 +18,11 @@
 #include "window/modal_state.h"
 #include "window/table_window.h"
 
+#include <algorithm>
 #include <limits>
 #include <numeric>
 #include <sstream>
+#include <vector>
 
 namespace soak {
 namespace {
@@ -180,6 +184,38 @@ std::string CheckNothingLeft(const Snapshot& resting, const Snapshot& now) {
     if (now.Surfaces != resting.Surfaces)
         return std::to_string(now.Surfaces) + " surfaces after a dialog closed, " +
                std::to_string(resting.Surfaces) + " before it opened";
+    return {};
+}
+
+std::string CheckTablePicture() {
+    // The stacks are left out: where stacks of two bets overlap, the order they were drawn in
+    // decides which shows, and that order belongs to the chip drawing.
+    std::vector<platform::Rect> stacks;
+    for (const rules::BetEntry& bet : rules::BetCatalogue) {
+        stacks.push_back(render::StackArea(bet.Slot, rules::TableState.Bets.*bet.Slot));
+        stacks.push_back(render::ShownStackArea(bet.Slot));
+    }
+    const auto pixels = platform::detail::ScreenPixels();
+    const std::vector<std::uint32_t> shown(pixels.begin(), pixels.end());
+    render::RepaintTable();
+    const platform::Rect client = platform::WindowClientRect(window::Table.TableWindow);
+    for (int y = client.Top; y < client.Bottom; ++y) {
+        for (int x = client.Left; x < client.Right; ++x) {
+            const std::size_t i =
+                static_cast<std::size_t>(y) * platform::ScreenWidth + static_cast<std::size_t>(x);
+            const platform::Point p{x - client.Left, y - client.Top};
+            if (shown[i] == pixels[i] || std::any_of(stacks.begin(), stacks.end(),
+                                                     [p](const platform::Rect& r) { return r.Contains(p); }))
+                continue;
+            const std::uint32_t repainted = pixels[i];
+            // The failure's screenshot shows what the player saw.
+            std::copy(shown.begin(), shown.end(), pixels.begin());
+            std::ostringstream out;
+            out << "the table showed " << std::hex << shown[i] << " at " << std::dec << p.X << "," << p.Y
+                << " of its client area, where a fresh repaint draws " << std::hex << repainted;
+            return out.str();
+        }
+    }
     return {};
 }
 

@@ -35,6 +35,11 @@ std::string CheckInvariants(const Snapshot& before, const Snapshot& now);
 // before it opened (resting: the last step without one); an empty text when they are.
 std::string CheckNothingLeft(const Snapshot& resting, const Snapshot& now);
 
+// With the program at rest and no dialog, alert or menu up, the table must show exactly what a
+// fresh repaint of the state draws: no stale chip, die or number and no unpainted block. The
+// repaint is drawn to compare, which changes nothing when the picture was right.
+std::string CheckTablePicture();
+
 // The state in one line of JSON-like text, for a fault report.
 std::string DescribeState();
 
