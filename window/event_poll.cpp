@@ -3,6 +3,7 @@
 
 #include "platform/clock.h"
 #include "platform/dialog.h"
+#include "platform/menu.h"
 #include "platform/message.h"
 #include "window/table_window.h"
 
@@ -147,7 +148,10 @@ std::uint32_t LiveButtons() {
 }
 
 void WaitForButtonsUp() {
-    while (LiveButtons() != 0)
+    // The old platform ran an open menu in a loop of its own, so the click or roll waiting here
+    // began only once the menu had closed; drawn under an open menu it would be lost when the
+    // menu puts back the picture it saved.
+    while (LiveButtons() != 0 || platform::IsMenuOpen())
         PollEvent();
 }
 

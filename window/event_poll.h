@@ -72,7 +72,7 @@ extern EventHandler DefaultHandler;
 void PollEvent();
 // The pointer buttons held now, wherever the pointer is: 1 left, 2 right, 4 middle.
 std::uint32_t LiveButtons();
-// Calls PollEvent until no button is held.
+// Calls PollEvent until no button is held and no menu is open.
 void WaitForButtonsUp();
 
 } // namespace window

@@ -1,5 +1,6 @@
 // Input that comes faster than the program takes it: a click and keys in the same moment as the
-// right button, which wait while the roll runs and are acted on in order after it.
+// right button, which wait while the roll runs and are acted on in order after it; a roll asked
+// for while a menu opens.
 #include "tests/runner/runner_session.h"
 
 #include <gtest/gtest.h>
@@ -91,6 +92,29 @@ TEST(QueuedInputTest, OneQuickClickOnTheMenuBarActivatesAndOpensTheMenu) {
     EXPECT_NE(covered.At(left + 130, top + 10), White) << "the felt before";
     EXPECT_EQ(open.At(left + 130, top + 10), White) << "the pop-up after";
     EXPECT_EQ(open.At(320, 5), Navy) << "the table's caption, active";
+}
+
+// The right button held, a menu opened from the keyboard, the button released: the roll waits
+// until the menu has closed, as under the old platform's own menu loop. Rolled under the open
+// pop-up, the dice and the puck would be lost where it put back the picture it had saved.
+TEST(QueuedInputTest, ARollWaitsUntilAMenuOpenedDuringThePressHasClosed) {
+    RunnerSession session;
+    ASSERT_EQ(session.Run("seed 3\n"
+                          "press 300 300 right\n"
+                          "key alt+p\n"
+                          "release 300 300 right\n"
+                          "dump open.json\n"
+                          "key escape\n"
+                          "key escape\n"
+                          "screenshot after.png\n"
+                          "dump after.json\n"
+                          "repaint\n"
+                          "screenshot clean.png\n"),
+              0)
+        << session.Errors();
+    EXPECT_EQ(Rolls(session.Value("open.json", "RollHistogram")), 0) << "not while the menu is open";
+    EXPECT_EQ(Rolls(session.Value("after.json", "RollHistogram")), 1);
+    EXPECT_TRUE(session.Png("after.png") == session.Png("clean.png"));
 }
 
 } // namespace

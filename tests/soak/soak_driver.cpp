@@ -15,6 +15,7 @@
 #include "platform/window.h"
 #include "rules/dice.h"
 #include "settings/table_settings.h"
+#include "shell/bet_tip.h"
 #include "shell/menu_bar.h"
 #include "shell/program_reset.h"
 #include "shell/start_program.h"
@@ -261,7 +262,8 @@ void Driver::Next() {
         TipSteps += now.TipUp ? 1 : 0;
     }
     const bool modal = now.OpenDialog >= 0 || now.AlertOpen;
-    if (!modal && !busy && !platform::detail::IsTracking() &&
+    // A bet tip lies on the table's picture by design; so does an open menu.
+    if (!modal && !busy && !platform::detail::IsTracking() && shell::ShownTipLines().empty() &&
         !platform::IsWindowMinimized(window::Table.TableWindow)) {
         if (std::string fault = CheckTablePicture(); !fault.empty())
             Fail(fault);
