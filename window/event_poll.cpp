@@ -19,7 +19,8 @@ MessageWatcher WatchMessage = nullptr;
 
 namespace {
 
-std::chrono::milliseconds WaitForInput() {
+// How long a poll with nothing pending may wait for input: until the timed wake, or for good.
+std::chrono::milliseconds LongestWait() {
     const std::uint64_t wakeAt = Poll.WakeAt;
     if (wakeAt == 0)
         return platform::UntilInput;
@@ -114,7 +115,7 @@ void PollEvent() {
         // Nothing pending: sleep until input comes, so that the polling loops of the table and of
         // the dialogs burn no processor time while the player thinks; nothing on the table moves
         // by itself. A right press that comes and goes within the wait is kept by RecordPointer.
-        if (!platform::WaitForMessage(WaitForInput()) || !platform::TakeMessage(message)) {
+        if (!platform::WaitForMessage(LongestWait()) || !platform::TakeMessage(message)) {
             // A timed wake is spent once it has come, also in a loop that does not look after it
             // (a dialog's), so it cannot turn the wait for input into a spin.
             if (Poll.WakeAt != 0 && platform::Milliseconds() >= Poll.WakeAt)
