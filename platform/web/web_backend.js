@@ -10,6 +10,7 @@ var RuxoWebLibrary = {
     timer: 0,
     canvas: null,
     context: null,
+    ratioQuery: null, // the media query that tells when the pixel ratio changes
     held: 0, // DOM button bits pressed on the canvas and not yet released
     pasteKey: null, // a Ctrl+V or Shift+Insert waiting for its paste event
     audio: null,
@@ -76,7 +77,9 @@ var RuxoWebLibrary = {
       style.marginLeft = (Math.max(0, Math.floor((width - canvas.width * scale) / 2)) / ratio) + 'px';
       style.marginTop = (Math.max(0, Math.floor((height - canvas.height * scale) / 2)) / ratio) + 'px';
       // A change of the pixel ratio (zoom, another monitor) does not always resize the window.
-      matchMedia('(resolution: ' + ratio + 'dppx)').addEventListener('change', RuxoWeb.fit, {once: true});
+      if (RuxoWeb.ratioQuery) RuxoWeb.ratioQuery.removeEventListener('change', RuxoWeb.fit);
+      RuxoWeb.ratioQuery = matchMedia('(resolution: ' + ratio + 'dppx)');
+      RuxoWeb.ratioQuery.addEventListener('change', RuxoWeb.fit);
     },
     listen: function () {
       var canvas = RuxoWeb.canvas;

@@ -181,6 +181,10 @@ export class GamePage {
     );
   }
 
+  async frames() {
+    return this.page.evaluate(() => window.ruxoProbe.frames.length);
+  }
+
   async tones() {
     return this.page.evaluate(() => window.ruxoProbe.tones.length);
   }

@@ -50,7 +50,6 @@ async function waitForTable(game, caption, what) {
 const StatusLine = [0, Client.y + 415, 640, 480 - Client.y - 415];
 const PassLine = [200, Client.y + 342, 200, 36];
 const Field = [140, Client.y + 276, 260, 54];
-const Dice = [Client.x + 90, Client.y + 170, 130, 75];
 const HelpViewer = [328, 40, 308, 432];
 
 async function untilChanged(game, rectangle, was, what) {
@@ -85,6 +84,22 @@ for (const layout of layouts) {
   });
 }
 
+test('a page resized picks the scale again', async () => {
+  await withGame(async (game) => {
+    const size = async () => {
+      const box = await game.page.locator('#screen').boundingBox();
+      return [box.x, box.y, box.width, box.height];
+    };
+    assert.deepEqual(await size(), [60, 20, 1280, 960]);
+    await game.page.setViewportSize({ width: 700, height: 1000 });
+    await game.until(async () => (await size())[2] === 640, 'the scale for a narrower page');
+    assert.deepEqual(await size(), [30, 260, 640, 480]);
+    await game.page.setViewportSize({ width: 2000, height: 1500 });
+    await game.until(async () => (await size())[2] === 1920, 'the scale for a larger page');
+    assert.deepEqual(await size(), [40, 30, 1920, 1440]);
+  });
+});
+
 test('chips from the rack, bets on the table, rolls with their tones until a winner, answered', async () => {
   await withGame(async (game) => {
     const caption = await activeCaption(game);
@@ -111,13 +126,14 @@ test('chips from the rack, bets on the table, rolls with their tones until a win
         await game.tableClick(250, 300);
       }
       const tones = await game.tones();
-      const dice = await game.region(...Dice);
+      const frames = await game.frames();
       await game.tableClick(500, 200, 'right');
       await game.until(async () => (await game.tones()) >= tones + TonesPerRoll, 'the tones of a roll');
       // The roll is over once its tones are: a sixteenth would have come within a tick.
       await game.page.waitForTimeout(250);
       assert.equal((await game.tones()) - tones, TonesPerRoll, `roll ${rolls}`);
-      assert.notEqual(await game.region(...Dice), dice, `the dice of roll ${rolls}`);
+      // Each tone sounds over a frame of the tumbling dice, shown before it.
+      assert.ok((await game.frames()) - frames >= TonesPerRoll, `the frames of roll ${rolls}`);
     }
     // "Take Winnings and Bet Back", then "  OK  "; any further winner of the same roll gets Enter.
     await game.click(256, 162);

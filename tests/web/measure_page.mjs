@@ -100,13 +100,15 @@ row('a roll with sound on', `${tones.length} tones, ${span.toFixed(0)} ms = ${(s
     'within one tick of 15 ticks');
 row('main-thread time of that roll (the click, 15 frames, the settlement)',
     `${(afterRoll.script - beforeRoll.script).toFixed(1)} ms script, ${(afterRoll.tasks - beforeRoll.tasks).toFixed(1)} ms in all`, '');
-// The sound is let go 2 s after the last tone; the table then waits for input.
-await game.page.waitForTimeout(3000);
+// The sound is let go 2 s after the last tone; the table then waits for input. The figures are
+// taken after 5 s of rest, once the page's compiler has finished with the code just run.
+const Settle = 5000;
+await game.page.waitForTimeout(Settle);
 row('idle CPU at the table, after a roll', await idleCpu(game, idleSeconds), 'at most 0.3 % of one core (the page)');
 await game.page.keyboard.press('Alt+g');
 await game.page.keyboard.press('ArrowLeft');
 await game.page.keyboard.press('r');
-await game.page.waitForTimeout(1000);
+await game.page.waitForTimeout(Settle);
 row('idle CPU with the about box open', await idleCpu(game, idleSeconds), '');
 await game.close();
 await session.close();
