@@ -22,11 +22,14 @@ function findChromium() {
   throw new Error('chromium is not on PATH (scripts/deps.sh installs it)');
 }
 
-// Runs in the page before its own scripts: notes each frame presented and each tone started.
+// Runs in the page before its own scripts: notes each frame presented, each tone started and
+// when the program's runtime was ready (its code compiled, its settings read in).
 function instrument() {
   const frames = [];
   const tones = [];
-  window.ruxoProbe = { frames, tones };
+  window.ruxoProbe = { frames, tones, runtimeAt: null };
+  // The page's program reads its settings from Module before it starts.
+  window.Module = { onRuntimeInitialized: () => (window.ruxoProbe.runtimeAt = performance.now()) };
   const put = CanvasRenderingContext2D.prototype.putImageData;
   CanvasRenderingContext2D.prototype.putImageData = function (image, ...rest) {
     if (this.canvas.id === 'screen') {

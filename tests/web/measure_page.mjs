@@ -23,15 +23,22 @@ const session = await startBrowser(folder);
 
 // Milliseconds from the start of the navigation to the first frame put into the canvas, in fresh
 // contexts (each with its own storage, so each start is a first start).
-const firsts = [];
+const starts = [];
 for (let i = 0; i < 5; i++) {
   const game = await GamePage.open(session);
-  firsts.push(await game.page.evaluate(() => window.ruxoProbe.frames[0].at));
+  starts.push(await game.page.evaluate(() => ({
+    wasm: performance.getEntriesByType('resource').find((e) => e.name.endsWith('ruxo.wasm')).responseEnd,
+    runtime: window.ruxoProbe.runtimeAt,
+    frame: window.ruxoProbe.frames[0].at,
+  })));
   await game.close();
 }
-firsts.sort((a, b) => a - b);
+starts.sort((a, b) => a.frame - b.frame);
+const median = starts[2];
 row('first frame after the start of navigation (5 fresh pages)',
-    `${firsts.map((t) => t.toFixed(0)).join(', ')} ms (median ${firsts[2].toFixed(0)})`, 'within 250 ms');
+    `${starts.map((t) => t.frame.toFixed(0)).join(', ')} ms`, 'within 250 ms');
+row('the median start: wasm loaded, runtime ready, first frame',
+    `${median.wasm.toFixed(0)}, ${median.runtime.toFixed(0)}, ${median.frame.toFixed(0)} ms`, '');
 
 // CPU time of the browser's processes, in clock ticks: the renderers and everything.
 function processTree(root) {
