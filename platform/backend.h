@@ -76,6 +76,9 @@ public:
     virtual void SettingsWritten() {}
     // The folder holding the program's file; empty where there is none to tell (a browser, a test).
     virtual std::filesystem::path ProgramDirectory() { return {}; }
+    // Where the settings files live; by default the desktop's place, $XDG_CONFIG_HOME/ruxo or
+    // ~/.config/ruxo.
+    virtual std::filesystem::path SettingsDirectory();
 };
 
 void InstallBackend(std::unique_ptr<Backend> backend);

@@ -173,17 +173,27 @@ bool ReplaceFile(const fs::path& target, std::string_view content, mode_t mode) 
     return false;
 }
 
-} // namespace
-
-fs::path SettingsDirectory() {
-    if (DirectoryOverride()) {
-        return *DirectoryOverride();
-    }
+// The desktop's place for a program's settings.
+fs::path DesktopSettingsDirectory() {
     // A relative XDG_CONFIG_HOME is to be ignored, as the base directory rules say.
     if (const char* config = std::getenv("XDG_CONFIG_HOME"); config != nullptr && config[0] == '/') {
         return fs::path(config) / "ruxo";
     }
     return HomeDirectory() / ".config" / "ruxo";
+}
+
+} // namespace
+
+fs::path Backend::SettingsDirectory() {
+    return DesktopSettingsDirectory();
+}
+
+fs::path SettingsDirectory() {
+    if (DirectoryOverride()) {
+        return *DirectoryOverride();
+    }
+    Backend* backend = detail::InstalledBackend();
+    return backend != nullptr ? backend->SettingsDirectory() : DesktopSettingsDirectory();
 }
 
 void SetSettingsDirectory(const fs::path& directory) {

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -256,10 +257,13 @@ TEST_F(SettingsFile, StaleTemporaryFilesOfOurOwnAreRemoved) {
     EXPECT_EQ(Get("Ruxo!.ini"), "[Ruxo!]\nCash=6\n");
 }
 
-// Counts the rewrites a backend is told of; the rest does nothing.
+// Counts the rewrites a backend is told of, and keeps the settings in a folder of its own when
+// given one; the rest does nothing.
 class WriteCountingBackend final : public platform::Backend {
 public:
-    explicit WriteCountingBackend(int& writes) : Writes(writes) {}
+    explicit WriteCountingBackend(int& writes, fs::path folder = {})
+        : Writes(writes), Folder(std::move(folder)) {}
+    fs::path SettingsDirectory() override { return Folder.empty() ? Backend::SettingsDirectory() : Folder; }
     void Pump(std::chrono::milliseconds) override {}
     void Present(const platform::ScreenImage&) override {}
     std::uint32_t LiveButtons() override { return 0; }
@@ -276,7 +280,30 @@ public:
 
 private:
     int& Writes;
+    fs::path Folder;
 };
+
+TEST_F(SettingsFile, TheBackendNamesWhereTheSettingsLiveUnlessATestDoes) {
+    int writes = 0;
+    platform::InstallBackend(std::make_unique<WriteCountingBackend>(writes, root / "elsewhere"));
+    EXPECT_EQ(platform::SettingsDirectory(), directory) << "the folder set for a test comes first";
+    platform::SetSettingsDirectory({});
+    EXPECT_EQ(platform::SettingsDirectory(), root / "elsewhere");
+    WriteSettingText("Ruxo!", "Cash", "500", "Ruxo!.ini");
+    EXPECT_TRUE(fs::is_regular_file(root / "elsewhere" / "Ruxo!.ini"));
+    platform::InstallBackend(std::make_unique<WriteCountingBackend>(writes));
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    const std::optional<std::string> saved =
+        config != nullptr ? std::optional<std::string>(config) : std::nullopt;
+    setenv("XDG_CONFIG_HOME", root.c_str(), 1);
+    EXPECT_EQ(platform::SettingsDirectory(), root / "ruxo") << "by default the desktop's place";
+    if (saved) {
+        setenv("XDG_CONFIG_HOME", saved->c_str(), 1);
+    } else {
+        unsetenv("XDG_CONFIG_HOME");
+    }
+    platform::InstallBackend(nullptr);
+}
 
 TEST_F(SettingsFile, TheBackendHearsOfEachRewriteThatHappened) {
     int writes = 0;
