@@ -291,7 +291,6 @@ constexpr int RegionOf(BetSlot slot) {
 
 // The regions the program names itself.
 inline constexpr int PassLineRegion = RegionOf(&BetLedger::PassLine);
-inline constexpr int FieldRegion = RegionOf(&BetLedger::Field);
 inline constexpr int DontPassRegion = RegionOf(&BetLedger::DontPass);
 inline constexpr int DontComeRegion = RegionOf(&BetLedger::DontCome);
 inline constexpr int ComeRegion = RegionOf(&BetLedger::Come);
