@@ -39,12 +39,8 @@ void WriteSettings() {
         SettingsFileName);
 }
 
-bool SettingsFileFound() {
-    return platform::SettingsFileExists(SettingsFileName);
-}
-
 void ReadOrCreateSettings() {
-    if (SettingsFileFound()) {
+    if (platform::SettingsFileExists(SettingsFileName)) {
         ReadSettings();
         return;
     }

@@ -13,8 +13,6 @@ inline constexpr std::string_view SettingsSection = "Ruxo!";
 void ReadSettings();
 // Writes the five settings as decimal text in one replacement of the file, keeping every other line.
 void WriteSettings();
-// True when the settings file exists where ReadSettings and WriteSettings find it.
-bool SettingsFileFound();
 // Start-up: reads the file, or on a first start sets the defaults and creates the file with them.
 void ReadOrCreateSettings();
 
