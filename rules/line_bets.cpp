@@ -27,6 +27,29 @@ void PayToCash(std::int64_t amount) {
     TableState.Cash = AddMoney(TableState.Cash, amount);
 }
 
+// The odds against a point number being rolled before a seven, Against to For; 0 to 1 for a total
+// that is no point. Odds behind a bet are paid at these, lay odds at their inverse.
+struct TrueOdds {
+    int Against = 0;
+    int For = 1;
+};
+
+TrueOdds TrueOddsAgainst(int number) {
+    switch (number) {
+    case 4:
+    case 10:
+        return {2, 1};
+    case 5:
+    case 9:
+        return {3, 2};
+    case 6:
+    case 8:
+        return {6, 5};
+    default:
+        return {};
+    }
+}
+
 // A bet moving onto its number joins what already stands there, so that a number whose bets
 // were off on the come-out roll cannot swallow the earlier bet.
 void MoveOnto(std::int32_t& number, std::int32_t& box) {
@@ -67,42 +90,18 @@ const NumberBets* FindNumber(std::int32_t total) {
 }
 
 void PayOdds(std::int32_t amount, int number) {
-    const std::int64_t a = amount;
-    switch (number) {
-    case 4:
-    case 10:
-        PayToCash(a + 2 * a);
-        return;
-    case 5:
-    case 9:
-        PayToCash(a + 3 * a / 2);
-        return;
-    case 6:
-    case 8:
-        PayToCash(a + 6 * a / 5);
-        return;
-    default:
-        return;
+    const TrueOdds odds = TrueOddsAgainst(number);
+    if (odds.Against != 0) {
+        const std::int64_t a = amount;
+        PayToCash(a + odds.Against * a / odds.For);
     }
 }
 
 void PayLayOdds(std::int32_t amount, int number) {
-    const std::int64_t a = amount;
-    switch (number) {
-    case 4:
-    case 10:
-        PayToCash(a + a / 2);
-        return;
-    case 5:
-    case 9:
-        PayToCash(a + 2 * a / 3);
-        return;
-    case 6:
-    case 8:
-        PayToCash(a + 5 * a / 6);
-        return;
-    default:
-        return;
+    const TrueOdds odds = TrueOddsAgainst(number);
+    if (odds.Against != 0) {
+        const std::int64_t a = amount;
+        PayToCash(a + odds.For * a / odds.Against);
     }
 }
 
