@@ -49,9 +49,9 @@ ChipCounts BreakIntoChips(std::int32_t amount) {
         return {};
     ChipCounts c;
     c.Hundreds = amount / 100;
-    c.Quarters = (amount - 100 * c.Hundreds) / 25;
-    c.Fives = (amount - 100 * c.Hundreds - 25 * c.Quarters) / 5;
-    c.Ones = amount - 100 * c.Hundreds - 25 * c.Quarters - 5 * c.Fives;
+    c.Quarters = amount % 100 / 25;
+    c.Fives = amount % 25 / 5;
+    c.Ones = amount % 5;
     return c;
 }
 
