@@ -61,19 +61,20 @@ bool IsRadioButton(WindowHandle control) {
     return detail::KindOfControl(control) == detail::ControlKind::RadioButton;
 }
 
-// Where an arrow key moves on from: the focused control, whose dotted frame shows where the
-// player is; with nothing focused (the winner dialog opens so) the checked radio button, so that
-// the next button along is the one after the choice the player sees.
+// Where an arrow key moves on from: within radio buttons the checked one, wherever the focus
+// sits (a dialog may show a choice checked while the focus is elsewhere in the group, or
+// nowhere), so that the next button along is the one after the choice the player sees.
 WindowHandle ArrowStart(WindowHandle focus, const std::vector<WindowHandle>& controls) {
-    if (focus != 0) {
+    if (focus != 0 && !IsRadioButton(focus)) {
         return focus;
     }
-    for (const WindowHandle control : controls) {
+    const std::vector<WindowHandle> group = focus != 0 ? detail::GroupOf(focus) : controls;
+    for (const WindowHandle control : group) {
         if (IsRadioButton(control) && GetCheck(control) != 0 && detail::CanTakeFocus(control)) {
             return control;
         }
     }
-    return 0;
+    return focus;
 }
 
 void MoveInGroup(WindowHandle focus, const std::vector<WindowHandle>& controls, bool backwards) {

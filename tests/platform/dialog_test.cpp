@@ -121,35 +121,33 @@ TEST_F(RadioGroupTest, ArrowsMoveAndCheckWithinTheGroup) {
     }
 }
 
-// Arrow keys among radio buttons move on from the focused button, whose dotted frame shows the
-// player where they are, whichever one is checked; with nothing focused (the winner dialog shows
-// its middle choice checked and focuses no control) they move on from the checked one.
-TEST_F(DialogTest, ArrowsMoveOnFromTheFocusOrElseTheCheckedRadioButton) {
-    constexpr int Nothing = -1;
+// Arrow keys among radio buttons move on from the checked button, not from wherever the focus
+// happens to be: the winner dialog shows its middle choice checked with nothing focused, and the
+// configuration dialog puts the focus on the first button of a group whose choice may be another.
+TEST_F(DialogTest, ArrowsMoveOnFromTheCheckedRadioButton) {
+    enum class Layout { NothingFocused, FocusOnFirstOfGroup };
     struct Case {
         const char* Name;
-        int Focused; // in a grouped layout, as the configuration dialog builds it
+        Layout Shape;
         int Checked;
         Key Pressed;
         int NowChecked; // and focused
     };
     const Case cases[] = {
-        {"down from the middle of three, nothing focused", Nothing, 1, Key::Down, 2},
-        {"up from the middle of three, nothing focused", Nothing, 1, Key::Up, 0},
-        {"right from the first, nothing focused", Nothing, 0, Key::Right, 1},
-        {"left from the last, nothing focused", Nothing, 2, Key::Left, 1},
-        {"down from the focused first while the middle is checked", 0, 1, Key::Down, 1},
-        {"right from the focused first while the last is checked", 0, 2, Key::Right, 1},
-        {"up from the focused first wraps to the last", 0, 1, Key::Up, 2},
-        {"down from the focused middle while the first is checked", 1, 0, Key::Down, 2},
-        {"down from the focused last wraps past the group box", 2, 1, Key::Down, 0},
-        {"left from the focused last while the first is checked", 2, 0, Key::Left, 1},
+        {"down from the middle of three, nothing focused", Layout::NothingFocused, 1, Key::Down, 2},
+        {"up from the middle of three, nothing focused", Layout::NothingFocused, 1, Key::Up, 0},
+        {"right from the first, nothing focused", Layout::NothingFocused, 0, Key::Right, 1},
+        {"left from the last, nothing focused", Layout::NothingFocused, 2, Key::Left, 1},
+        {"down from the middle, focus on the first", Layout::FocusOnFirstOfGroup, 1, Key::Down, 2},
+        {"up from the middle, focus on the first", Layout::FocusOnFirstOfGroup, 1, Key::Up, 0},
+        {"down from the last wraps past the group box", Layout::FocusOnFirstOfGroup, 2, Key::Down, 0},
+        {"up from the first wraps to the last", Layout::FocusOnFirstOfGroup, 0, Key::Up, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         ResetDialogLayer();
         const WindowHandle dialog = MakeDialog(2, {70, 50, 350, 330});
-        const bool grouped = c.Focused != Nothing;
+        const bool grouped = c.Shape == Layout::FocusOnFirstOfGroup;
         CreateControl(2, "You Rolled 7", 100, ControlClass::Static, ControlStyle::StaticSimple,
                       {5, 5, 270, 25});
         std::vector<WindowHandle> radios;
@@ -168,11 +166,6 @@ TEST_F(DialogTest, ArrowsMoveOnFromTheFocusOrElseTheCheckedRadioButton) {
         ShowDialog(2);
         RunDialogMessages();
         ASSERT_EQ(FocusWindow(), grouped ? radios[0] : dialog);
-        if (grouped) {
-            SetFocus(radios[static_cast<std::size_t>(c.Focused)]);
-            RunDialogMessages();
-            ASSERT_EQ(GetCheck(radios[static_cast<std::size_t>(c.Checked)]), 1);
-        }
 
         Headless->PressKey(c.Pressed);
         RunDialogMessages();

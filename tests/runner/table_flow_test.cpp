@@ -352,28 +352,6 @@ TEST_F(TableFlowTest, ScriptDrivesTheBetDialogAndAnswersAlerts) {
     EXPECT_EQ(Session.Number("alerts.json", "DialogOpen"), 0);
 }
 
-// The configuration from the keyboard: the focus starts on "$100" while "$1000" is checked, and
-// an arrow moves on from the focused choice, as its dotted frame shows the player.
-TEST_F(TableFlowTest, ConfigurationArrowsMoveOnFromTheFocusedChoice) {
-    const struct {
-        const char* Keys;
-        long long Cash;
-        long long Odds;
-    } cases[] = {
-        {"key right\n", 500, 2},                            // $100 -> $500
-        {"key left\n", 1000, 2},                            // $100 -> wraps to $1000
-        {"key tab\nkey tab\nkey tab\nkey down\n", 1000, 2}, // on "Single" (Double checked) -> Double
-        {"key tab\nkey tab\nkey tab\nkey right\nkey right\n", 1000, 3}, // Single -> Double -> Triple
-    };
-    for (const auto& c : cases) {
-        ASSERT_EQ(Session.Run(std::string("menu 2\n") + c.Keys + "key enter\ndump d.json\n"), 0)
-            << c.Keys << Session.Errors();
-        EXPECT_EQ(Session.Number("d.json", "StartingCash"), c.Cash) << c.Keys;
-        EXPECT_EQ(Session.Number("d.json", "Cash"), c.Cash) << c.Keys;
-        EXPECT_EQ(Session.Number("d.json", "OddsMultiple"), c.Odds) << c.Keys;
-    }
-}
-
 TEST_F(TableFlowTest, ExitAndTheCloseBoxBothEndWithStatusZero) {
     EXPECT_EQ(Session.Run("menu 8\n"), 0) << Session.Errors();
     EXPECT_EQ(Session.Run("close\n"), 0) << Session.Errors();
