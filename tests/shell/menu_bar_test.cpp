@@ -8,7 +8,11 @@
 #include "tests/shell/program_fixture.h"
 #include "window/table_window.h"
 
+#include <algorithm>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <sstream>
+#include <string>
 
 namespace {
 
@@ -59,6 +63,41 @@ TEST_F(MenuBarTest, ItemsCarryTheNumbersOfTheirEntries) {
     EXPECT_EQ(shell::MenuText[65], "");
     for (const int end : {9, 15, 28, 34, 45, 60})
         EXPECT_EQ(shell::MenuText[end], "") << end;
+}
+
+// The help's topic on the menus names every pop-up and every command of the menus that are not
+// lists of bets, so an item added to the bar is not left out of the help.
+TEST_F(MenuBarTest, TheHelpOnTheMenusNamesEveryCommand) {
+    std::ifstream in(RUXO_HELP_FILE, std::ios::binary);
+    std::stringstream help;
+    help << in.rdbuf();
+    const std::string& text = help.str();
+    const std::size_t start = text.find("# The menus\n");
+    ASSERT_NE(start, std::string::npos);
+    const std::string topic = text.substr(start, text.find("\n# ", start + 1) - start);
+    // An entry as the player reads it: no mnemonic mark, nothing after a run of blanks.
+    const auto shown = [](const std::string& entry) {
+        std::string plain;
+        for (const char c : entry.substr(0, entry.find("  ")))
+            if (c != '&')
+                plain += c;
+        return plain;
+    };
+    shell::BuildMenuBar();
+    const int commandMenus[] = {0, 10, 61}; // Game, Action, Help
+    for (int title = 0; title < shell::MenuTextCount && !shell::MenuText[title].empty();) {
+        EXPECT_NE(topic.find(shown(shell::MenuText[title])), std::string::npos) << shell::MenuText[title];
+        const bool commands =
+            std::find(std::begin(commandMenus), std::end(commandMenus), title) != std::end(commandMenus);
+        int item = title + 1;
+        for (; item < shell::MenuTextCount && !shell::MenuText[item].empty(); ++item) {
+            if (commands && shell::MenuText[item] != "-") {
+                EXPECT_NE(topic.find(shown(shell::MenuText[item])), std::string::npos)
+                    << shell::MenuText[item];
+            }
+        }
+        title = item + 1;
+    }
 }
 
 TEST_F(MenuBarTest, OddsItemsStartGreyAndNothingIsChecked) {
