@@ -5,6 +5,8 @@
 #   minimize             the minimise box hides the table; a click, and then a key, on the window bring it back
 #   display-lost         the X server dies while a dialog is open: the game is gone within a second, failing
 #   unreachable-display  DISPLAY names a server that is not there: the message says so
+#   changed-blocks       after bets and rolls, each presented block by block, the window shows what a
+#                        whole present shows once it is uncovered
 # Usage: game_window_test.sh CASE GAME OUTPUT_DIRECTORY. Exits 77 (skipped) without Xvfb, xdotool or
 # ImageMagick.
 set -euo pipefail
@@ -107,6 +109,36 @@ display-lost)
     game_pid=""
     [ "$status" -ne 0 ] || fail "the game ended with status 0 after losing its display"
     grep -q "lost its display" "$game_work/game.log" || fail "no message about the lost display"
+    ;;
+changed-blocks)
+    game_start_xvfb
+    start_game
+    client_y=39 # the client area starts below the caption and the menu bar
+    game_click 130 $((client_y + 425)) # the rack's 5 zone
+    game_click 200 $((client_y + 360)) # the pass line
+    game_click 250 $((client_y + 300)) # the field
+    dice_still() {
+        local first
+        game_grab "$shot" && first=$(game_region_hash "$shot" 91 209 130 75) && sleep 0.3 &&
+            game_grab "$shot" && [ "$(game_region_hash "$shot" 91 209 130 75)" = "$first" ]
+    }
+    for _ in 1 2 3; do
+        game_click 500 $((client_y + 200)) 3
+        sleep 0.3
+        game_wait_for 10 dice_still || fail "the dice do not come to rest"
+        # A winner dialog, if one came, takes its default answer.
+        xdotool key Return
+        sleep 0.3
+    done
+    blocks="$game_work/blocks.png"
+    game_grab "$blocks"
+    # Unmapped and mapped again, the window is uncovered whole; it gets the focus back, which
+    # taking it away turned its caption inactive meanwhile.
+    xdotool windowunmap --sync "$game_window"
+    xdotool windowmap --sync "$game_window"
+    xdotool windowfocus --sync "$game_window"
+    game_wait_for 5 shows_like grab_window "$blocks" ||
+        fail "the whole present differs from the blocks presented in $(game_differing_pixels "$shot" "$blocks") pixels"
     ;;
 unreachable-display)
     # A display that was there a moment ago is surely not there now.
