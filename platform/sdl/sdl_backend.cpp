@@ -367,15 +367,21 @@ private:
     }
 
     // Without a window manager a minimised window stays on screen, and nothing would ever
-    // restore it: a click or a key on it does. Its release is the restore's too.
+    // restore it: a click or a key on it does. Its release, and the key's character, are the
+    // restore's too.
     bool RestoredByInput(const SDL_Event& event) {
         if (event.type == SDL_MOUSEBUTTONUP && SwallowedButton != 0 &&
             event.button.button == SwallowedButton) {
             SwallowedButton = 0;
             return true;
         }
-        if (event.type == SDL_KEYUP && SwallowedKey != SDLK_UNKNOWN && event.key.keysym.sym == SwallowedKey) {
-            SwallowedKey = SDLK_UNKNOWN;
+        // The character a restoring key types comes between its press and its release.
+        if (SwallowedKey != SDLK_UNKNOWN &&
+            (event.type == SDL_TEXTINPUT ||
+             (event.type == SDL_KEYUP && event.key.keysym.sym == SwallowedKey))) {
+            if (event.type == SDL_KEYUP) {
+                SwallowedKey = SDLK_UNKNOWN;
+            }
             return true;
         }
         if (!MinimizeAsked || IsMinimized ||
