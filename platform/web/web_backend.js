@@ -85,6 +85,7 @@ var RuxoWebLibrary = {
       var canvas = RuxoWeb.canvas;
       canvas.addEventListener('mousedown', function (e) {
         e.preventDefault();
+        if (RuxoWeb.ended) return;
         RuxoWeb.startAudio();
         RuxoWeb.held |= 1 << e.button;
         RuxoWeb.pointer(RuxoWeb.ButtonDown, e, e.button);
