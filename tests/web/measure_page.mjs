@@ -101,12 +101,21 @@ await game.tableClick(500, 200, 'right');
 await game.until(async () => (await game.tones()) >= 15, 'the tones of a roll');
 await game.page.waitForTimeout(300);
 const afterRoll = await mainThread();
-const tones = await game.page.evaluate(() => window.ruxoProbe.tones);
+// A second roll, once the page's compiler has had the first one's code.
+await game.page.waitForTimeout(1000);
+const beforeSecond = await mainThread();
+await game.tableClick(500, 200, 'right');
+await game.until(async () => (await game.tones()) >= 30, 'the tones of the second roll');
+await game.page.waitForTimeout(300);
+const afterSecond = await mainThread();
+const tones = (await game.page.evaluate(() => window.ruxoProbe.tones)).slice(0, 15);
 const span = tones[tones.length - 1].end - tones[0].at;
 row('a roll with sound on', `${tones.length} tones, ${span.toFixed(0)} ms = ${(span / TickMilliseconds).toFixed(2)} ticks`,
     'within one tick of 15 ticks');
-row('main-thread time of that roll (the click, 15 frames, the settlement)',
-    `${(afterRoll.script - beforeRoll.script).toFixed(1)} ms script, ${(afterRoll.tasks - beforeRoll.tasks).toFixed(1)} ms in all`, '');
+const spent = (before, after) =>
+  `${(after.script - before.script).toFixed(1)} ms script, ${(after.tasks - before.tasks).toFixed(1)} ms in all`;
+row('main-thread time of that roll (the click, 15 frames, the settlement)', spent(beforeRoll, afterRoll), '');
+row('main-thread time of the next roll', spent(beforeSecond, afterSecond), '');
 // The sound is let go 2 s after the last tone; the table then waits for input. The figures are
 // taken after 5 s of rest, once the page's compiler has finished with the code just run.
 const Settle = 5000;
