@@ -6,7 +6,7 @@
 
 namespace render {
 
-std::int32_t PuckX = 75;
+std::int32_t PuckX = PuckStartX;
 
 namespace {
 

@@ -5,7 +5,8 @@
 
 namespace render {
 
-// Where the puck stands: 75 until the first point, then the box of the last point.
+// Where the puck stands: PuckStartX until the first point, then the box of the last point.
+inline constexpr std::int32_t PuckStartX = 75;
 extern std::int32_t PuckX;
 
 // Draws face a (0 shows one pip) at (101, 180) and face b at (157, 180), opaque.

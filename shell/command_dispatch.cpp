@@ -1,7 +1,7 @@
 // What each menu item does.
 #include "shell/command_dispatch.h"
 
-#include "betting/table_click.h"
+#include "betting/bet_flows.h"
 #include "rules/dice.h"
 #include "rules/table_state.h"
 #include "settings/tips_setting.h"

@@ -1,7 +1,7 @@
 // RunEventLoop routes the buttons of the polled events to the click flow and the roll.
 #include "shell/main_loop.h"
 
-#include "betting/table_click.h"
+#include "betting/bet_flows.h"
 #include "platform/message.h"
 #include "platform/window.h"
 #include "render/table_repaint.h"

@@ -4,6 +4,7 @@
 #include "platform/reset.h"
 #include "render/bitmap_set.h"
 #include "render/chip_stack.h"
+#include "render/dice_puck.h"
 #include "rules/table_state.h"
 #include "shell/bet_tip.h"
 #include "window/event_poll.h"
@@ -19,6 +20,7 @@ void ResetProgram() {
     rules::GeneratorState = 0;
     render::Bitmaps = render::BitmapSet{};
     render::ForgetDrawnChips();
+    render::PuckX = render::PuckStartX;
     window::Table = window::TableWindowRecord{};
     window::Modal = window::ModalRecord{};
     window::Event = window::EventRecord{};

@@ -29,7 +29,7 @@ void SetStartValues() {
     state.Point = 0;
     state.DieFace1 = 0;
     state.DieFace2 = 5;
-    render::PuckX = 75;
+    render::PuckX = render::PuckStartX;
     state.RegionCount = rules::NoRegion;
 }
 

@@ -1,7 +1,7 @@
 // The whole table with a player's left clicks on it and the bet items of the menu bar.
 #pragma once
 
-#include "betting/table_click.h"
+#include "betting/bet_flows.h"
 #include "dialogs/dialog_ids.h"
 #include "dialogs/modal_frame.h"
 #include "tests/dialogs/table_fixture.h"

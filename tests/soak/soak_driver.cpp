@@ -2,7 +2,7 @@
 // checks of soak_invariants.cpp, for as many input events as asked.
 #include "tests/soak/soak_driver.h"
 
-#include "betting/table_click.h"
+#include "betting/bet_flows.h"
 #include "dialogs/dialog_ids.h"
 #include "layout/region_table.h"
 #include "platform/detail/message_queue.h"

@@ -1,5 +1,5 @@
 // The two ways a bet reaches the table: a click on the layout or the chip rack, and a menu item.
-#include "betting/table_click.h"
+#include "betting/bet_flows.h"
 
 #include "dialogs/alert.h"
 #include "dialogs/bet_amount_dialog.h"
