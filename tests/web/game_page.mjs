@@ -22,12 +22,21 @@ function findChromium() {
   throw new Error('chromium is not on PATH (scripts/deps.sh installs it)');
 }
 
-// Runs in the page before its own scripts: notes each frame presented, each tone started and
-// when the program's runtime was ready (its code compiled, its settings read in).
+// Runs in the page before its own scripts: notes each frame presented, each sound context made,
+// each tone started and when the program's runtime was ready (its code compiled, its settings
+// read in).
 function instrument() {
   const frames = [];
   const tones = [];
-  window.ruxoProbe = { frames, tones, runtimeAt: null };
+  const sounds = [];
+  window.ruxoProbe = { frames, tones, sounds, runtimeAt: null };
+  const Context = window.AudioContext;
+  window.AudioContext = class extends Context {
+    constructor(...rest) {
+      super(...rest);
+      sounds.push(this);
+    }
+  };
   // The page's program reads its settings from Module before it starts.
   window.Module = { onRuntimeInitialized: () => (window.ruxoProbe.runtimeAt = performance.now()) };
   const put = CanvasRenderingContext2D.prototype.putImageData;

@@ -146,6 +146,28 @@ test('chips from the rack, bets on the table, rolls with their tones until a win
   });
 });
 
+test('a right press let go outside the canvas still rolls, no context menu opens, the sound rests after', async () => {
+  await withGame(async (game) => {
+    const soundStates = () => game.page.evaluate(() => window.ruxoProbe.sounds.map((c) => c.state));
+    assert.deepEqual(await soundStates(), [], 'a sound context before any input');
+    await game.page.evaluate(() => {
+      window.menus = [];
+      window.addEventListener('contextmenu', (e) => window.menus.push(e.defaultPrevented));
+    });
+    const start = await game.where(Client.x + 500, Client.y + 200);
+    await game.page.mouse.move(start.x, start.y);
+    await game.page.mouse.down({ button: 'right' });
+    // Onto the black margin left of the table, and the button comes up there.
+    await game.page.mouse.move(20, start.y, { steps: 5 });
+    await game.page.mouse.up({ button: 'right' });
+    await game.until(async () => (await game.tones()) >= TonesPerRoll, 'the roll after the release');
+    const menus = await game.page.evaluate(() => window.menus);
+    assert.ok(menus.length > 0 && menus.every((prevented) => prevented), `context menus ${menus}`);
+    // One context, made by the press; silent, it rests (a running one costs processor time).
+    await game.until(async () => (await soundStates()).join() === 'suspended', 'the sound to rest', 5000);
+  });
+});
+
 test('a configuration saved is still there after a reload', async () => {
   await withGame(async (game) => {
     const caption = await activeCaption(game);
