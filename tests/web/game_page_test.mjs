@@ -215,6 +215,25 @@ test('paste and copy in the bet amount dialog', async () => {
   });
 });
 
+test('an amount typed beyond the cash is refused by an alert, which Enter closes', async () => {
+  await withGame(async (game) => {
+    const caption = await activeCaption(game);
+    const passLine = await game.region(...PassLine);
+    await game.page.keyboard.press('Alt+p');
+    await game.page.keyboard.press('p');
+    await waitForDialog(game, caption, 235, 75, 'Alt+P, P to open the bet amount dialog');
+    await game.page.keyboard.press('Control+a');
+    await game.page.keyboard.type('5000');
+    await game.page.keyboard.press('Enter');
+    // The bet amount dialog has gone and the table is still not active: the alert is up.
+    await game.until(async () => !(await dialogShown(game, caption, 235, 75)) && !(await tableActive(game, caption)),
+                     'the alert');
+    await game.page.keyboard.press('Enter');
+    await waitForTable(game, caption, 'Enter to close the alert');
+    assert.equal(await game.region(...PassLine), passLine, 'no chips on the pass line');
+  });
+});
+
 test('results, about and the help viewer, opened and closed from the keyboard', async () => {
   await withGame(async (game) => {
     const caption = await activeCaption(game);
