@@ -78,6 +78,14 @@ for (const layout of layouts) {
         ]);
         assert.ok(scroll[0] >= layout.size[0] && scroll[1] >= layout.size[1], `scrolls over ${scroll}`);
         assert.equal(await game.page.title(), 'RUXO! version 1.02');
+        // The program's icon is the page's.
+        const icon = await game.page.evaluate(async () => {
+          const image = new Image();
+          image.src = document.getElementById('icon').href;
+          await image.decode();
+          return [image.width, image.height];
+        });
+        assert.deepEqual(icon, [32, 32]);
       },
       { viewport: layout.viewport, deviceScaleFactor: layout.scale },
     );
