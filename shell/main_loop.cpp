@@ -30,12 +30,16 @@ void RunEventLoop() {
             window::WaitForButtonsUp();
             // The release has been seen: a later event must not carry the old press again.
             poll.LastPointerButtons = 0;
+            HideBetTip();
             betting::OnTableClick();
         }
         const bool rightPress = window::LiveButtons() == Right || poll.RightPressSeen;
         if (rightPress && platform::FocusWindow() == window::Table.TableWindow) {
             poll.RightPressSeen = false;
             window::WaitForButtonsUp();
+            // The press itself may still wait in the queue, so the tip it would take away is
+            // taken now: drawn over, it would later put back the table from before the roll.
+            HideBetTip();
             rules::RollDice();
         }
         poll.RightPressSeen = false;

@@ -141,6 +141,57 @@ TEST_F(EventLoopTest, AMoveToTheSamePlaceKeepsTheRestGoing) {
     window::WatchMessage = nullptr;
 }
 
+// The right button goes down and up while the loop takes a resting move, so the roll begins
+// before the press itself is taken. The tip must be gone before the dice are drawn: left up, it
+// would be put back later over the rolled table with the picture from before the roll.
+TEST_F(EventLoopTest, ARollTakesAShownTipAwayBeforeTheDice) {
+    rules::TableState.SoundEnabled = 1;
+    const platform::Point six = platform::ClientToScreen(window::Table.TableWindow, {230, 150});
+    Headless->MovePointer(six);
+    bool tipWasUp = false;
+    int looks = 0;
+    // Once the tip is up: a move to where the pointer rests, between the press and the release.
+    std::function<void()> awaitTip = [&] {
+        if (!shell::ShownTipLines().empty()) {
+            tipWasUp = true;
+            Headless->Queue(Event(InputEvent::Type::ButtonDown, platform::Button::Right));
+            Headless->MovePointer(six);
+            Headless->Queue(Event(InputEvent::Type::ButtonUp, platform::Button::Right));
+            return;
+        }
+        if (++looks < 200) {
+            Headless->Wait(std::chrono::milliseconds(10));
+            Headless->MovePointer(six);
+            Headless->Run(awaitTip);
+        }
+    };
+    Headless->Run(awaitTip);
+    bool rolled = false;
+    bool tipDuringRoll = false;
+    std::function<void()> watch = [&] {
+        if (!tipWasUp && looks < 200) {
+            Headless->Wait(std::chrono::milliseconds(10));
+            Headless->Run(watch);
+            return;
+        }
+        if (Headless->ToneSounding()) {
+            rolled = true;
+            tipDuringRoll = tipDuringRoll || !shell::ShownTipLines().empty();
+        }
+        if (rolled && !Headless->ToneSounding()) {
+            Headless->Queue(Event(InputEvent::Type::QuitRequest));
+            return;
+        }
+        Headless->Wait(std::chrono::milliseconds(5));
+        Headless->Run(watch);
+    };
+    Headless->Run(watch);
+    shell::RunEventLoop();
+    EXPECT_TRUE(tipWasUp) << "the tip was not up before the click";
+    EXPECT_TRUE(rolled);
+    EXPECT_FALSE(tipDuringRoll);
+}
+
 // A wake that no loop takes up (a dialog's loop does not look after the tip) is spent once.
 TEST_F(EventLoopTest, AWakeNobodyTakesUpComesOnce) {
     while (platform::WaitForMessage(std::chrono::milliseconds(0)))

@@ -166,7 +166,13 @@ private:
         message.Window = window::Table.TableWindow;
         message.Kind = platform::MessageKind::Command;
         message.CommandId = item;
-        Backend.Run([message] { platform::PostMessage(message); });
+        // By the time it comes (the impatient player's input may still be waiting) the bar must
+        // still be one a player could choose from: no menu open over it, no dialog holding it.
+        Backend.Run([message, item] {
+            if (!platform::IsMenuOpen() && platform::IsWindowEnabled(window::Table.TableWindow) &&
+                platform::IsMenuItemEnabled(window::Table.TableMenuBar, item))
+                platform::PostMessage(message);
+        });
         ++Fed;
         MoveTo(Pointer);
     }
