@@ -281,6 +281,16 @@ test('results, about and the help viewer, opened and closed from the keyboard', 
   });
 });
 
+test('F11 turns full screen on and off', async () => {
+  await withGame(async (game) => {
+    const fullScreen = () => game.page.evaluate(() => document.fullscreenElement !== null);
+    await game.page.keyboard.press('F11');
+    await game.until(fullScreen, 'full screen');
+    await game.page.keyboard.press('F11');
+    await game.until(async () => !(await fullScreen()), 'the page back in its window');
+  });
+});
+
 test('Exit ends the game and the page says so', async () => {
   await withGame(async (game) => {
     // Alt+G, Up (round to the last item, "&Exit"), Enter.
