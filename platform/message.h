@@ -110,6 +110,9 @@ void PumpInput(std::chrono::milliseconds maxWait);
 void PostMessage(const Message& message);
 // True while a Paint for the window waits in the queue.
 bool IsPaintPending(WindowHandle window);
+// True while a press of the button waits in the queue, as input or as its message: the live
+// buttons may show a press the program has not taken yet.
+bool IsPressPending(std::uint32_t button);
 // Calls the window's procedure at once.
 void SendMessage(const Message& message);
 // Queues a Character message for a KeyDown that makes one: Enter, Tab, Backspace and Escape

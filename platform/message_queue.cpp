@@ -194,6 +194,17 @@ bool IsPaintPending(WindowHandle window) {
                        [window](const detail::PendingPaint& p) { return p.Window == window; });
 }
 
+bool IsPressPending(std::uint32_t button) {
+    const detail::MessageQueue& q = detail::Queue();
+    return std::any_of(q.Arrived.begin(), q.Arrived.end(),
+                       [button](const InputEvent& e) {
+                           return e.Kind == InputEvent::Type::ButtonDown && e.ChangedButton == button;
+                       }) ||
+           std::any_of(q.Posted.begin(), q.Posted.end(), [button](const detail::PostedMessage& m) {
+               return m.Content.Kind == MessageKind::ButtonDown && m.Content.ChangedButton == button;
+           });
+}
+
 void SendMessage(const Message& message) {
     DispatchMessage(message);
 }

@@ -25,6 +25,9 @@ void RunEventLoop() {
     poll.CloseRequested = false;
     for (;;) {
         window::PollEvent();
+        // Taken by a window that does not count it, the press that rolled is forgotten too.
+        if (poll.RightPressRolled && !platform::IsPressPending(platform::Button::Right))
+            poll.RightPressRolled = false;
         ShowBetTipWhenDue();
         if (event.LastButtons == Left && event.Kind != window::EventKind::MenuCommand) {
             window::WaitForButtonsUp();
@@ -35,8 +38,13 @@ void RunEventLoop() {
         }
         const bool rightPress = window::LiveButtons() == Right || poll.RightPressSeen;
         if (rightPress && platform::FocusWindow() == window::Table.TableWindow) {
+            const bool pressTaken = poll.RightPressSeen;
             poll.RightPressSeen = false;
             window::WaitForButtonsUp();
+            // Seen held on the live buttons before its message was taken, the press may still
+            // wait in the queue: this roll is its roll, so its message must not roll again.
+            poll.RightPressRolled =
+                !pressTaken && !poll.RightPressSeen && platform::IsPressPending(platform::Button::Right);
             // The press itself may still wait in the queue, so the tip it would take away is
             // taken now: drawn over, it would later put back the table from before the roll.
             HideBetTip();

@@ -53,8 +53,12 @@ void RecordPointer(const platform::Message& message) {
     if (message.Kind == platform::MessageKind::DoubleClick)
         Poll.LastPointerButtons |= DoubleClickBit(message.ChangedButton);
     if (message.Kind == platform::MessageKind::ButtonDown && message.Buttons == platform::Button::Right &&
-        platform::FocusWindow() == Table.TableWindow)
-        Poll.RightPressSeen = true;
+        platform::FocusWindow() == Table.TableWindow) {
+        if (Poll.RightPressRolled)
+            Poll.RightPressRolled = false;
+        else
+            Poll.RightPressSeen = true;
+    }
 }
 
 void RecordCommand(const platform::Message& message) {

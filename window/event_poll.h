@@ -48,6 +48,9 @@ struct PollMemory {
     // A right press seen in the queue while the table had the focus: the roll must not depend on
     // the button still being down when the loop next looks, or a quick click would be lost.
     bool RightPressSeen = false;
+    // The right press a roll already answered, seen held on the live buttons while its message
+    // still waited in the queue: taken later, that message starts no second roll.
+    bool RightPressRolled = false;
     // A close request of the table window taken while a wait or a flow was under way.
     bool CloseRequested = false;
     // When the table asks for a timed wake, on the platform's millisecond clock (0: none). While

@@ -57,6 +57,27 @@ TEST_F(WindowTest, APaintAskedForByInputComesBeforeThatInput) {
               (std::vector<MessageKind>{MessageKind::Paint, MessageKind::ButtonDown, MessageKind::ButtonUp}));
 }
 
+// A press waits in the queue as raw input, then as its message, until the program takes it.
+TEST_F(WindowTest, APressIsPendingUntilItsMessageIsTaken) {
+    MakeWindow({0, 0, 640, 480});
+    RunMessages();
+    InputEvent press;
+    press.Kind = InputEvent::Type::ButtonDown;
+    press.Position = {100, 300};
+    press.ChangedButton = Button::Right;
+    FeedInput(press);
+    EXPECT_TRUE(IsPressPending(Button::Right));
+    EXPECT_FALSE(IsPressPending(Button::Left));
+    Message taken;
+    bool pressTaken = false;
+    while (!pressTaken && TakeMessage(taken)) {
+        pressTaken = taken.Kind == MessageKind::ButtonDown;
+        EXPECT_EQ(IsPressPending(Button::Right), !pressTaken);
+    }
+    EXPECT_TRUE(pressTaken);
+    EXPECT_FALSE(IsPressPending(Button::Right));
+}
+
 // Input waits as it came until the program takes it, and then goes where the focus is by then.
 TEST_F(WindowTest, InputGoesToTheWindowThatHasTheFocusWhenItIsTaken) {
     const WindowHandle table = MakeWindow({0, 0, 640, 480});

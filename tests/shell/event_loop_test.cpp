@@ -2,6 +2,7 @@
 // and a close request taken while the loop waits for a release.
 #include "platform/backend.h"
 #include "platform/clock.h"
+#include "platform/detail/screen.h"
 #include "platform/dialog.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/window.h"
@@ -20,6 +21,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <numeric>
+#include <vector>
 
 namespace {
 
@@ -203,6 +205,36 @@ TEST_F(EventLoopTest, AWakeNobodyTakesUpComesOnce) {
     start = Headless->NowMicroseconds();
     window::PollEvent();
     EXPECT_EQ(Headless->NowMicroseconds() - start, 1'000'000u);
+}
+
+// The right button goes down and up between two looks at the live buttons, before the loop has
+// taken the press: the roll starts from the live buttons, and the press taken afterwards must not
+// roll again. A tip stands over the dice meanwhile; the table ends as a fresh repaint draws it.
+TEST_F(EventLoopTest, APressSeenLiveBeforeItsMessageRollsOnce) {
+    rules::TableState.Bets.Four = 10; // the tip of the place four stands over the dice
+    render::RepaintTable();
+    while (platform::WaitForMessage(std::chrono::milliseconds(0)))
+        window::PollEvent();
+    const platform::Point four = platform::ClientToScreen(window::Table.TableWindow, {100, 150});
+    Headless->MovePointer(four);
+    Headless->Wait(std::chrono::milliseconds(shell::TipDelayMilliseconds + 100));
+    // No moves: the loop takes the first and puts the tip up, the second comes while it looks.
+    Headless->MovePointer(four);
+    Headless->MovePointer(four);
+    bool tipBeforeThePress = false;
+    Headless->Run([&] { tipBeforeThePress = !shell::ShownTipLines().empty(); });
+    Headless->Press(four, platform::Button::Right);
+    Headless->Release(four, platform::Button::Right);
+    Headless->Queue(Event(InputEvent::Type::QuitRequest));
+    shell::RunEventLoop();
+    ASSERT_TRUE(tipBeforeThePress);
+    ASSERT_EQ(Rolls(), 1);
+    EXPECT_TRUE(shell::ShownTipLines().empty());
+    const auto pixels = platform::detail::ScreenPixels();
+    const std::vector<std::uint32_t> shown(pixels.begin(), pixels.end());
+    render::RepaintTable();
+    EXPECT_TRUE(std::equal(shown.begin(), shown.end(), pixels.begin()))
+        << "the table differs from a fresh repaint of the same state";
 }
 
 // A menu item chosen with the keyboard in the same moment as the right button's release reaches
