@@ -134,6 +134,14 @@ void RunDialog(const DialogDescription& dialog) {
 }
 
 void CaptureSavedScreen() {
+    // What was uncovered and not painted yet (a command that was waiting opens the dialog before
+    // the repaint is taken) is painted first: the saved picture is the table as it stands, and
+    // it is what comes back when the dialog goes. With a dialog's mark standing the picture put
+    // back is already whole.
+    if (window::Modal.DialogOpen == 0 && window::Modal.SkipNextRepaint == 0 &&
+        platform::IsPaintPending(window::Table.TableWindow)) {
+        render::RepaintTable();
+    }
     window::ReleaseSavedScreen();
     // Both corners of the client rectangle are taken, one pixel more each way than the client.
     const platform::Size client = platform::ClientSize(window::Table.TableWindow);

@@ -115,4 +115,36 @@ TEST_F(ModalFrame, AfterADialogClosedOnAHiddenTableTheNextRepaintIsNotSkipped) {
     restoreAndCompare();
 }
 
+// A window over the table goes just before a dialog opens, with nothing taken in between (a
+// command already waiting opens it): what it uncovered is still to be painted. The dialog must
+// save and put back the table as it stands, not the blank the window left.
+TEST_F(ModalFrame, ADialogOpeningOnAnUncoveredTableSavesItPainted) {
+    for (const DialogCase& c : Dialogs) {
+        if (c.SkipAfter == 0)
+            continue; // the configuration dialog ends in a new game, which repaints the table
+        SCOPED_TRACE(c.Name);
+        Drain();
+        platform::TopWindowOptions cover;
+        cover.Caption = "Cover";
+        cover.Outer = {320, 40, 640, 480};
+        cover.Style =
+            platform::WindowStyle::Popup | platform::WindowStyle::Caption | platform::WindowStyle::Visible;
+        platform::DestroyWindow(platform::CreateTopWindow(cover));
+        ClickControl(c.Number, c.Closer);
+        c.Open();
+        Drain();
+        // Where the window lay, above the status line (which the dialogs' callers redraw).
+        const std::vector<std::uint32_t> shown = Screen();
+        render::RepaintTable();
+        const std::vector<std::uint32_t> repainted = Screen();
+        const platform::Rect client = platform::WindowClientRect(window::Table.TableWindow);
+        int blank = 0;
+        for (int y = client.Top; y < client.Top + 418; ++y)
+            for (int x = 320; x < client.Right; ++x)
+                blank += shown[static_cast<std::size_t>(y * platform::ScreenWidth + x)] !=
+                         repainted[static_cast<std::size_t>(y * platform::ScreenWidth + x)];
+        EXPECT_EQ(blank, 0) << "pixels of the uncovered table left as the window left them";
+    }
+}
+
 } // namespace
