@@ -1,7 +1,7 @@
 // The way out: a wiring assert ends in a fatal error, and a fault inside the fatal error's own
 // box ends the process instead of coming round again.
-#include "platform/backend.h"
 #include "platform/fatal.h"
+#include "tests/platform/quiet_backend.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -10,20 +10,9 @@
 namespace {
 
 // A backend whose message box itself fails, as a lost display would make it.
-class FailingBoxBackend final : public platform::Backend {
+class FailingBoxBackend final : public platform_test::QuietBackend {
 public:
-    void Pump(std::chrono::milliseconds) override {}
-    void Present(const platform::ScreenImage&) override {}
-    std::uint32_t LiveButtons() override { return 0; }
-    std::uint32_t TicksSinceMidnight() override { return 0; }
-    void Tone(int, int) override {}
-    void SetPointerShape(platform::PointerShape) override {}
-    void SetTitle(const std::string&) override {}
-    void SetMinimized(bool) override {}
-    std::string ClipboardText() override { return {}; }
-    void SetClipboardText(const std::string&) override {}
     void ShowFatalMessage(const std::string&) override { platform::FatalError("the box failed too"); }
-    void Shutdown() override {}
 };
 
 TEST(FatalDeathTest, AWiringAssertNamesItsPlaceAndEnds) {

@@ -2,6 +2,7 @@
 #include "platform/backend.h"
 #include "platform/detail/settings_text.h"
 #include "platform/settings_file.h"
+#include "tests/platform/quiet_backend.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -259,23 +260,11 @@ TEST_F(SettingsFile, StaleTemporaryFilesOfOurOwnAreRemoved) {
 
 // Counts the rewrites a backend is told of, and keeps the settings in a folder of its own when
 // given one; the rest does nothing.
-class WriteCountingBackend final : public platform::Backend {
+class WriteCountingBackend final : public platform_test::QuietBackend {
 public:
     explicit WriteCountingBackend(int& writes, fs::path folder = {})
         : Writes(writes), Folder(std::move(folder)) {}
     fs::path SettingsDirectory() override { return Folder.empty() ? Backend::SettingsDirectory() : Folder; }
-    void Pump(std::chrono::milliseconds) override {}
-    void Present(const platform::ScreenImage&) override {}
-    std::uint32_t LiveButtons() override { return 0; }
-    std::uint32_t TicksSinceMidnight() override { return 0; }
-    void Tone(int, int) override {}
-    void SetPointerShape(platform::PointerShape) override {}
-    void SetTitle(const std::string&) override {}
-    void SetMinimized(bool) override {}
-    std::string ClipboardText() override { return {}; }
-    void SetClipboardText(const std::string&) override {}
-    void ShowFatalMessage(const std::string&) override {}
-    void Shutdown() override {}
     void SettingsWritten() override { ++Writes; }
 
 private:
