@@ -87,7 +87,9 @@ public:
         if (SdlWindow == nullptr) {
             return;
         }
-        ShowPointerShape();
+        if (!Shown.empty()) {
+            ShowPointerShape();
+        }
         Speaker.CloseWhenIdle();
         // A wait without end still wakes each second while the sound device is open, to let it go.
         int wait = maxWait == UntilInput && !Speaker.IsOpen()
@@ -138,9 +140,10 @@ public:
         }
     }
 
-    // The shape is put up when the program next looks for input, which is after the screen has
-    // been presented: making a cursor costs the better part of a millisecond, and the start-up's
-    // hourglass, gone before the first picture, would delay that picture for nothing.
+    // The shape is put up when the program looks for input once the first picture has been
+    // presented (the start looks once before its first paint): making a cursor costs the better
+    // part of a millisecond, and the start-up's hourglass, gone before the first picture, would
+    // delay that picture for nothing.
     void SetPointerShape(PointerShape shape) override { WantedShape = shape; }
 
     void SetTitle(const std::string& title) override {
