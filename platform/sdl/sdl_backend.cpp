@@ -67,17 +67,20 @@ public:
         const Size size{VirtualScreen.Width * scale, VirtualScreen.Height * scale};
         // Centred, but on a desktop smaller than the window its caption and menu bar stay on it.
         const Point place = PlaceWindow(usable, size);
+        // Made hidden, so that the smallest size and the icon are there when the window first
+        // shows: set on a shown window, the smallest size moves and raises it once more.
         SdlWindow = SDL_CreateWindow(options.Title.c_str(), place.X, place.Y, size.Width, size.Height,
-                                     SDL_WINDOW_RESIZABLE);
+                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
         if (SdlWindow == nullptr) {
             FatalError(std::string("RUXO! cannot open its window: ") + SDL_GetError());
         }
         SDL_SetWindowMinimumSize(SdlWindow, VirtualScreen.Width, VirtualScreen.Height);
+        SetIcon(options.Icon);
+        SDL_ShowWindow(SdlWindow);
         if (SDL_GetWindowSurface(SdlWindow) == nullptr) {
             FatalError(std::string("RUXO! cannot draw into its window: ") + SDL_GetError());
         }
         Idle = std::make_unique<IdleWait>(SdlWindow);
-        SetIcon(options.Icon);
         // Nothing is shown until the program's first picture is there: no black frame before it.
     }
 
