@@ -2,10 +2,13 @@
 # Measures the game on this machine and prints the figures as a Markdown table with their targets:
 # start-up to the first frame against a bare SDL window, idle CPU and resident memory of the real
 # program under Xvfb, and in the process (Google Benchmark) RepaintTable, a dice frame presented,
-# a roll with sound off and on, and the settlement of a full table. Usage: scripts/perf.sh [IDLE_SECONDS]
+# a roll with sound off and on, and the settlement of a full table.
+# Usage: scripts/perf.sh [IDLE_SECONDS [STARTS]]; on a machine busy with other work, more starts
+# steady the medians of the start-up.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 idle_seconds=${1:-10}
+starts=${2:-11}
 scripts/deps.sh
 build=build/rel
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -29,7 +32,6 @@ first_frame() { # program: milliseconds
     "$build/tools/perf/ruxo_window_probe" "$1" 301 139 "$felt" 0 | awk -F'\t' '$1 == "first frame" {print $2 + 0}'
 }
 median() { printf '%s\n' "$@" | sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
-starts=11
 game_starts=()
 bare_starts=()
 for _ in $(seq "$starts"); do
