@@ -138,7 +138,7 @@ int main(int argc, char** argv) {
     }
     const double firstFrame = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 
-    std::printf("first frame\t%.0f ms\n", firstFrame);
+    std::printf("first frame\t%.1f ms\n", firstFrame);
     if (idleSeconds > 0) {
         // Start-up work may still be finishing: let it settle before measuring the idle loop.
         std::this_thread::sleep_for(std::chrono::seconds(1));
