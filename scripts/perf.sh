@@ -29,7 +29,7 @@ figure() { printf '%s\n' "$probe" | awk -F'\t' -v k="$1" '$1 == k {print $2}'; }
 # Start-up against a bare SDL window of the same size that fills itself with the felt colour,
 # taken turn about on the same display so that both meet the same machine; the median of each.
 first_frame() { # program: milliseconds
-    "$build/tools/perf/ruxo_window_probe" "$1" 301 139 "$felt" 0 | awk -F'\t' '$1 == "first frame" {print $2 + 0}'
+    "$build/tools/perf/ruxo_window_probe" "$1" 301 139 "$felt" 0 | awk -F'\t' '$1 == "first frame" {printf "%.1f\n", $2}'
 }
 median() { printf '%s\n' "$@" | sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
 game_starts=()
