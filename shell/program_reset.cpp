@@ -7,6 +7,7 @@
 #include "render/dice_puck.h"
 #include "rules/table_state.h"
 #include "shell/bet_tip.h"
+#include "shell/menu_bar.h"
 #include "window/event_poll.h"
 #include "window/modal_state.h"
 #include "window/table_window.h"
@@ -28,6 +29,7 @@ void ResetProgram() {
     window::MenuCommandHandler = nullptr;
     window::DefaultHandler = nullptr;
     window::WatchMessage = nullptr;
+    MenuText.fill({});
     ResetBetTips();
 }
 

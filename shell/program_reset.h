@@ -5,7 +5,8 @@ namespace shell {
 
 // Resets the platform (no backend installed afterwards) and puts the game state, the table
 // window's record, the event record, the poll's memory, the handlers, the dialogs' shared state,
-// the bet tip, the bitmap set and the record of the chips drawn back as a process starts with them.
+// the bet tip, the menu bar's text, the bitmap set and the record of the chips drawn back as a
+// process starts with them.
 void ResetProgram();
 
 } // namespace shell

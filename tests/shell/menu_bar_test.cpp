@@ -65,6 +65,15 @@ TEST_F(MenuBarTest, ItemsCarryTheNumbersOfTheirEntries) {
         EXPECT_EQ(shell::MenuText[end], "") << end;
 }
 
+// A reset puts the bar's text back as a process starts, so the next test or run reads no
+// entry of the last one.
+TEST_F(MenuBarTest, TheResetForgetsTheText) {
+    shell::BuildMenuBar();
+    shell::ResetProgram();
+    for (const std::string& entry : shell::MenuText)
+        EXPECT_EQ(entry, "");
+}
+
 // The help's topic on the menus names every pop-up and every command of the menus that are not
 // lists of bets, so an item added to the bar is not left out of the help.
 TEST_F(MenuBarTest, TheHelpOnTheMenusNamesEveryCommand) {
