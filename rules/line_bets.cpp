@@ -27,29 +27,6 @@ void PayToCash(std::int64_t amount) {
     TableState.Cash = AddMoney(TableState.Cash, amount);
 }
 
-// The odds against a point number being rolled before a seven, Against to For; 0 to 1 for a total
-// that is no point. Odds behind a bet are paid at these, lay odds at their inverse.
-struct TrueOdds {
-    int Against = 0;
-    int For = 1;
-};
-
-TrueOdds TrueOddsAgainst(int number) {
-    switch (number) {
-    case 4:
-    case 10:
-        return {2, 1};
-    case 5:
-    case 9:
-        return {3, 2};
-    case 6:
-    case 8:
-        return {6, 5};
-    default:
-        return {};
-    }
-}
-
 // A bet moving onto its number joins what already stands there, so that a number whose bets
 // were off on the come-out roll cannot swallow the earlier bet.
 void MoveOnto(std::int32_t& number, std::int32_t& box) {
@@ -79,6 +56,22 @@ void SettleDontBox(BetSlot box) {
 }
 
 } // namespace
+
+TrueOdds TrueOddsAgainst(int number) {
+    switch (number) {
+    case 4:
+    case 10:
+        return {2, 1};
+    case 5:
+    case 9:
+        return {3, 2};
+    case 6:
+    case 8:
+        return {6, 5};
+    default:
+        return {};
+    }
+}
 
 const NumberBets* FindNumber(std::int32_t total) {
     for (const NumberBets& number : NumberTable) {

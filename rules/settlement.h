@@ -30,6 +30,14 @@ void SettleHardways();
 void SettleField();
 void SettleOneRollBets();
 
+// The odds against a point number being rolled before a seven, Against to For; 0 to 1 for a total
+// that is no point. Odds behind a bet are paid at these, lay odds at their inverse.
+struct TrueOdds {
+    int Against = 0;
+    int For = 1;
+};
+TrueOdds TrueOddsAgainst(int number);
+
 // Pays a winning odds bet on number at true odds, the bet coming back with the win, into Cash.
 void PayOdds(std::int32_t amount, int number);
 // The same for lay odds behind a don't bet.

@@ -2,6 +2,7 @@
 #include "shell/bet_tip_text.h"
 
 #include "rules/bet_catalogue.h"
+#include "rules/settlement.h"
 #include "rules/table_state.h"
 #include "shell/house_edges.h"
 
@@ -204,24 +205,11 @@ std::string EdgeLine(const BetEntry& bet, const BetEntry* odds) {
 } // namespace
 
 Ratio OddsRatio(int point, bool lay) {
-    Ratio ratio;
-    switch (point) {
-    case 4:
-    case 10:
-        ratio = {2, 1};
-        break;
-    case 5:
-    case 9:
-        ratio = {3, 2};
-        break;
-    case 6:
-    case 8:
-        ratio = {6, 5};
-        break;
-    default:
+    const rules::TrueOdds odds = rules::TrueOddsAgainst(point);
+    if (odds.Against == 0) {
         return {};
     }
-    return lay ? Ratio{ratio.Per, ratio.Times} : ratio;
+    return lay ? Ratio{odds.For, odds.Against} : Ratio{odds.Against, odds.For};
 }
 
 std::vector<std::string> BetTipLines(int regionId) {
