@@ -35,6 +35,31 @@ game_need_tools() {
     done
 }
 
+# The start the game's end-to-end tests share: skipped without the tools, SDL's D-Bus leak
+# suppressed, everything stopped at exit, the output folder made, and fail defined, which keeps
+# the last screenshot ($shot) as OUTPUT/NAME_failure.png and shows the game's log.
+# Usage: game_test_begin OUTPUT_DIRECTORY NAME [LABEL, shown after FAILED].
+game_test_begin() {
+    game_test_output=$1
+    game_test_name=$2
+    game_test_label=${3:-}
+    local here
+    here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+    game_need_tools
+    # SDL loads the D-Bus library, which leaks outside the program.
+    export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$here/lsan_suppressions.txt}
+    trap game_cleanup EXIT
+    mkdir -p "$game_test_output"
+}
+
+fail() {
+    local picture="$game_test_output/${game_test_name}_failure.png"
+    echo "FAILED${game_test_label:+ ($game_test_label)}: $*"
+    [ -n "${shot:-}" ] && [ -f "$shot" ] && cp "$shot" "$picture" && echo "screenshot: $picture"
+    [ -n "$game_work" ] && [ -f "$game_work/game.log" ] && cat "$game_work/game.log"
+    exit 1
+}
+
 # Polls a command every 20 ms until it succeeds; gives up after the given seconds.
 game_wait_for() {
     local seconds=$1

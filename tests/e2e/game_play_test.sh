@@ -13,18 +13,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=game_helpers.sh
 . "$here/game_helpers.sh"
 
-game_need_tools
-# SDL loads the D-Bus library, which leaks outside the program.
-export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$here/lsan_suppressions.txt}
-trap game_cleanup EXIT
-mkdir -p "$output"
-
-fail() {
-    echo "FAILED: $*"
-    [ -n "${shot:-}" ] && [ -f "$shot" ] && cp "$shot" "$output/game_failure.png" && echo "screenshot: $output/game_failure.png"
-    [ -f "$game_work/game.log" ] && cat "$game_work/game.log"
-    exit 1
-}
+game_test_begin "$output" game
 
 trap 'fail "line $LINENO: $BASH_COMMAND failed"' ERR
 

@@ -17,18 +17,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=game_helpers.sh
 . "$here/game_helpers.sh"
 
-game_need_tools
-export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$here/lsan_suppressions.txt}
-trap game_cleanup EXIT
-mkdir -p "$output"
-
-fail() {
-    echo "FAILED ($case_name): $*"
-    [ -n "${shot:-}" ] && [ -f "$shot" ] && cp "$shot" "$output/window_${case_name}_failure.png" &&
-        echo "screenshot: $output/window_${case_name}_failure.png"
-    [ -n "$game_work" ] && [ -f "$game_work/game.log" ] && cat "$game_work/game.log"
-    exit 1
-}
+game_test_begin "$output" "window_$case_name" "$case_name"
 
 # The window's place and size on the display: sets X, Y, WIDTH and HEIGHT.
 window_geometry() { eval "$(xdotool getwindowgeometry --shell "$game_window")"; }
