@@ -5,6 +5,7 @@
 #include "platform/headless/key_names.h"
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <png.h>
 
@@ -125,21 +126,42 @@ void HeadlessBackend::Run(std::function<void()> action) {
     Script.push_back(std::move(step));
 }
 
-void HeadlessBackend::Pump(std::chrono::milliseconds maxWait) {
-    while (!Script.empty()) {
+bool HeadlessBackend::RunScript(std::uint64_t end, bool stopAtInput) {
+    while (Clock < end) {
+        if (Script.empty()) {
+            return false;
+        }
         Step step = std::move(Script.front());
         Script.pop_front();
         switch (step.Type) {
         case Step::Kind::Action:
             step.Action();
             break;
-        case Step::Kind::Wait:
-            Clock += static_cast<std::uint64_t>(step.Duration.count());
+        case Step::Kind::Wait: {
+            const std::uint64_t wait = static_cast<std::uint64_t>(step.Duration.count());
+            if (wait > end - Clock) {
+                step.Duration = std::chrono::microseconds(wait - (end - Clock));
+                Script.push_front(std::move(step));
+                Clock = end;
+            } else {
+                Clock += wait;
+            }
             break;
+        }
         case Step::Kind::Input:
             Feed(step.Event);
-            return;
+            if (stopAtInput) {
+                return true;
+            }
+            break;
         }
+    }
+    return true;
+}
+
+void HeadlessBackend::Pump(std::chrono::milliseconds maxWait) {
+    if (RunScript(std::numeric_limits<std::uint64_t>::max(), true)) {
+        return;
     }
     // Nothing more to come: the program waited the whole time, or a second of a wait without end,
     // so that a program spinning on such waits still sees time pass.
@@ -182,32 +204,8 @@ void HeadlessBackend::Tone(int frequency, int extraTicks) {
     // As on the real backend the tone's wait runs the script on: input that comes meanwhile is
     // queued for the program, and a wait of the script that outlasts the tone goes on after it.
     Sounding = true;
-    while (Clock < end) {
-        if (Script.empty()) {
-            Clock = end;
-            break;
-        }
-        Step step = std::move(Script.front());
-        Script.pop_front();
-        switch (step.Type) {
-        case Step::Kind::Action:
-            step.Action();
-            break;
-        case Step::Kind::Wait: {
-            const std::uint64_t wait = static_cast<std::uint64_t>(step.Duration.count());
-            if (Clock + wait > end) {
-                step.Duration = std::chrono::microseconds(Clock + wait - end);
-                Script.push_front(std::move(step));
-                Clock = end;
-            } else {
-                Clock += wait;
-            }
-            break;
-        }
-        case Step::Kind::Input:
-            Feed(step.Event);
-            break;
-        }
+    if (!RunScript(end, false)) {
+        Clock = end;
     }
     Sounding = false;
     ToneLog.push_back({frequency, start, Clock});

@@ -81,6 +81,9 @@ private:
     void QueueButton(InputEvent::Type kind, Point screen, std::uint32_t button); // moves there first
     void QueueKey(InputEvent::Type kind, Key key, std::uint8_t modifiers);
     void Feed(const InputEvent& event);
+    // Runs the script until the clock reaches end (a wait that outlasts it goes on after it) or,
+    // with stopAtInput, until a piece of input has been fed; false when the script ran out first.
+    bool RunScript(std::uint64_t end, bool stopAtInput);
 
     std::deque<Step> Script;
     std::uint64_t Clock = 0; // microseconds since midnight
