@@ -2,6 +2,7 @@
 #include "platform/help_viewer.h"
 
 #include "platform/detail/control_drawing.h"
+#include "platform/detail/file_bytes.h"
 #include "platform/detail/help_document.h"
 #include "platform/detail/message_queue.h"
 #include "platform/message.h"
@@ -9,9 +10,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
 #include <initializer_list>
-#include <optional>
 #include <string>
 #include <system_error>
 
@@ -59,35 +58,6 @@ int LineHeight() {
     return metrics.Height + metrics.ExternalLeading;
 }
 
-// The file's text; nothing when it cannot be read, or when it is larger than the viewer shows,
-// checked before reading and again while reading in case the file grows.
-std::optional<std::string> ReadHelpFile(const std::filesystem::path& path, bool& tooLarge) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) {
-        return std::nullopt;
-    }
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    tooLarge = !error && size > detail::MaxHelpFileBytes;
-    if (error || tooLarge) {
-        return std::nullopt;
-    }
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        return std::nullopt;
-    }
-    std::string text(detail::MaxHelpFileBytes + 1, '\0');
-    file.read(text.data(), static_cast<std::streamsize>(text.size()));
-    if (file.bad()) {
-        return std::nullopt;
-    }
-    text.resize(static_cast<std::size_t>(file.gcount()));
-    tooLarge = text.size() > detail::MaxHelpFileBytes;
-    if (tooLarge) {
-        return std::nullopt;
-    }
-    return text;
-}
-
 detail::HelpDocument Notice(std::initializer_list<std::string> paragraphs) {
     detail::HelpTopic topic;
     for (const std::string& paragraph : paragraphs) {
@@ -97,12 +67,12 @@ detail::HelpDocument Notice(std::initializer_list<std::string> paragraphs) {
 }
 
 detail::HelpDocument LoadDocument(const std::filesystem::path& path, std::string_view fileName) {
-    bool tooLarge = false;
-    if (const std::optional<std::string> text = ReadHelpFile(path, tooLarge)) {
-        return detail::ParseHelpText(*text);
+    const detail::FileBytes file = detail::ReadFileBytes(path, detail::MaxHelpFileBytes);
+    if (file.Content) {
+        return detail::ParseHelpText(*file.Content);
     }
     const std::string name = "\"" + std::string(fileName) + "\"";
-    if (tooLarge) {
+    if (file.TooLarge) {
         return Notice({"The help file " + name + " is too large to show: it is over " +
                            std::to_string(detail::MaxHelpFileBytes >> 20) + " MiB.",
                        "It is " + path.string() + "."});

@@ -2,11 +2,11 @@
 #include "platform/settings_file.h"
 
 #include "platform/backend.h"
+#include "platform/detail/file_bytes.h"
 #include "platform/detail/message_queue.h"
 #include "platform/detail/settings_text.h"
 
 #include <cerrno>
-#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <fcntl.h>
@@ -60,37 +60,9 @@ std::optional<fs::path> FindSettingsFile(std::string_view fileName) {
     return found;
 }
 
-// The whole file, or nothing when it cannot be read or is larger than MaxSettingsFileBytes; the
-// size is checked before anything is read and again while reading, in case the file grows.
+// The whole file, or nothing when it cannot be read or is larger than MaxSettingsFileBytes.
 std::optional<std::string> ReadSettingsBytes(const fs::path& path) {
-    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0) {
-        return std::nullopt;
-    }
-    std::optional<std::string> content;
-    struct stat status {};
-    if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_size >= 0 &&
-        static_cast<std::uintmax_t>(status.st_size) <= MaxSettingsFileBytes) {
-        content.emplace();
-        content->reserve(static_cast<std::size_t>(status.st_size));
-        char buffer[16384];
-        while (true) {
-            const ssize_t got = read(descriptor, buffer, sizeof buffer);
-            if (got < 0 && errno == EINTR) {
-                continue;
-            }
-            if (got < 0 || content->size() + static_cast<std::size_t>(got) > MaxSettingsFileBytes) {
-                content.reset();
-                break;
-            }
-            if (got == 0) {
-                break;
-            }
-            content->append(buffer, static_cast<std::size_t>(got));
-        }
-    }
-    close(descriptor);
-    return content;
+    return detail::ReadFileBytes(path, MaxSettingsFileBytes).Content;
 }
 
 bool WriteAll(int descriptor, std::string_view bytes) {
