@@ -25,13 +25,13 @@ struct BoxState {
     std::vector<std::string> Lines;
     Point IconAt;
     Point TextAt;
+    WindowHandle Box = 0;
     WindowHandle Button = 0;
     bool Closed = false;
 };
 
 // The box now up: at most one, since the box runs its own loop until it is closed.
-WindowHandle OpenBox = 0;
-const BoxState* OpenBoxState = nullptr;
+const BoxState* OpenBox = nullptr;
 
 BoxState* StateOf(WindowHandle box) {
     return reinterpret_cast<BoxState*>(GetWindowData(box));
@@ -175,8 +175,8 @@ void ShowMessageBox(std::string_view heading, std::string_view message) {
         return;
     }
     SetWindowData(box, reinterpret_cast<std::intptr_t>(&state));
-    OpenBox = box;
-    OpenBoxState = &state;
+    state.Box = box;
+    OpenBox = &state;
     // The frame's size is the window manager's: grow the window until the client fits.
     const Size frame{WindowOuterRect(box).Width() - ClientSize(box).Width,
                      WindowOuterRect(box).Height() - ClientSize(box).Height};
@@ -229,8 +229,7 @@ void ShowMessageBox(std::string_view heading, std::string_view message) {
         ReleaseCapture();
     }
     SetWindowData(box, 0);
-    OpenBox = 0;
-    OpenBoxState = nullptr;
+    OpenBox = nullptr;
     DestroyWindow(box);
     if (previousFocus != 0 && WindowExists(previousFocus) && IsWindowEnabled(previousFocus)) {
         SetFocus(previousFocus);
@@ -241,10 +240,10 @@ void ShowMessageBox(std::string_view heading, std::string_view message) {
 }
 
 MessageBoxShown OpenMessageBox() {
-    if (OpenBoxState == nullptr) {
+    if (OpenBox == nullptr) {
         return {};
     }
-    return {OpenBox, OpenBoxState->Lines};
+    return {OpenBox->Box, OpenBox->Lines};
 }
 
 } // namespace platform
