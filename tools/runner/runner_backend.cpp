@@ -342,8 +342,6 @@ bool RunnerBackend::AnswerWinner() {
     if (dialog == 0 || dialog == AnsweredWinner || window::Modal.DialogOpen != 1)
         return false;
     AnsweredWinner = dialog;
-    WinnerLog.push_back({platform::GetWindowText(dialog), platform::GetWindowText(platform::ControlHandle(
-                                                              WinnerDialog, WinnerControl::Message))});
     std::string choice = "same";
     if (!WinnerChoices.empty()) {
         choice = WinnerChoices.front();

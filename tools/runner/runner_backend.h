@@ -15,18 +15,12 @@
 
 namespace runner {
 
-struct WinnerShown {
-    std::string Caption;
-    std::string Message;
-};
-
 class RunnerBackend final : public platform::Backend {
 public:
     RunnerBackend(std::chrono::milliseconds timeOfDay, std::vector<Command> commands);
 
     // What the game showed so far, for the state dump.
     const std::vector<int>& Alerts() const { return AlertLog; }
-    const std::vector<WinnerShown>& Winners() const { return WinnerLog; }
     const std::vector<DialogShown>& Dialogs() const { return Log.Entries(); }
     platform::headless::HeadlessBackend& Headless() { return Inner; }
 
@@ -75,7 +69,6 @@ private:
     platform::WindowHandle AnsweredWinner = 0;
     platform::WindowHandle AnsweredAlert = 0;
     std::vector<int> AlertLog;
-    std::vector<WinnerShown> WinnerLog;
     DialogLog Log;
     // The end of a hover's rest on the virtual clock: until then the program's waits pass time
     // and no step runs.

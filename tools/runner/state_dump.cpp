@@ -1,6 +1,7 @@
 // Writing the state dump, one key a line.
 #include "tools/runner/state_dump.h"
 
+#include "dialogs/dialog_ids.h"
 #include "platform/menu.h"
 #include "platform/window.h"
 #include "rules/bet_catalogue.h"
@@ -11,6 +12,7 @@
 #include "tools/runner/state_fields.h"
 #include "window/table_window.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -82,7 +84,6 @@ std::string DialogText(const DialogShown& d) {
 
 std::string StateDumpText(RunnerBackend& backend) {
     const std::vector<int>& alerts = backend.Alerts();
-    const std::vector<WinnerShown>& winners = backend.Winners();
     std::ostringstream out;
     out << "{\n";
     for (const StateField& field : StateFields()) {
@@ -126,17 +127,25 @@ std::string StateDumpText(RunnerBackend& backend) {
     for (std::size_t i = 0; i < alerts.size(); ++i)
         out << (i == 0 ? "" : ", ") << alerts[i];
     out << "],\n";
+    const std::vector<DialogShown>& shown = backend.Dialogs();
+    // The winner dialogs among what showed, each as it came up.
     out << "  \"Winners\": [";
-    for (std::size_t i = 0; i < winners.size(); ++i) {
-        out << (i == 0 ? "\n" : ",\n") << "    {\"Caption\": " << Quoted(winners[i].Caption)
-            << ", \"Message\": " << Quoted(winners[i].Message) << "}";
+    bool anyWinner = false;
+    for (const DialogShown& d : shown) {
+        if (d.IsAlert || d.Number != dialogs::WinnerDialog)
+            continue;
+        const auto message = std::find_if(d.Controls.begin(), d.Controls.end(), [](const ControlShown& c) {
+            return c.Id == dialogs::WinnerControl::Message;
+        });
+        out << (anyWinner ? ",\n" : "\n") << "    {\"Caption\": " << Quoted(d.Caption)
+            << ", \"Message\": " << Quoted(message == d.Controls.end() ? "" : message->Text) << "}";
+        anyWinner = true;
     }
-    out << (winners.empty() ? "],\n" : "\n  ],\n");
-    const std::vector<DialogShown>& dialogs = backend.Dialogs();
+    out << (anyWinner ? "\n  ],\n" : "],\n");
     out << "  \"Dialogs\": [";
-    for (std::size_t i = 0; i < dialogs.size(); ++i)
-        out << (i == 0 ? "\n" : ",\n") << "    " << DialogText(dialogs[i]);
-    out << (dialogs.empty() ? "]\n" : "\n  ]\n");
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        out << (i == 0 ? "\n" : ",\n") << "    " << DialogText(shown[i]);
+    out << (shown.empty() ? "]\n" : "\n  ]\n");
     out << "}\n";
     return out.str();
 }
