@@ -36,10 +36,19 @@ protected:
         shell::CreateTableWindow();
     }
 
+    // A point of the table's client area on the screen.
+    static platform::Point OnTable(int x, int y) {
+        return platform::ClientToScreen(window::Table.TableWindow, {x, y});
+    }
+    // Takes what the window's creation left waiting (its first paint), so the next look starts idle.
+    static void TakeWaitingMessages() {
+        while (platform::WaitForMessage(std::chrono::milliseconds(0)))
+            window::PollEvent();
+    }
     static InputEvent Event(InputEvent::Type type, std::uint32_t button = 0) {
         InputEvent event;
         event.Kind = type;
-        event.Position = platform::ClientToScreen(window::Table.TableWindow, {300, 300});
+        event.Position = OnTable(300, 300);
         event.ChangedButton = button;
         return event;
     }
@@ -51,7 +60,7 @@ protected:
 
 // The press and the release come in one go, so the live buttons never show the press.
 TEST_F(EventLoopTest, AQuickRightClickStillRolls) {
-    Headless->MovePointer(platform::ClientToScreen(window::Table.TableWindow, {300, 300}));
+    Headless->MovePointer(OnTable(300, 300));
     Headless->Run([] {
         platform::FeedInput(Event(InputEvent::Type::ButtonDown, platform::Button::Right));
         platform::FeedInput(Event(InputEvent::Type::ButtonUp, platform::Button::Right));
@@ -65,12 +74,11 @@ TEST_F(EventLoopTest, AQuickRightClickStillRolls) {
 // A close request that comes while the right button is held, with other input after it, still
 // ends the loop after the roll.
 TEST_F(EventLoopTest, ACloseRequestDuringAWaitIsKept) {
-    Headless->Press(platform::ClientToScreen(window::Table.TableWindow, {300, 300}), platform::Button::Right);
+    Headless->Press(OnTable(300, 300), platform::Button::Right);
     Headless->Queue(Event(InputEvent::Type::QuitRequest));
-    Headless->MovePointer(platform::ClientToScreen(window::Table.TableWindow, {320, 310}));
+    Headless->MovePointer(OnTable(320, 310));
     Headless->Wait(std::chrono::milliseconds(100));
-    Headless->Release(platform::ClientToScreen(window::Table.TableWindow, {300, 300}),
-                      platform::Button::Right);
+    Headless->Release(OnTable(300, 300), platform::Button::Right);
     // Should the first request be lost, this one ends the loop ten seconds later.
     Headless->Wait(std::chrono::seconds(10));
     Headless->Queue(Event(InputEvent::Type::QuitRequest));
@@ -83,8 +91,7 @@ TEST_F(EventLoopTest, ACloseRequestDuringAWaitIsKept) {
 // Nothing on an idle table moves by itself, so a look that finds no input waits without a
 // deadline: the headless clock lets a whole second pass rather than a short poll's slice.
 TEST_F(EventLoopTest, AnIdleTableWaitsForInputWithoutWakingOnATimer) {
-    while (platform::WaitForMessage(std::chrono::milliseconds(0)))
-        window::PollEvent(); // the table's first paint
+    TakeWaitingMessages();
     const std::uint64_t start = Headless->NowMicroseconds();
     window::PollEvent();
     EXPECT_EQ(window::Event.Kind, window::EventKind::NoEvent);
@@ -95,9 +102,8 @@ TEST_F(EventLoopTest, AnIdleTableWaitsForInputWithoutWakingOnATimer) {
 // the pointer has left, the loop waits for input without a deadline again.
 TEST_F(EventLoopTest, ARestingPointerWakesTheLoopOnceForItsTip) {
     window::WatchMessage = shell::WatchForBetTip;
-    while (platform::WaitForMessage(std::chrono::milliseconds(0)))
-        window::PollEvent();
-    Headless->MovePointer(platform::ClientToScreen(window::Table.TableWindow, {230, 150}));
+    TakeWaitingMessages();
+    Headless->MovePointer(OnTable(230, 150));
     window::PollEvent(); // the move
     shell::ShowBetTipWhenDue();
     ASSERT_EQ(window::Poll.WakeAt, platform::Milliseconds() + shell::TipDelayMilliseconds);
@@ -113,7 +119,7 @@ TEST_F(EventLoopTest, ARestingPointerWakesTheLoopOnceForItsTip) {
 
     // Off the table's bets: the wake still comes once, shows nothing, and is not asked again.
     shell::HideBetTip();
-    Headless->MovePointer(platform::ClientToScreen(window::Table.TableWindow, {20, 20}));
+    Headless->MovePointer(OnTable(20, 20));
     window::PollEvent();
     window::PollEvent();
     shell::ShowBetTipWhenDue();
@@ -121,15 +127,13 @@ TEST_F(EventLoopTest, ARestingPointerWakesTheLoopOnceForItsTip) {
     start = Headless->NowMicroseconds();
     window::PollEvent();
     EXPECT_EQ(Headless->NowMicroseconds() - start, 1'000'000u);
-    window::WatchMessage = nullptr;
 }
 
 // A move message to where the pointer already rests does not start the rest again.
 TEST_F(EventLoopTest, AMoveToTheSamePlaceKeepsTheRestGoing) {
     window::WatchMessage = shell::WatchForBetTip;
-    while (platform::WaitForMessage(std::chrono::milliseconds(0)))
-        window::PollEvent();
-    const platform::Point six = platform::ClientToScreen(window::Table.TableWindow, {230, 150});
+    TakeWaitingMessages();
+    const platform::Point six = OnTable(230, 150);
     Headless->MovePointer(six);
     window::PollEvent();
     const std::uint64_t wake = window::Poll.WakeAt;
@@ -137,10 +141,9 @@ TEST_F(EventLoopTest, AMoveToTheSamePlaceKeepsTheRestGoing) {
     Headless->MovePointer(six);
     window::PollEvent();
     EXPECT_EQ(window::Poll.WakeAt, wake);
-    Headless->MovePointer(platform::ClientToScreen(window::Table.TableWindow, {240, 150}));
+    Headless->MovePointer(OnTable(240, 150));
     window::PollEvent();
     EXPECT_EQ(window::Poll.WakeAt, platform::Milliseconds() + shell::TipDelayMilliseconds);
-    window::WatchMessage = nullptr;
 }
 
 // The right button goes down and up while the loop takes a resting move, so the roll begins
@@ -148,7 +151,7 @@ TEST_F(EventLoopTest, AMoveToTheSamePlaceKeepsTheRestGoing) {
 // would be put back later over the rolled table with the picture from before the roll.
 TEST_F(EventLoopTest, ARollTakesAShownTipAwayBeforeTheDice) {
     rules::TableState.SoundEnabled = 1;
-    const platform::Point six = platform::ClientToScreen(window::Table.TableWindow, {230, 150});
+    const platform::Point six = OnTable(230, 150);
     Headless->MovePointer(six);
     bool tipWasUp = false;
     int looks = 0;
@@ -196,8 +199,7 @@ TEST_F(EventLoopTest, ARollTakesAShownTipAwayBeforeTheDice) {
 
 // A wake that no loop takes up (a dialog's loop does not look after the tip) is spent once.
 TEST_F(EventLoopTest, AWakeNobodyTakesUpComesOnce) {
-    while (platform::WaitForMessage(std::chrono::milliseconds(0)))
-        window::PollEvent();
+    TakeWaitingMessages();
     window::Poll.WakeAt = platform::Milliseconds() + 100;
     std::uint64_t start = Headless->NowMicroseconds();
     window::PollEvent();
@@ -213,9 +215,8 @@ TEST_F(EventLoopTest, AWakeNobodyTakesUpComesOnce) {
 TEST_F(EventLoopTest, APressSeenLiveBeforeItsMessageRollsOnce) {
     rules::TableState.Bets.Four = 10; // the tip of the place four stands over the dice
     render::RepaintTable();
-    while (platform::WaitForMessage(std::chrono::milliseconds(0)))
-        window::PollEvent();
-    const platform::Point four = platform::ClientToScreen(window::Table.TableWindow, {100, 150});
+    TakeWaitingMessages();
+    const platform::Point four = OnTable(100, 150);
     Headless->MovePointer(four);
     Headless->Wait(std::chrono::milliseconds(shell::TipDelayMilliseconds + 100));
     // No moves: the loop takes the first and puts the tip up, the second comes while it looks.
