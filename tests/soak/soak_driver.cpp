@@ -189,6 +189,11 @@ private:
         return {Uniform(r.Left, std::max(r.Left, r.Right - 1)),
                 Uniform(r.Top, std::max(r.Top, r.Bottom - 1))};
     }
+    // Any row of the region table but its end marker.
+    const layout::BetRegion& AnyBetRegion() {
+        return layout::RegionTable[static_cast<std::size_t>(
+            Uniform(0, static_cast<int>(layout::RegionTable.size()) - 2))];
+    }
     Point TablePoint(int x, int y) { return platform::ClientToScreen(window::Table.TableWindow, {x, y}); }
     Point AnywhereOnScreen() {
         const platform::ScreenImage screen = platform::CurrentScreen();
@@ -320,7 +325,7 @@ void Driver::Next() {
     // Now and then the pointer moves onto a bet and rests long enough for its tip; the move to
     // the same place after the rest lets the program look once more before the next check.
     if (Chance(0.1)) {
-        const layout::BetRegion& region = layout::RegionTable[static_cast<std::size_t>(Uniform(0, 58))];
+        const layout::BetRegion& region = AnyBetRegion();
         const Point p = TablePoint(Uniform(region.Left + 1, std::max(region.Left + 1, region.Right - 1)),
                                    Uniform(region.Top + 1, std::max(region.Top + 1, region.Bottom - 1)));
         Log("rest at " + std::to_string(p.X) + "," + std::to_string(p.Y));
@@ -340,7 +345,7 @@ void Driver::PlayTable() {
         Log("click at " + std::to_string(p.X) + "," + std::to_string(p.Y));
         Click(TablePoint(p.X, p.Y));
     } else if (choice < 36) {
-        const layout::BetRegion& region = layout::RegionTable[static_cast<std::size_t>(Uniform(0, 58))];
+        const layout::BetRegion& region = AnyBetRegion();
         const Point p = InsideRect({region.Left, region.Top, region.Right + 1, region.Bottom + 1});
         Log("click on " + std::string(region.Name) + " at " + std::to_string(p.X) + "," +
             std::to_string(p.Y));
