@@ -49,6 +49,11 @@ var RuxoWebLibrary = {
         detail: detail, shift: e.shiftKey, control: e.ctrlKey, alt: e.altKey, text: ''
       });
     },
+    // An event of the page rather than of the pointer or a key: no place, no modifiers.
+    plain: function (kind, text) {
+      RuxoWeb.push({kind: kind, x: 0, y: 0, detail: 0, shift: false, control: false, alt: false,
+                    text: text});
+    },
     key: function (kind, e) {
       // AltGr, which some systems report as Ctrl+Alt, types characters like any other key.
       var altGraph = e.getModifierState && e.getModifierState('AltGraph');
@@ -131,8 +136,7 @@ var RuxoWebLibrary = {
       window.addEventListener('paste', function (e) {
         e.preventDefault();
         var text = e.clipboardData ? e.clipboardData.getData('text/plain') : '';
-        RuxoWeb.push({kind: RuxoWeb.Paste, x: 0, y: 0, detail: 0, shift: false, control: false,
-                      alt: false, text: text});
+        RuxoWeb.plain(RuxoWeb.Paste, text);
         var key = RuxoWeb.pasteKey;
         RuxoWeb.pasteKey = null;
         if (key) {
@@ -145,10 +149,10 @@ var RuxoWebLibrary = {
         }
       });
       window.addEventListener('blur', function () {
-        RuxoWeb.push({kind: RuxoWeb.FocusLost, x: 0, y: 0, detail: 0, text: ''});
+        RuxoWeb.plain(RuxoWeb.FocusLost, '');
       });
       window.addEventListener('focus', function () {
-        RuxoWeb.push({kind: RuxoWeb.FocusGained, x: 0, y: 0, detail: 0, text: ''});
+        RuxoWeb.plain(RuxoWeb.FocusGained, '');
       });
       window.addEventListener('resize', RuxoWeb.fit);
     },
