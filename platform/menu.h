@@ -2,9 +2,8 @@
 // Command message with the item's number to the window that owns the bar.
 #pragma once
 
-#include "platform/graphics.h"
+#include "platform/handle.h"
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 
