@@ -1,6 +1,7 @@
 // The about box: the logo, what the program is, and who made it.
 #include "dialogs/about_box.h"
 
+#include "dialogs/dialog_ids.h"
 #include "dialogs/modal_frame.h"
 #include "platform/graphics.h"
 #include "platform/message.h"

@@ -2,6 +2,7 @@
 #include "dialogs/bet_amount_dialog.h"
 
 #include "dialogs/amount_reader.h"
+#include "dialogs/dialog_ids.h"
 #include "dialogs/modal_frame.h"
 #include "platform/window.h"
 #include "rules/money.h"

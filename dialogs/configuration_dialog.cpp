@@ -1,6 +1,7 @@
 // The configuration dialog: starting cash, odds multiple, table minimum and sound.
 #include "dialogs/configuration_dialog.h"
 
+#include "dialogs/dialog_ids.h"
 #include "dialogs/modal_frame.h"
 #include "rules/table_services.h"
 #include "rules/table_state.h"

@@ -1,6 +1,7 @@
 // The frame every dialog runs in: save the table picture, build, wait for the close, put it back.
 #include "dialogs/modal_frame.h"
 
+#include "dialogs/dialog_ids.h"
 #include "platform/message.h"
 #include "platform/window.h"
 #include "render/table_repaint.h"

@@ -1,7 +1,6 @@
 // The frame every dialog runs in: save the table picture, build, wait for the close, put it back.
 #pragma once
 
-#include "dialogs/dialog_ids.h"
 #include "platform/dialog.h"
 
 #include <cstdint>

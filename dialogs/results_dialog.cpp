@@ -1,6 +1,7 @@
 // The results dialog: cash won or lost, points made and lost, and the chart of totals rolled.
 #include "dialogs/results_dialog.h"
 
+#include "dialogs/dialog_ids.h"
 #include "dialogs/modal_frame.h"
 #include "platform/graphics.h"
 #include "platform/message.h"

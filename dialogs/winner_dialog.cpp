@@ -1,6 +1,7 @@
 // The winner dialog: the player decides what happens to a winning bet and its win.
 #include "dialogs/winner_dialog.h"
 
+#include "dialogs/dialog_ids.h"
 #include "dialogs/modal_frame.h"
 #include "rules/money.h"
 #include "rules/table_state.h"

@@ -1,7 +1,6 @@
 // The bet items of the menu bar and the region each one places.
 #include "platform/menu.h"
 #include "rules/bet_catalogue.h"
-#include "rules/region_ids.h"
 #include "rules/table_state.h"
 #include "shell/dispatch_items.h"
 #include "window/table_window.h"

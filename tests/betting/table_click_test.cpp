@@ -1,6 +1,6 @@
 // Bets by click and by menu: the chip rack, the cash and minimum checks, take-backs, alerts, and
 // the dispatch of the bet items.
-#include "dialogs/modal_frame.h"
+#include "dialogs/dialog_ids.h"
 #include "platform/menu.h"
 #include "rules/table_services.h"
 #include "tests/betting/table_click_fixture.h"

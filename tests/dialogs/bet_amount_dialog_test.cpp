@@ -1,6 +1,6 @@
 // The bet amount dialog: chip buttons capped at the cash, typed amounts, "Take Back Bet", Enter.
 #include "dialogs/bet_amount_dialog.h"
-#include "dialogs/modal_frame.h"
+#include "dialogs/dialog_ids.h"
 #include "table_fixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The configuration, results and about dialogs, and the menu items that keep the settings.
 #include "dialogs/about_box.h"
 #include "dialogs/configuration_dialog.h"
-#include "dialogs/modal_frame.h"
+#include "dialogs/dialog_ids.h"
 #include "dialogs/results_dialog.h"
 #include "platform/detail/help_document.h"
 #include "platform/menu.h"

@@ -4,6 +4,7 @@
 #include "dialogs/alert.h"
 #include "dialogs/bet_amount_dialog.h"
 #include "dialogs/configuration_dialog.h"
+#include "dialogs/dialog_ids.h"
 #include "dialogs/modal_frame.h"
 #include "dialogs/results_dialog.h"
 #include "dialogs/winner_dialog.h"

@@ -1,6 +1,6 @@
 // The winner dialog over the table: its texts, the three choices, Enter, held buttons, and the
 // table picture before, during and after it.
-#include "dialogs/modal_frame.h"
+#include "dialogs/dialog_ids.h"
 #include "dialogs/winner_dialog.h"
 #include "rules/settlement.h"
 #include "table_fixture.h"
