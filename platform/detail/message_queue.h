@@ -12,12 +12,14 @@ namespace platform::detail {
 // The installed backend, or nullptr before one is installed.
 Backend* InstalledBackend();
 
-// Shows the screen when it changed, then lets the backend hand over input (waiting up to
-// maxWait when none is pending). The one place where the program waits.
+// Shows the screen when it changed (the first time only once no window waits for its paint),
+// then lets the backend hand over input (waiting up to maxWait when none is pending). The one
+// place where the program waits.
 void PumpBackend(std::chrono::milliseconds maxWait);
 
-// Paint messages are made when nothing else is pending, one per window however often it
-// was invalidated, in the order the windows were invalidated.
+// Paint messages are made when no posted message is pending, and ahead of the messages that
+// input made after the paint was asked for; one per window however often it was invalidated, in
+// the order the windows were invalidated.
 void MarkForPaint(WindowHandle window);
 bool PaintPending(); // a window waits for its Paint
 void ForgetWindowMessages(WindowHandle window);
