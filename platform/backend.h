@@ -83,7 +83,8 @@ public:
 
 void InstallBackend(std::unique_ptr<Backend> backend);
 Backend& CurrentBackend();
-// Called by backends from Pump for each piece of input.
+// Called by backends for each piece of input, from Pump or a tone's wait; it waits in the queue
+// until the program takes messages.
 void FeedInput(const InputEvent& event);
 // The whole screen, all of it counted as changed.
 ScreenImage CurrentScreen();

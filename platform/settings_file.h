@@ -1,6 +1,6 @@
 // Private settings files: "[Section]" lines followed by "key=value" lines.
-// A file named without a directory lives in the settings directory
-// ($XDG_CONFIG_HOME/ruxo, or ~/.config/ruxo), created on the first write.
+// A file named without a directory lives in the settings directory (the backend's; by default
+// $XDG_CONFIG_HOME/ruxo, or ~/.config/ruxo), created on the first write.
 #pragma once
 
 #include <cstddef>
