@@ -3,11 +3,8 @@
 
 #include "dialogs/modal_frame.h"
 #include "platform/fatal.h"
-#include "platform/message.h"
 #include "platform/message_box.h"
 #include "rules/table_state.h"
-#include "window/modal_state.h"
-#include "window/table_window.h"
 
 namespace dialogs {
 
@@ -37,7 +34,7 @@ void ShowAlert(int alertCode) {
     // The box's own loop takes the table's repaints while it is up, so a mark left by a dialog
     // just before would stand and swallow a later one. As after a dialog, only the repaint the
     // box's going asked for is skipped: the picture is back already.
-    window::Modal.SkipNextRepaint = platform::IsPaintPending(window::Table.TableWindow) ? 1 : 0;
+    SkipQueuedRepaint();
 }
 
 } // namespace dialogs

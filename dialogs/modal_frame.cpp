@@ -119,10 +119,7 @@ void CloseAndEnd(const DialogDescription& dialog) {
     platform::CloseDialog(dialog.Number);
     if (dialog.End == DialogEnd::PutBackScreen) {
         PutBackSavedScreen();
-        // Only the repaint that the dialog's going asked for is skipped. A table that did not
-        // show (minimised) has none coming, and a mark left standing would swallow the repaint
-        // of whatever uncovers the table next, leaving it blank.
-        window::Modal.SkipNextRepaint = platform::IsPaintPending(window::Table.TableWindow) ? 1 : 0;
+        SkipQueuedRepaint();
     } else {
         window::Modal.SkipNextRepaint = 0;
     }
@@ -159,6 +156,10 @@ void PutBackSavedScreen() {
     window::SelectTableTarget();
     platform::DrawBitmap(window::Table.DrawingTarget, 0, 0, window::Modal.SavedScreen,
                          platform::RasterOp::Copy);
+}
+
+void SkipQueuedRepaint() {
+    window::Modal.SkipNextRepaint = platform::IsPaintPending(window::Table.TableWindow) ? 1 : 0;
 }
 
 bool IsControlCommand(int number, int controlId) {

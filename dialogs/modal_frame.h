@@ -78,6 +78,12 @@ void CaptureSavedScreen();
 // Makes the table window the drawing target again and puts SavedScreen at (0, 0).
 void PutBackSavedScreen();
 
+// Skips, once, the repaint the platform has queued for the table uncovered by a dialog or alert
+// that has just gone: the picture put back is whole. A table that did not show (minimised) has
+// none coming, and a mark left standing would swallow the repaint of whatever uncovers the table
+// next, leaving it blank.
+void SkipQueuedRepaint();
+
 // Whether the last event was a command of this control of this dialog.
 bool IsControlCommand(int number, int controlId);
 
