@@ -77,9 +77,7 @@ platform::Rect PlaceBox(platform::Point pointer, int width, int height) {
 }
 
 void DrawTip(platform::SurfaceHandle surface, const platform::Rect& box,
-             const std::vector<std::string>& lines) {
-    const platform::TextMetrics metrics = platform::SystemFontMetrics();
-    const int lineHeight = metrics.Height + metrics.ExternalLeading;
+             const std::vector<std::string>& lines, int lineHeight) {
     platform::FillRect(surface, {0, 0, box.Width(), box.Height()}, TipBackground);
     platform::SelectBrush(surface, platform::GetStockBrush(platform::StockBrush::Hollow));
     platform::DrawRectangle(surface, {0, 0}, {box.Width() - 1, box.Height() - 1});
@@ -111,7 +109,7 @@ void ShowTip(platform::Point at, std::vector<std::string> lines) {
     const platform::BitmapHandle picture = platform::CreateBitmap({box.Width(), box.Height()});
     const platform::SurfaceHandle canvas = platform::CreateMemorySurface();
     const platform::BitmapHandle previous = platform::SelectBitmap(canvas, picture);
-    DrawTip(canvas, box, Shown.Lines);
+    DrawTip(canvas, box, Shown.Lines, lineHeight);
     platform::BlockTransfer(window::Table.TableSurface, box.Left, box.Top, box.Width(), box.Height(), canvas,
                             0, 0, platform::RasterOp::Copy);
     platform::SelectBitmap(canvas, previous);
