@@ -8,6 +8,7 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <sys/stat.h>
 
 namespace platform::testing {
 namespace {
@@ -157,6 +158,22 @@ TEST_F(HelpViewerTest, ReportsAFileItCannotOpenInItsOwnWindow) {
     EXPECT_EQ(detail::CurrentHelpView().Window, viewer);
     EXPECT_EQ(ActiveWindow(), viewer);
     EXPECT_EQ(Layout().Lines[0].Kind, detail::HelpLine::Type::IndexHeading);
+}
+
+// A name that holds no file of text, a pipe with no writer or a folder, is reported like a
+// missing file; the viewer neither waits on the pipe nor reads the folder.
+TEST_F(HelpViewerTest, APipeOrAFolderUnderTheNameIsReportedNotWaitedOn) {
+    ASSERT_EQ(mkfifo((Directory / "pipe.hlp").c_str(), 0600), 0);
+    std::filesystem::create_directory(Directory / "folder.hlp");
+    for (const char* name : {"pipe.hlp", "folder.hlp"}) {
+        OpenHelp(name, Table);
+        RunMessages();
+        std::string shown;
+        for (const detail::HelpLine& line : Layout().Lines) {
+            shown += line.Text + " ";
+        }
+        EXPECT_NE(shown.find("Cannot open"), std::string::npos) << name << ": " << shown;
+    }
 }
 
 // The thumb's place and its way back, in wide arithmetic: a document of millions of lines put
