@@ -163,6 +163,7 @@ TEST_F(HelpViewerTest, ReportsAFileItCannotOpenInItsOwnWindow) {
 // A name that holds no file of text, a pipe with no writer or a folder, is reported like a
 // missing file; the viewer neither waits on the pipe nor reads the folder.
 TEST_F(HelpViewerTest, APipeOrAFolderUnderTheNameIsReportedNotWaitedOn) {
+    std::filesystem::remove(Directory / "pipe.hlp"); // left by a run that was cut off
     ASSERT_EQ(mkfifo((Directory / "pipe.hlp").c_str(), 0600), 0);
     std::filesystem::create_directory(Directory / "folder.hlp");
     for (const char* name : {"pipe.hlp", "folder.hlp"}) {
