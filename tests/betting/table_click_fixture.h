@@ -22,15 +22,6 @@ protected:
         platform::FeedInput(move);
         betting::OnTableClick();
     }
-    // The menu item as the menu bar sends it; the flow and its dialogs run inside the poll.
-    void ChooseItem(int item) {
-        platform::Message command;
-        command.Window = window::Table.TableWindow;
-        command.Kind = platform::MessageKind::Command;
-        command.CommandId = item;
-        platform::PostMessage(command);
-        Drain();
-    }
     // The bet amount dialog's answer for the next menu bet.
     void Answer(const std::string& typed, bool takeBack = false) {
         Type(typed);

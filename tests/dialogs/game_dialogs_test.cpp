@@ -266,25 +266,17 @@ TEST_F(GameDialogs, AWindowThatLayOverTheTableLeavesNoPictureOfItselfBehind) {
 }
 
 TEST_F(GameDialogs, RetrieveAndSaveConfig) {
-    const auto choose = [this](int item) {
-        platform::Message command;
-        command.Window = window::Table.TableWindow;
-        command.Kind = platform::MessageKind::Command;
-        command.CommandId = item;
-        platform::PostMessage(command);
-        Drain();
-    };
     std::filesystem::create_directories(platform::SettingsDirectory());
     std::ofstream(platform::SettingsDirectory() / "Ruxo!.ini") << "[Ruxo!]\nMinimum=5\nWorking=1\n";
     rules::TableState.Cash = 640;
-    choose(3); // "R&etrieve Config"
+    ChooseItem(3); // "R&etrieve Config"
     EXPECT_EQ(rules::TableState.MinimumBet, 5);
     EXPECT_EQ(rules::TableState.StartingCash, 100);
     EXPECT_EQ(rules::TableState.Cash, 640);
     EXPECT_TRUE(platform::IsMenuItemChecked(window::Table.TableMenuBar, 14));
 
     rules::TableState.OddsMultiple = 3;
-    choose(4); // "&Save Config"
+    ChooseItem(4); // "&Save Config"
     EXPECT_EQ(SettingsFileText(), "[Ruxo!]\nMinimum=5\nWorking=1\nCash=100\nOdds=3\nSound=1\n");
 }
 

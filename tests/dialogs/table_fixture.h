@@ -4,6 +4,7 @@
 #include "platform/detail/screen.h"
 #include "platform/dialog.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/message.h"
 #include "platform/settings_file.h"
 #include "platform/window.h"
 #include "render/bitmap_set.h"
@@ -60,6 +61,16 @@ protected:
             window::PollEvent();
         }
         FAIL() << "the event queue never ran dry";
+    }
+
+    // The menu item as the menu bar sends it; the command and its dialogs run inside the poll.
+    void ChooseItem(int item) {
+        platform::Message command;
+        command.Window = window::Table.TableWindow;
+        command.Kind = platform::MessageKind::Command;
+        command.CommandId = item;
+        platform::PostMessage(command);
+        Drain();
     }
 
     // The table window's client point on the screen.
