@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the layering check, the normal build, the browser edition and the
-# sanitizer build.
+# Builds and runs every test: the layering and format checks, the normal build, the Debian
+# package, the browser edition, the sanitizer build and a short run of the fuzz targets.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
