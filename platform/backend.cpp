@@ -44,9 +44,10 @@ void PumpBackend(std::chrono::milliseconds maxWait) {
 
 void PresentChanges(Backend& backend) {
     Presented() = true;
-    const Rect changed = TakeScreenChanged();
-    if (!changed.Empty()) {
-        backend.Present(ScreenImage{ScreenPixels(), ScreenWidth, ScreenHeight, changed});
+    ScreenImage screen = CurrentScreen();
+    screen.Changed = TakeScreenChanged();
+    if (!screen.Changed.Empty()) {
+        backend.Present(screen);
     }
 }
 
