@@ -126,11 +126,9 @@ std::vector<ChartText> ChartTextsOf(const std::array<std::int32_t, 11>& histogra
     std::vector<ChartText> texts = {at(5, 1, std::to_string(rolls) + " Times Rolled"),
                                     at(13, 14, "Number Rolled"),
                                     at(5, 13, "2   3    4   5    6   7   8   9  10  11 12")};
-    const ResultsChart chart = ChartOf(histogram);
-    if (chart.LargestCount > 0) {
-        for (const ResultsChart::Label& label : chart.Labels) {
-            texts.push_back({11, label.Y, std::to_string(label.Value)});
-        }
+    // A chart with no roll has no scale: its labels are empty.
+    for (const ResultsChart::Label& label : ChartOf(histogram).Labels) {
+        texts.push_back({11, label.Y, std::to_string(label.Value)});
     }
     return texts;
 }
