@@ -58,6 +58,7 @@ int LineHeight() {
     return metrics.Height + metrics.ExternalLeading;
 }
 
+// A document of one topic, the paragraphs given: what the viewer shows for a file it cannot show.
 detail::HelpDocument Notice(std::initializer_list<std::string> paragraphs) {
     detail::HelpTopic topic;
     for (const std::string& paragraph : paragraphs) {
