@@ -178,7 +178,8 @@ private:
         input.Position = {std::clamp(fields[X], 0, ScreenWidth - 1),
                           std::clamp(fields[Y], 0, ScreenHeight - 1)};
         input.Modifiers = TranslateModifiers(fields[Shift] != 0, fields[Control] != 0, fields[Alt] != 0);
-        switch (static_cast<PageEvent>(fields[Kind])) {
+        const auto kind = static_cast<PageEvent>(fields[Kind]);
+        switch (kind) {
         case PageEvent::Move:
             input.Kind = InputEvent::Type::PointerMove;
             break;
@@ -188,7 +189,7 @@ private:
             if (input.ChangedButton == 0) {
                 return;
             }
-            if (static_cast<PageEvent>(fields[Kind]) == PageEvent::ButtonDown) {
+            if (kind == PageEvent::ButtonDown) {
                 input.Kind = InputEvent::Type::ButtonDown;
                 Buttons |= input.ChangedButton;
             } else {
@@ -202,7 +203,7 @@ private:
             break;
         case PageEvent::KeyDown:
         case PageEvent::KeyUp:
-            FeedKey(input, static_cast<PageEvent>(fields[Kind]) == PageEvent::KeyDown);
+            FeedKey(input, kind == PageEvent::KeyDown);
             return;
         case PageEvent::Paste:
             Clipboard = Text;
