@@ -97,23 +97,19 @@ bool ReadArguments(Command& c, const std::vector<std::string>& words, const std:
     case CommandKind::Menu:
     case CommandKind::Wait:
         return n == 1 && ReadInteger(words[0], c.Number) && c.Number >= 0;
-    case CommandKind::Hover:
-        if (n != 3 || !ReadInteger(words[0], x) || !ReadInteger(words[1], y) ||
-            !ReadInteger(words[2], c.Number) || c.Number < 0)
-            return false;
-        c.X = static_cast<int>(x);
-        c.Y = static_cast<int>(y);
-        return true;
     case CommandKind::Move:
     case CommandKind::Click:
     case CommandKind::RightClick:
     case CommandKind::DoubleClick:
     case CommandKind::Press:
     case CommandKind::Release:
+    case CommandKind::Hover:
         if (n < 2 || !ReadInteger(words[0], x) || !ReadInteger(words[1], y))
             return false;
         c.X = static_cast<int>(x);
         c.Y = static_cast<int>(y);
+        if (c.Kind == CommandKind::Hover)
+            return n == 3 && ReadInteger(words[2], c.Number) && c.Number >= 0;
         if (c.Kind == CommandKind::Press || c.Kind == CommandKind::Release)
             return n == 2 || (n == 3 && ReadButton(words[2], c.Button));
         return n == 2;
@@ -185,6 +181,9 @@ Script ParseScript(const std::string& text) {
     int number = 0;
     bool inBurst = false;
     bool burstStarted = false;
+    const auto lineError = [&number](const std::string& what) {
+        return "line " + std::to_string(number) + ": " + what;
+    };
     while (std::getline(lines, line)) {
         ++number;
         if (!line.empty() && line.back() == '\r')
@@ -202,9 +201,9 @@ Script ParseScript(const std::string& text) {
 
         if (name == "burst" || name == "end-burst") {
             if (!words.empty() || inBurst == (name == "burst")) {
-                script.Error =
-                    "line " + std::to_string(number) + ": \"" + name + "\" " +
-                    (words.empty() ? (inBurst ? "inside a burst" : "without a burst") : "takes nothing");
+                script.Error = lineError(
+                    "\"" + name + "\" " +
+                    (words.empty() ? (inBurst ? "inside a burst" : "without a burst") : "takes nothing"));
                 return script;
             }
             inBurst = name == "burst";
@@ -215,12 +214,12 @@ Script ParseScript(const std::string& text) {
         Command c;
         c.Line = number;
         if (found == CommandNames().end()) {
-            script.Error = "line " + std::to_string(number) + ": unknown command \"" + name + "\"";
+            script.Error = lineError("unknown command \"" + name + "\"");
             return script;
         }
         c.Kind = found->second;
         if (!ReadArguments(c, words, rest)) {
-            script.Error = "line " + std::to_string(number) + ": bad arguments for \"" + name + "\"";
+            script.Error = lineError("bad arguments for \"" + name + "\"");
             return script;
         }
         // The time of day and the settings directory are fixed before the program starts.
@@ -228,12 +227,12 @@ Script ParseScript(const std::string& text) {
             return k.Kind == CommandKind::Time || k.Kind == CommandKind::Settings;
         };
         if (isPreamble(c) && !std::all_of(script.Commands.begin(), script.Commands.end(), isPreamble)) {
-            script.Error = "line " + std::to_string(number) + ": \"" + name + "\" must come first";
+            script.Error = lineError("\"" + name + "\" must come first");
             return script;
         }
         if (inBurst) {
             if (!IsInput(c.Kind)) {
-                script.Error = "line " + std::to_string(number) + ": \"" + name + "\" inside a burst";
+                script.Error = lineError("\"" + name + "\" inside a burst");
                 return script;
             }
             c.InBurst = true;
@@ -243,7 +242,7 @@ Script ParseScript(const std::string& text) {
         script.Commands.push_back(std::move(c));
     }
     if (inBurst)
-        script.Error = "line " + std::to_string(number) + ": a burst without its \"end-burst\"";
+        script.Error = lineError("a burst without its \"end-burst\"");
     return script;
 }
 
