@@ -1,4 +1,4 @@
-// Creating the table window and its layout copy, and the window's procedure.
+// Creating the table window, its menu bar and its layout copy, and drawing the first picture.
 #include "shell/table_window_setup.h"
 
 #include "platform/fatal.h"
@@ -18,7 +18,8 @@ void CreateTableWindow() {
     request.Caption = window::TableCaption;
     request.Outer = {0, 0, 640, 480};
     request.Style = Popup | Visible | Caption | SystemMenu | MinimizeBox;
-    request.Procedure = TableWindowProcedure;
+    // The table's input is taken by the event poll, so its window does only what every window does.
+    request.Procedure = platform::DefaultWindowProcedure;
     window::Table.TableWindow = platform::CreateTopWindow(request);
     if (window::Table.TableWindow == 0)
         platform::FatalError("RUXO! cannot open its window.");
@@ -44,10 +45,6 @@ void CreateTableWindow() {
 
     window::SelectTableTarget();
     render::RepaintTable();
-}
-
-void TableWindowProcedure(const platform::Message& message) {
-    platform::DefaultWindowProcedure(message);
 }
 
 } // namespace shell
