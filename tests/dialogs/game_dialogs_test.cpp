@@ -281,12 +281,7 @@ TEST_F(GameDialogs, RetrieveAndSaveConfig) {
 }
 
 TEST_F(GameDialogs, HelpOpensAtTheIndexOfTheHelpFile) {
-    platform::Message command;
-    command.Window = window::Table.TableWindow;
-    command.Kind = platform::MessageKind::Command;
-    command.CommandId = 62; // "&Help"
-    platform::PostMessage(command);
-    Drain();
+    ChooseItem(62); // "&Help"
     const platform::detail::HelpView view = platform::detail::CurrentHelpView();
     ASSERT_NE(view.Window, 0u);
     EXPECT_EQ(view.TopLine, 0);

@@ -62,11 +62,7 @@ TEST_F(ModalFrame, WhileADialogWaitsTheTableIsDisabledAndAfterItIsBack) {
 TEST_F(ModalFrame, ACommandOfAnotherWindowClosesNoDialog) {
     for (const DialogCase& c : Dialogs) {
         SCOPED_TRACE(c.Name);
-        platform::Message command;
-        command.Window = window::Table.TableWindow;
-        command.Kind = platform::MessageKind::Command;
-        command.CommandId = dialogs::EnterCommand;
-        platform::PostMessage(command);
+        PostCommand(window::Table.TableWindow, dialogs::EnterCommand);
         Idle();
         Then([&c] {
             EXPECT_NE(platform::DialogWindow(c.Number), 0u) << "closed by a command it did not raise";

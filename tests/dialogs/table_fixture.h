@@ -63,13 +63,17 @@ protected:
         FAIL() << "the event queue never ran dry";
     }
 
+    // A command to the window, queued as a menu item or a dialog's Enter queues it.
+    static void PostCommand(platform::WindowHandle window, int id) {
+        platform::Message command;
+        command.Window = window;
+        command.Kind = platform::MessageKind::Command;
+        command.CommandId = id;
+        platform::PostMessage(command);
+    }
     // The menu item as the menu bar sends it; the command and its dialogs run inside the poll.
     void ChooseItem(int item) {
-        platform::Message command;
-        command.Window = window::Table.TableWindow;
-        command.Kind = platform::MessageKind::Command;
-        command.CommandId = item;
-        platform::PostMessage(command);
+        PostCommand(window::Table.TableWindow, item);
         Drain();
     }
 

@@ -118,22 +118,12 @@ TEST_F(WinnerDialog, TheLongestMessageIsReadableToItsEnd) {
 // whether it is the table's menu item 1 or the Enter of a dialog that has gone since: the dialog
 // waits for the player's own answer.
 TEST_F(WinnerDialog, ACommandQueuedBeforeItOpensDoesNotCloseIt) {
-    const auto menuItemOne = [] {
-        platform::Message command;
-        command.Window = window::Table.TableWindow;
-        command.Kind = platform::MessageKind::Command;
-        command.CommandId = 1;
-        platform::PostMessage(command);
-    };
+    const auto menuItemOne = [] { PostCommand(window::Table.TableWindow, 1); };
     const auto enterOfAClosedDialog = [] {
         platform::CreateDialogWindow(12, {235, 75, 405, 185}, "Bet on Field",
                                      platform::WindowStyle::Popup | platform::WindowStyle::Caption,
                                      platform::DefaultDialogProcedure);
-        platform::Message command;
-        command.Window = platform::DialogWindow(12);
-        command.Kind = platform::MessageKind::Command;
-        command.CommandId = 1;
-        platform::PostMessage(command);
+        PostCommand(platform::DialogWindow(12), 1);
         platform::CloseDialog(12);
     };
     for (const auto& queueCommand :
