@@ -195,6 +195,12 @@ private:
             Uniform(0, static_cast<int>(layout::RegionTable.size()) - 2))];
     }
     Point TablePoint(int x, int y) { return platform::ClientToScreen(window::Table.TableWindow, {x, y}); }
+    // Anywhere in the client area. The two draws sit in a braced list, which takes them in order;
+    // in a call's arguments the order would be the compiler's, and a seed would not replay alike.
+    Point AnyTablePoint(int clientHeight) {
+        const Point p{Uniform(0, 639), Uniform(0, clientHeight - 1)};
+        return TablePoint(p.X, p.Y);
+    }
     Point AnywhereOnScreen() {
         const platform::ScreenImage screen = platform::CurrentScreen();
         return {Uniform(0, screen.Width - 1), Uniform(0, screen.Height - 1)};
@@ -326,8 +332,9 @@ void Driver::Next() {
     // the same place after the rest lets the program look once more before the next check.
     if (Chance(0.1)) {
         const layout::BetRegion& region = AnyBetRegion();
-        const Point p = TablePoint(Uniform(region.Left + 1, std::max(region.Left + 1, region.Right - 1)),
-                                   Uniform(region.Top + 1, std::max(region.Top + 1, region.Bottom - 1)));
+        const Point inside{Uniform(region.Left + 1, std::max(region.Left + 1, region.Right - 1)),
+                           Uniform(region.Top + 1, std::max(region.Top + 1, region.Bottom - 1))};
+        const Point p = TablePoint(inside.X, inside.Y);
         Log("rest at " + std::to_string(p.X) + "," + std::to_string(p.Y));
         MoveTo(p);
         Backend.Wait(std::chrono::milliseconds(700));
@@ -363,19 +370,19 @@ void Driver::PlayTable() {
         Log("right click at " + std::to_string(p.X) + "," + std::to_string(p.Y));
         Click(TablePoint(p.X, p.Y), Button::Right);
     } else if (choice < 65) {
-        const Point p = TablePoint(Uniform(0, 639), Uniform(0, clientHeight - 1));
+        const Point p = AnyTablePoint(clientHeight);
         Log("double click");
         Click(p);
         Click(p);
     } else if (choice < 68) {
-        const Point from = TablePoint(Uniform(0, 639), Uniform(0, clientHeight - 1));
-        const Point to = TablePoint(Uniform(0, 639), Uniform(0, clientHeight - 1));
+        const Point from = AnyTablePoint(clientHeight);
+        const Point to = AnyTablePoint(clientHeight);
         Log("drag");
         PressButton(from, Button::Left, true);
         MoveTo(to);
         PressButton(to, Button::Left, false);
     } else if (choice < 70) {
-        const Point p = TablePoint(Uniform(0, 639), Uniform(0, clientHeight - 1));
+        const Point p = AnyTablePoint(clientHeight);
         Log("right and left held together");
         PressButton(p, Button::Right, true);
         PressButton(p, Button::Left, true);
@@ -421,7 +428,7 @@ void Driver::PlayTable() {
             // Type-ahead: a menu item chosen the moment the right button comes up, so that its
             // command may wait in the queue while the roll opens a winner dialog.
             const int item = Uniform(17, 27);
-            const Point p = TablePoint(Uniform(0, 639), Uniform(0, clientHeight - 1));
+            const Point p = AnyTablePoint(clientHeight);
             Log("right click and at once menu item " + std::to_string(item));
             PressButton(p, Button::Right, true);
             PressButton(p, Button::Right, false);
