@@ -2,8 +2,10 @@
 #include "platform/sdl/x11_display.h"
 
 #include <SDL_syswm.h>
+#include <algorithm>
 #include <cstdlib>
 #include <unistd.h>
+#include <vector>
 
 #if defined(SDL_VIDEO_DRIVER_X11) && defined(RUXO_HAVE_X11)
 #include <X11/Xatom.h>
@@ -17,44 +19,38 @@ namespace platform::sdl {
 
 namespace {
 
-// The window a property of type WINDOW on `window` names, or 0.
-Window WindowProperty(Display* display, Window window, Atom property) {
-    Atom type = None;
+// The 32-bit items of a property of the given type; none when it is missing or of another type.
+std::vector<unsigned long> PropertyItems(Display* display, Window window, Atom property, Atom type,
+                                         long most) {
+    Atom actualType = None;
     int format = 0;
     unsigned long count = 0;
     unsigned long after = 0;
     unsigned char* data = nullptr;
-    Window result = 0;
-    if (XGetWindowProperty(display, window, property, 0, 1, False, XA_WINDOW, &type, &format, &count, &after,
-                           &data) == Success &&
-        type == XA_WINDOW && format == 32 && count == 1) {
-        result = *reinterpret_cast<Window*>(data);
+    std::vector<unsigned long> items;
+    if (XGetWindowProperty(display, window, property, 0, most, False, type, &actualType, &format, &count,
+                           &after, &data) == Success &&
+        actualType == type && format == 32) {
+        // Xlib hands 32-bit items over as longs.
+        const auto* values = reinterpret_cast<const unsigned long*>(data);
+        items.assign(values, values + count);
     }
     if (data != nullptr) {
         XFree(data);
     }
-    return result;
+    return items;
+}
+
+// The window a property of type WINDOW on `window` names, or 0.
+Window WindowProperty(Display* display, Window window, Atom property) {
+    const std::vector<unsigned long> items = PropertyItems(display, window, property, XA_WINDOW, 1);
+    return items.size() == 1 ? items[0] : 0;
 }
 
 bool RootListsAtom(Display* display, Atom list, Atom wanted) {
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long after = 0;
-    unsigned char* data = nullptr;
-    bool found = false;
-    if (XGetWindowProperty(display, DefaultRootWindow(display), list, 0, 1024, False, XA_ATOM, &type, &format,
-                           &count, &after, &data) == Success &&
-        type == XA_ATOM && format == 32) {
-        const Atom* atoms = reinterpret_cast<const Atom*>(data);
-        for (unsigned long i = 0; i < count && !found; ++i) {
-            found = atoms[i] == wanted;
-        }
-    }
-    if (data != nullptr) {
-        XFree(data);
-    }
-    return found;
+    const std::vector<unsigned long> atoms =
+        PropertyItems(display, DefaultRootWindow(display), list, XA_ATOM, 1024);
+    return std::find(atoms.begin(), atoms.end(), wanted) != atoms.end();
 }
 
 int IgnoreError(Display*, XErrorEvent*) {
