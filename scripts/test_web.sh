@@ -15,4 +15,4 @@ cmake --build "$host" -j"$jobs" --target ruxo_game_first_picture >/dev/null
 
 npm ci --prefix tests/web --prefer-offline --no-audit --no-fund >/dev/null
 RUXO_WEB_DIR=build/web/site RUXO_WEB_GOLDEN=build/web/first_picture.png \
-    node --test --test-reporter=spec tests/web/
+    node --test --test-reporter=tap tests/web/
