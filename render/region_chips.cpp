@@ -1,5 +1,6 @@
-// Which stacks a region draws, the order of the full redraw, and erasing a region with the
-// whole of every stack that stands in it.
+// Which stacks a region brings back, the order stacks lie in, and erasing a region: the layout
+// put back there and every stack it touches drawn again, so the table shows what a full redraw
+// would.
 #include "layout/region_table.h"
 #include "render/chip_stack.h"
 #include "render/drawn_stacks.h"
@@ -7,9 +8,11 @@
 #include "rules/table_state.h"
 #include "window/table_window.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <iterator>
+#include <vector>
 
 namespace render {
 
@@ -18,11 +21,11 @@ namespace {
 using Slot = rules::BetSlot;
 using rules::BetLedger;
 
-// Up to two stacks, in drawing order; an empty entry is nullptr.
+// Up to two stacks; an empty entry is nullptr.
 using RegionStacks = std::array<Slot, 2>;
 
-// The stacks a region draws after its erase, its own bet last: a bet that shares its square
-// (big six and eight) or the bet that odds on a number back is drawn first, underneath.
+// The stacks a region's redraw must bring back: its own bet, and the bet that shares its square
+// (big six and eight) or that the odds on a number back.
 constexpr RegionStacks StacksOfRegion(int regionId) {
     const int index = rules::IndexOfRegion(regionId);
     if (index < 0)
@@ -38,77 +41,70 @@ constexpr RegionStacks StacksOfRegion(int regionId) {
     return {bet.Slot, nullptr};
 }
 
-// How the full redraw lays the stacks down, bottom first, as the table always did: a step with a
-// region erases that region and draws its stacks, one without draws the stack where it stands.
-// The pass line and its odds are drawn from 1 up, the others whenever they are not 0.
-struct FullRedrawStep {
-    Slot Bet;
-    Slot RedrawnVia; // the bet whose region is redrawn, nullptr to draw the stack alone
-    bool FromOne;
-};
-
-constexpr FullRedrawStep FullRedrawOrder[] = {
-    {&BetLedger::PassLine, &BetLedger::PassLine, true},
-    {&BetLedger::PassLineOdds, &BetLedger::PassLineOdds, true},
-    {&BetLedger::Field, &BetLedger::Field, false},
-    {&BetLedger::Come, &BetLedger::Come, false},
+// The order in which stacks lie on the table, bottom first, as the full redraw has always laid
+// them down: where two stacks overlap, the later one shows.
+constexpr Slot StackOrder[] = {
+    &BetLedger::PassLine,
+    &BetLedger::PassLineOdds,
+    &BetLedger::Field,
+    &BetLedger::Come,
     // The come bets on their numbers and their odds, over the fresh layout.
-    {&BetLedger::ComeFour, nullptr, false},
-    {&BetLedger::ComeFourOdds, nullptr, false},
-    {&BetLedger::ComeFive, nullptr, false},
-    {&BetLedger::ComeFiveOdds, nullptr, false},
-    {&BetLedger::ComeSix, nullptr, false},
-    {&BetLedger::ComeSixOdds, nullptr, false},
-    {&BetLedger::ComeEight, nullptr, false},
-    {&BetLedger::ComeEightOdds, nullptr, false},
-    {&BetLedger::ComeNine, nullptr, false},
-    {&BetLedger::ComeNineOdds, nullptr, false},
-    {&BetLedger::ComeTen, nullptr, false},
-    {&BetLedger::ComeTenOdds, nullptr, false},
-    {&BetLedger::Four, &BetLedger::Four, false},
-    {&BetLedger::Five, &BetLedger::Five, false},
-    {&BetLedger::Six, &BetLedger::Six, false},
-    {&BetLedger::Seven, &BetLedger::Seven, false},
-    {&BetLedger::Eight, &BetLedger::Eight, false},
-    {&BetLedger::Nine, &BetLedger::Nine, false},
-    {&BetLedger::Ten, &BetLedger::Ten, false},
-    {&BetLedger::HardFour, &BetLedger::HardFour, false},
-    {&BetLedger::HardSix, &BetLedger::HardSix, false},
-    {&BetLedger::HardEight, &BetLedger::HardEight, false},
-    {&BetLedger::HardTen, &BetLedger::HardTen, false},
-    {&BetLedger::Two, &BetLedger::Two, false},
-    {&BetLedger::Three, &BetLedger::Three, false},
-    {&BetLedger::Eleven, &BetLedger::Eleven, false},
-    {&BetLedger::Twelve, &BetLedger::Twelve, false},
-    {&BetLedger::AnyCraps, &BetLedger::AnyCraps, false},
-    {&BetLedger::Horn, &BetLedger::Horn, false},
-    {&BetLedger::DontCome, &BetLedger::DontCome, false},
-    {&BetLedger::DontPass, &BetLedger::DontPass, false},
+    &BetLedger::ComeFour,
+    &BetLedger::ComeFourOdds,
+    &BetLedger::ComeFive,
+    &BetLedger::ComeFiveOdds,
+    &BetLedger::ComeSix,
+    &BetLedger::ComeSixOdds,
+    &BetLedger::ComeEight,
+    &BetLedger::ComeEightOdds,
+    &BetLedger::ComeNine,
+    &BetLedger::ComeNineOdds,
+    &BetLedger::ComeTen,
+    &BetLedger::ComeTenOdds,
+    &BetLedger::Four,
+    &BetLedger::Five,
+    &BetLedger::Six,
+    &BetLedger::Seven,
+    &BetLedger::Eight,
+    &BetLedger::Nine,
+    &BetLedger::Ten,
+    &BetLedger::HardFour,
+    &BetLedger::HardSix,
+    &BetLedger::HardEight,
+    &BetLedger::HardTen,
+    &BetLedger::Two,
+    &BetLedger::Three,
+    &BetLedger::Eleven,
+    &BetLedger::Twelve,
+    &BetLedger::AnyCraps,
+    &BetLedger::Horn,
+    &BetLedger::DontCome,
+    &BetLedger::DontPass,
     // The don't bets on their numbers and their odds, over what is there.
-    {&BetLedger::DontFour, nullptr, false},
-    {&BetLedger::DontFourOdds, nullptr, false},
-    {&BetLedger::DontFive, nullptr, false},
-    {&BetLedger::DontFiveOdds, nullptr, false},
-    {&BetLedger::DontSix, nullptr, false},
-    {&BetLedger::DontSixOdds, nullptr, false},
-    {&BetLedger::DontEight, nullptr, false},
-    {&BetLedger::DontEightOdds, nullptr, false},
-    {&BetLedger::DontNine, nullptr, false},
-    {&BetLedger::DontNineOdds, nullptr, false},
-    {&BetLedger::DontTen, nullptr, false},
-    {&BetLedger::DontTenOdds, nullptr, false},
-    // Both go through the Big Six square, as the table always did: it draws the two stacks anyway.
-    {&BetLedger::BigSix, &BetLedger::BigSix, false},
-    {&BetLedger::BigEight, &BetLedger::BigSix, false},
-    {&BetLedger::CAndE, &BetLedger::CAndE, false},
+    &BetLedger::DontFour,
+    &BetLedger::DontFourOdds,
+    &BetLedger::DontFive,
+    &BetLedger::DontFiveOdds,
+    &BetLedger::DontSix,
+    &BetLedger::DontSixOdds,
+    &BetLedger::DontEight,
+    &BetLedger::DontEightOdds,
+    &BetLedger::DontNine,
+    &BetLedger::DontNineOdds,
+    &BetLedger::DontTen,
+    &BetLedger::DontTenOdds,
+    // Both stand in the one square, the big six above and the big eight below: they never meet.
+    &BetLedger::BigSix,
+    &BetLedger::BigEight,
+    &BetLedger::CAndE,
 };
 
-// Every slot is drawn once by the full redraw, and each region draws its own bet.
+// Every slot lies once in the order, and each region brings back its own bet.
 constexpr bool EveryStackHasItsPlace() {
     for (const rules::BetEntry& bet : rules::BetCatalogue) {
         int steps = 0;
-        for (const FullRedrawStep& step : FullRedrawOrder)
-            steps += step.Bet == bet.Slot ? 1 : 0;
+        for (Slot stack : StackOrder)
+            steps += stack == bet.Slot ? 1 : 0;
         if (steps != 1)
             return false;
         for (int region : bet.Regions) {
@@ -116,12 +112,12 @@ constexpr bool EveryStackHasItsPlace() {
                 return false;
         }
     }
-    return std::size(FullRedrawOrder) == rules::BetCatalogue.size();
+    return std::size(StackOrder) == rules::BetCatalogue.size();
 }
-static_assert(EveryStackHasItsPlace(), "every stack is drawn by the full redraw and by its region");
+static_assert(EveryStackHasItsPlace(), "every stack has its place in the order and in its region");
 
-// The first chip of every stack lies inside each region that draws it, so erasing the region
-// takes the whole stack with it.
+// The first chip of every stack lies inside each region that brings it back, so the erase of the
+// region, which draws every stack it touches again, always draws it.
 constexpr bool EveryStackStandsInItsRegions() {
     for (const layout::BetRegion& row : layout::RegionTable) {
         for (Slot bet : StacksOfRegion(row.Id)) {
@@ -135,66 +131,42 @@ constexpr bool EveryStackStandsInItsRegions() {
     }
     return true;
 }
-static_assert(EveryStackStandsInItsRegions(), "every stack stands inside the regions that draw it");
+static_assert(EveryStackStandsInItsRegions(), "every stack stands inside the regions that bring it back");
 
 std::int32_t Amount(Slot bet) {
     return rules::TableState.Bets.*bet;
 }
 
-bool StandsIn(Slot bet, platform::Rect area) {
-    const platform::Rect first = FirstChipArea(bet);
-    return platform::Intersect(first, area) == first;
+bool Touches(platform::Rect stack, const std::vector<platform::Rect>& damaged) {
+    return std::any_of(damaged.begin(), damaged.end(),
+                       [stack](platform::Rect r) { return !platform::Intersect(stack, r).Empty(); });
 }
 
-// Whether the stack's rectangle shares pixels with the damaged one outside the erased area.
-bool CutOutside(platform::Rect stack, platform::Rect damaged, platform::Rect area) {
-    const platform::Rect common = platform::Intersect(stack, damaged);
-    return !common.Empty() && platform::Intersect(common, area) != common;
-}
-
-constexpr std::size_t StackCount = std::size(FullRedrawOrder);
-
-// The layout is already back over the area. Every stack that stands in it goes whole, also where
-// it reached beyond the area; the stacks of other bets that lay there too are drawn again, from
-// the bottom up in the order of the full redraw, and so are those that lie over a stack drawn
-// again. Stacks that merely reach into the area stay cut there, as a region's erase always did.
-void TakeAwayStacksStandingIn(platform::Rect area) {
-    std::array<platform::Rect, StackCount> taken{};
-    for (std::size_t i = 0; i < StackCount; ++i) {
-        const Slot bet = FullRedrawOrder[i].Bet;
-        taken[i] = ShownStackArea(bet);
-        if (!taken[i].Empty() && StandsIn(bet, area))
-            TakeAwayStack(bet);
-        else
-            taken[i] = {};
-    }
-    std::array<bool, StackCount> redrawn{};
-    // A stack whose slot has shrunk since it was drawn is taken away before it is drawn again,
-    // which may cut stacks already passed: then another round.
+// The layout is already back over the area. The table must show what a full redraw draws there,
+// so every stack that lay in the area or belongs there now is drawn again, from the bottom up in
+// the order of the full redraw, and so is every stack over one drawn again. A stack that has
+// shrunk since it was drawn is taken away whole first, also where it reached beyond the area;
+// that uncovers stacks already passed, so the round starts over.
+void RepairStacksIn(platform::Rect area) {
+    std::vector<platform::Rect> damaged{area};
     bool again = true;
     while (again) {
         again = false;
-        for (std::size_t i = 0; i < StackCount; ++i) {
-            const Slot bet = FullRedrawOrder[i].Bet;
+        for (Slot bet : StackOrder) {
             const platform::Rect shown = ShownStackArea(bet);
-            if (shown.Empty())
-                continue;
-            bool cut = false;
-            for (std::size_t j = 0; j < StackCount && !cut; ++j) {
-                cut = j != i &&
-                      (CutOutside(shown, taken[j], area) ||
-                       (redrawn[j] && CutOutside(shown, ShownStackArea(FullRedrawOrder[j].Bet), area)));
-            }
-            if (!cut)
-                continue;
             const platform::Rect now = StackArea(bet, Amount(bet));
+            if (!Touches(shown, damaged) && !Touches(now, damaged))
+                continue;
             if (platform::Intersect(shown, now) != shown) {
                 TakeAwayStack(bet);
-                taken[i] = platform::Union(taken[i], shown);
+                damaged.push_back(shown);
                 again = true;
+                break;
             }
-            DrawStack(bet);
-            redrawn[i] = true;
+            if (!now.Empty()) {
+                DrawStack(bet);
+                damaged.push_back(now);
+            }
         }
     }
 }
@@ -202,7 +174,7 @@ void TakeAwayStacksStandingIn(platform::Rect area) {
 // Left and top border included, right and bottom excluded, as the region table reads.
 void EraseArea(platform::Rect area) {
     window::CopyFromLayout(area.Left, area.Top, area.Width(), area.Height());
-    TakeAwayStacksStandingIn(area);
+    RepairStacksIn(area);
 }
 
 } // namespace
@@ -218,24 +190,14 @@ void EraseCurrentRegion() {
 }
 
 void RedrawRegionChips(int regionId) {
+    // The erase draws the region's own stacks again with the rest: they stand in its rectangle.
     EraseRegion(regionId);
-    for (Slot bet : StacksOfRegion(regionId)) {
-        if (bet != nullptr)
-            DrawStack(bet);
-    }
 }
 
 void RedrawAllChips() {
     ForgetDrawnChips();
-    for (const FullRedrawStep& step : FullRedrawOrder) {
-        const std::int32_t amount = Amount(step.Bet);
-        if (step.FromOne ? amount < 1 : amount == 0)
-            continue;
-        if (step.RedrawnVia == nullptr)
-            DrawStack(step.Bet);
-        else
-            RedrawRegionChips(rules::RegionOf(step.RedrawnVia));
-    }
+    for (Slot bet : StackOrder)
+        DrawStack(bet);
 }
 
 } // namespace render

@@ -84,7 +84,7 @@ TEST_F(ChipStackTest, TheLayoutShowsInTheCornersOfAChip) {
 TEST_F(ChipStackTest, RegionRedrawTouchesOnlyItsRectangle) {
     auto& bets = rules::TableState.Bets;
     bets.DontPass = 5;
-    bets.DontCome = 5; // shares the rectangle of region 3, so it is wiped and not drawn again
+    bets.DontCome = 5; // shares the rectangle of region 3, so it is drawn again
     bets.PassLine = 5;
     render::RedrawRegionChips(3);
     const layout::BetRegion& row = layout::RegionTable[2];
@@ -94,7 +94,7 @@ TEST_F(ChipStackTest, RegionRedrawTouchesOnlyItsRectangle) {
     EXPECT_EQ(At(row.Right, row.Bottom - 1), Dirty);
     EXPECT_EQ(At(row.Left + 1, row.Bottom), Dirty);
     EXPECT_EQ(At(77, 261), Chip5Colour); // DontPass at (75, 250)
-    EXPECT_EQ(At(250, 261), Felt);       // DontCome at (245, 250), erased only
+    EXPECT_EQ(At(250, 261), Chip5Colour); // DontCome at (245, 250)
     EXPECT_EQ(At(235, 361), Dirty);      // PassLine at (230, 350), another region
 }
 
@@ -154,6 +154,60 @@ TEST_F(ChipStackTest, FullRedrawAndRegionRedrawAgree) {
         CopyLayout();
         render::RedrawRegionChips(s.Region);
         EXPECT_TRUE(Screen() == full) << "region " << s.Region;
+    }
+}
+
+// A bet changed and its region redrawn leave the table as a full redraw of the new state draws
+// it, where stacks of other bets lie in the region or reach into it, above or below.
+TEST_F(ChipStackTest, ARegionRedrawLeavesWhatAFullRedrawDraws) {
+    using rules::BetLedger;
+    struct Stake {
+        std::int32_t BetLedger::*Slot;
+        std::int32_t Amount;
+    };
+    const struct {
+        const char* What;
+        std::vector<Stake> Before;
+        Stake Change;
+        int Region;
+    } cases[] = {
+        {"a come bet moves onto the eight, whose place bet reaches into its box",
+         {{&BetLedger::Eight, 12}},
+         {&BetLedger::ComeEight, 2},
+         45},
+        {"the don't pass box, whose rectangle holds the don't come bet",
+         {{&BetLedger::DontPass, 5}, {&BetLedger::DontCome, 5}},
+         {&BetLedger::DontPass, 10},
+         3},
+        {"the don't come box, whose rectangle holds the don't pass bet",
+         {{&BetLedger::DontPass, 5}, {&BetLedger::DontCome, 5}},
+         {&BetLedger::DontCome, 0},
+         4},
+        {"a long place bet shrinks from under the next one",
+         {{&BetLedger::Four, 1400}, {&BetLedger::Five, 5}},
+         {&BetLedger::Four, 5},
+         6},
+        {"a place bet grows under the next one",
+         {{&BetLedger::Four, 5}, {&BetLedger::Five, 5}},
+         {&BetLedger::Four, 1400},
+         6},
+        {"a bet grows over the one before it",
+         {{&BetLedger::Four, 1400}, {&BetLedger::Five, 5}},
+         {&BetLedger::Five, 500},
+         7},
+    };
+    for (const auto& c : cases) {
+        rules::TableState.Bets = rules::BetLedger{};
+        for (const Stake& stake : c.Before)
+            rules::TableState.Bets.*stake.Slot = stake.Amount;
+        CopyLayout();
+        render::RedrawAllChips();
+        rules::TableState.Bets.*c.Change.Slot = c.Change.Amount;
+        render::RedrawRegionChips(c.Region);
+        const std::vector<std::uint32_t> redrawn = Screen();
+        CopyLayout();
+        render::RedrawAllChips();
+        EXPECT_TRUE(Screen() == redrawn) << c.What;
     }
 }
 

@@ -285,6 +285,20 @@ TEST_F(TableFlowTest, ASevenOutClearsTheTableButComeAndSeven) {
     EXPECT_EQ(PuckDifferences(screen, d, "OFF", static_cast<int>(Session.Number(d, "PuckX"))), 0);
 }
 
+// From generator state 1 the roll is an easy eight: the place bet on the eight wins and is let
+// ride while the come bet moves onto the eight right above it. The table then looks exactly as a
+// repaint draws it, the place bet's top row of chips included.
+TEST_F(TableFlowTest, AComeBetMovingAboveAPlaceBetLeavesItWhole) {
+    ASSERT_EQ(Session.Run("seed 1\nset Point 5\nset Eight 6\nset Come 2\nset Cash 992\nrepaint\n"
+                          "winner parlay\nright-click 20 20\ndump rolled.json\nscreenshot rolled.png\n"
+                          "repaint\nscreenshot repainted.png\n"),
+              0)
+        << Session.Errors();
+    EXPECT_EQ(Session.Number("rolled.json", "ComeEight"), 2);
+    EXPECT_EQ(Session.Number("rolled.json", "Eight"), 12);
+    EXPECT_TRUE(Session.Png("rolled.png") == Session.Png("repainted.png"));
+}
+
 TEST_F(TableFlowTest, BetsPutIntoTheStateAreDrawnByARepaint) {
     ASSERT_EQ(Session.Run("screenshot bare.png\nset Field 25\nrepaint\nscreenshot bet.png\ndump bet.json\n"),
               0)

@@ -9,7 +9,6 @@
 #include "platform/dialog.h"
 #include "platform/menu.h"
 #include "platform/window.h"
-#include "render/drawn_stacks.h"
 #include "render/table_repaint.h"
 #include "rules/bet_catalogue.h"
 #include "rules/table_state.h"
@@ -188,13 +187,6 @@ std::string CheckNothingLeft(const Snapshot& resting, const Snapshot& now) {
 }
 
 std::string CheckTablePicture() {
-    // The stacks are left out: where stacks of two bets overlap, the order they were drawn in
-    // decides which shows, and that order belongs to the chip drawing.
-    std::vector<platform::Rect> stacks;
-    for (const rules::BetEntry& bet : rules::BetCatalogue) {
-        stacks.push_back(render::StackArea(bet.Slot, rules::TableState.Bets.*bet.Slot));
-        stacks.push_back(render::ShownStackArea(bet.Slot));
-    }
     const auto pixels = platform::detail::ScreenPixels();
     const std::vector<std::uint32_t> shown(pixels.begin(), pixels.end());
     render::RepaintTable();
@@ -204,8 +196,7 @@ std::string CheckTablePicture() {
             const std::size_t i =
                 static_cast<std::size_t>(y) * platform::ScreenWidth + static_cast<std::size_t>(x);
             const platform::Point p{x - client.Left, y - client.Top};
-            if (shown[i] == pixels[i] || std::any_of(stacks.begin(), stacks.end(),
-                                                     [p](const platform::Rect& r) { return r.Contains(p); }))
+            if (shown[i] == pixels[i])
                 continue;
             const std::uint32_t repainted = pixels[i];
             // The failure's screenshot shows what the player saw.
