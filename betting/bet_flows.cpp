@@ -4,14 +4,14 @@
 #include "dialogs/alert.h"
 #include "dialogs/bet_amount_dialog.h"
 #include "layout/hit_test.h"
-#include "platform/message.h"
+#include "platform/gui/message.h"
 #include "render/chip_stack.h"
 #include "render/status_line.h"
 #include "rules/money.h"
 #include "rules/placement.h"
 #include "rules/table_state.h"
-#include "window/event_poll.h"
-#include "window/table_window.h"
+#include "table/event_poll.h"
+#include "table/table_window.h"
 
 namespace betting {
 namespace {
@@ -52,7 +52,7 @@ void OnChipRackClick() {
         }
     }
     render::DrawStatusLine();
-    window::WaitForButtonsUp();
+    table::WaitForButtonsUp();
 }
 
 // The offer goes on the current region's bet, and the table shows it.
@@ -66,9 +66,9 @@ void PlaceAndRedraw() {
 
 void OnTableClick() {
     rules::TableRecord& table = rules::TableState;
-    window::WaitForButtonsUp();
+    table::WaitForButtonsUp();
     // The bet is where the button was let go, not where it went down.
-    const platform::Point pointer = platform::PointerPosition(window::Table.TableWindow);
+    const platform::Point pointer = platform::PointerPosition(table::Table.TableWindow);
     table.MouseX = pointer.X;
     table.MouseY = pointer.Y;
     if (table.MouseY >= ChipRackTop) {

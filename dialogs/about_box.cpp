@@ -3,9 +3,9 @@
 
 #include "dialogs/dialog_ids.h"
 #include "dialogs/modal_frame.h"
-#include "platform/graphics.h"
-#include "platform/message.h"
-#include "platform/window.h"
+#include "platform/gfx/graphics.h"
+#include "platform/gui/message.h"
+#include "platform/gui/window.h"
 #include "render/bitmap_set.h"
 
 namespace dialogs {

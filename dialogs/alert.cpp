@@ -2,8 +2,8 @@
 #include "dialogs/alert.h"
 
 #include "dialogs/modal_frame.h"
-#include "platform/fatal.h"
-#include "platform/message_box.h"
+#include "platform/controls/message_box.h"
+#include "platform/core/fatal.h"
 #include "rules/table_state.h"
 
 namespace dialogs {

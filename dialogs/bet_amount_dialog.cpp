@@ -4,7 +4,7 @@
 #include "dialogs/amount_reader.h"
 #include "dialogs/dialog_ids.h"
 #include "dialogs/modal_frame.h"
-#include "platform/window.h"
+#include "platform/gui/window.h"
 #include "rules/money.h"
 #include "rules/table_state.h"
 

@@ -2,12 +2,12 @@
 #include "dialogs/modal_frame.h"
 
 #include "dialogs/dialog_ids.h"
-#include "platform/message.h"
-#include "platform/window.h"
+#include "platform/gui/message.h"
+#include "platform/gui/window.h"
 #include "render/table_repaint.h"
-#include "window/event_poll.h"
-#include "window/modal_state.h"
-#include "window/table_window.h"
+#include "table/event_poll.h"
+#include "table/modal_state.h"
+#include "table/table_window.h"
 
 #include <chrono>
 
@@ -20,8 +20,8 @@ bool TableCovered(platform::Size client) {
     constexpr int Step = 16;
     for (int y = 0; y < client.Height; y += Step) {
         for (int x = 0; x < client.Width; x += Step) {
-            const platform::Point screen = platform::ClientToScreen(window::Table.TableWindow, {x, y});
-            if (platform::WindowAtScreenPoint(screen) != window::Table.TableWindow) {
+            const platform::Point screen = platform::ClientToScreen(table::Table.TableWindow, {x, y});
+            if (platform::WindowAtScreenPoint(screen) != table::Table.TableWindow) {
                 return true;
             }
         }
@@ -48,7 +48,7 @@ void CreateControls(const DialogDescription& dialog) {
 // not only the command: a menu item 1, or the Enter of a dialog that has gone, may still be
 // queued when the next dialog opens.
 bool IsEnterCommand(int number) {
-    return window::Event.ItemNumber == EnterCommand && window::Event.DialogNumber == number;
+    return table::Event.ItemNumber == EnterCommand && table::Event.DialogNumber == number;
 }
 
 bool Closes(const DialogDescription& dialog) {
@@ -67,7 +67,7 @@ bool Closes(const DialogDescription& dialog) {
 // window is disabled.
 void WaitForClose(const DialogDescription& dialog) {
     for (;;) {
-        window::PollEvent();
+        table::PollEvent();
         if (Closes(dialog)) {
             return;
         }
@@ -75,7 +75,7 @@ void WaitForClose(const DialogDescription& dialog) {
             dialog.PerTurn();
         }
         // Sleep until input arrives rather than spin while the player thinks.
-        if (window::Event.Kind == window::EventKind::NoEvent) {
+        if (table::Event.Kind == table::EventKind::NoEvent) {
             platform::WaitForMessage(platform::UntilInput);
         }
     }
@@ -89,7 +89,7 @@ void WaitForButtonsUpWithoutPolling() {
 }
 
 void EnableTable(bool enabled) {
-    platform::EnableWindow(window::Table.TableWindow, enabled);
+    platform::EnableWindow(table::Table.TableWindow, enabled);
 }
 
 } // namespace
@@ -107,7 +107,7 @@ void OpenAndWait(const DialogDescription& dialog) {
         dialog.Prepare();
     }
     EnableTable(false);
-    window::Modal.DialogOpen = 1;
+    table::Modal.DialogOpen = 1;
     WaitForClose(dialog);
     if (dialog.WaitsForButtonsUp) {
         WaitForButtonsUpWithoutPolling();
@@ -121,9 +121,9 @@ void CloseAndEnd(const DialogDescription& dialog) {
         PutBackSavedScreen();
         SkipQueuedRepaint();
     } else {
-        window::Modal.SkipNextRepaint = 0;
+        table::Modal.SkipNextRepaint = 0;
     }
-    window::Modal.DialogOpen = 0;
+    table::Modal.DialogOpen = 0;
 }
 
 void RunDialog(const DialogDescription& dialog) {
@@ -136,35 +136,35 @@ void CaptureSavedScreen() {
     // the repaint is taken) is painted first: the saved picture is the table as it stands, and
     // it is what comes back when the dialog goes. With a dialog's mark standing the picture put
     // back is already whole.
-    if (window::Modal.DialogOpen == 0 && window::Modal.SkipNextRepaint == 0 &&
-        platform::IsPaintPending(window::Table.TableWindow)) {
+    if (table::Modal.DialogOpen == 0 && table::Modal.SkipNextRepaint == 0 &&
+        platform::IsPaintPending(table::Table.TableWindow)) {
         render::RepaintTable();
     }
-    window::ReleaseSavedScreen();
+    table::ReleaseSavedScreen();
     // Both corners of the client rectangle are taken, one pixel more each way than the client.
-    const platform::Size client = platform::ClientSize(window::Table.TableWindow);
-    window::Modal.SavedScreen =
-        platform::CopyWindowToBitmap(window::Table.TableWindow, {0, 0, client.Width + 1, client.Height + 1});
-    window::Modal.SavedScreenCovered = TableCovered(client) ? 1 : 0;
+    const platform::Size client = platform::ClientSize(table::Table.TableWindow);
+    table::Modal.SavedScreen =
+        platform::CopyWindowToBitmap(table::Table.TableWindow, {0, 0, client.Width + 1, client.Height + 1});
+    table::Modal.SavedScreenCovered = TableCovered(client) ? 1 : 0;
 }
 
 void PutBackSavedScreen() {
-    if (window::Modal.SavedScreenCovered == 1) {
+    if (table::Modal.SavedScreenCovered == 1) {
         render::RepaintTable();
         return;
     }
-    window::SelectTableTarget();
-    platform::DrawBitmap(window::Table.DrawingTarget, 0, 0, window::Modal.SavedScreen,
+    table::SelectTableTarget();
+    platform::DrawBitmap(table::Table.DrawingTarget, 0, 0, table::Modal.SavedScreen,
                          platform::RasterOp::Copy);
 }
 
 void SkipQueuedRepaint() {
-    window::Modal.SkipNextRepaint = platform::IsPaintPending(window::Table.TableWindow) ? 1 : 0;
+    table::Modal.SkipNextRepaint = platform::IsPaintPending(table::Table.TableWindow) ? 1 : 0;
 }
 
 bool IsControlCommand(int number, int controlId) {
-    const window::EventRecord& event = window::Event;
-    return event.Kind == window::EventKind::ControlNotify && event.DialogNumber == number &&
+    const table::EventRecord& event = table::Event;
+    return event.Kind == table::EventKind::ControlNotify && event.DialogNumber == number &&
            event.ControlId == controlId;
 }
 

@@ -1,7 +1,7 @@
 // The frame every dialog runs in: save the table picture, build, wait for the close, put it back.
 #pragma once
 
-#include "platform/dialog.h"
+#include "platform/controls/dialog.h"
 
 #include <cstdint>
 #include <span>

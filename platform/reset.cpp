@@ -1,12 +1,12 @@
 // One reset of the whole platform layer: every store back to its start, the backend gone.
 #include "platform/reset.h"
 
-#include "platform/backend.h"
-#include "platform/detail/controls.h"
-#include "platform/detail/dialog_slots.h"
-#include "platform/detail/help_document.h"
-#include "platform/detail/screen.h"
-#include "platform/detail/window_manager.h"
+#include "platform/controls/detail/controls.h"
+#include "platform/controls/detail/dialog_slots.h"
+#include "platform/core/backend.h"
+#include "platform/gfx/detail/screen.h"
+#include "platform/gui/detail/window_manager.h"
+#include "platform/help/detail/help_document.h"
 
 namespace platform {
 

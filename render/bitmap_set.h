@@ -1,7 +1,7 @@
 // The sixteen bitmaps every picture of the table is drawn from, loaded once at start-up.
 #pragma once
 
-#include "platform/graphics.h"
+#include "platform/gfx/graphics.h"
 
 #include <array>
 

@@ -1,12 +1,12 @@
 // Breaking an amount into chips, drawing a slot's stack at its anchor, and what each stack covers.
 #include "render/chip_stack.h"
 
-#include "platform/fatal.h"
+#include "platform/core/fatal.h"
 #include "render/bitmap_set.h"
 #include "render/drawn_stacks.h"
 #include "rules/bet_catalogue.h"
 #include "rules/table_state.h"
-#include "window/table_window.h"
+#include "table/table_window.h"
 
 #include <algorithm>
 #include <array>
@@ -67,9 +67,9 @@ void DrawChips(platform::BitmapHandle chip, std::int32_t count, int x, int y, st
         // Chips past the right edge of the screen cannot show; a huge stack stops there.
         if (left >= platform::ScreenWidth)
             return;
-        platform::DrawBitmap(window::Table.DrawingTarget, static_cast<int>(left), y, Bitmaps.ChipMask,
+        platform::DrawBitmap(table::Table.DrawingTarget, static_cast<int>(left), y, Bitmaps.ChipMask,
                              platform::RasterOp::Paint);
-        platform::DrawBitmap(window::Table.DrawingTarget, static_cast<int>(left), y, chip,
+        platform::DrawBitmap(table::Table.DrawingTarget, static_cast<int>(left), y, chip,
                              platform::RasterOp::And);
     }
 }
@@ -116,7 +116,7 @@ platform::Rect ShownStackArea(Slot bet) {
 void TakeAwayStack(Slot bet) {
     platform::Rect& shown = Shown[PlaceOf(bet)];
     if (!shown.Empty())
-        window::CopyFromLayout(shown.Left, shown.Top, shown.Width(), shown.Height());
+        table::CopyFromLayout(shown.Left, shown.Top, shown.Width(), shown.Height());
     shown = {};
 }
 

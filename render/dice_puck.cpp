@@ -2,7 +2,7 @@
 #include "render/dice_puck.h"
 
 #include "render/bitmap_set.h"
-#include "window/table_window.h"
+#include "table/table_window.h"
 
 namespace render {
 
@@ -17,8 +17,8 @@ platform::BitmapHandle DieBitmap(int face) {
 } // namespace
 
 void DrawDice(int a, int b) {
-    platform::DrawBitmap(window::Table.DrawingTarget, 101, 180, DieBitmap(a), platform::RasterOp::Copy);
-    platform::DrawBitmap(window::Table.DrawingTarget, 157, 180, DieBitmap(b), platform::RasterOp::Copy);
+    platform::DrawBitmap(table::Table.DrawingTarget, 101, 180, DieBitmap(a), platform::RasterOp::Copy);
+    platform::DrawBitmap(table::Table.DrawingTarget, 157, 180, DieBitmap(b), platform::RasterOp::Copy);
 }
 
 void DrawPuck(int point) {
@@ -45,12 +45,12 @@ void DrawPuck(int point) {
         break;
     }
     const platform::BitmapHandle puck = point != 0 ? Bitmaps.PuckOn : Bitmaps.PuckOff;
-    platform::DrawBitmap(window::Table.DrawingTarget, PuckX, 10, Bitmaps.PuckMask, platform::RasterOp::Paint);
-    platform::DrawBitmap(window::Table.DrawingTarget, PuckX, 10, puck, platform::RasterOp::And);
+    platform::DrawBitmap(table::Table.DrawingTarget, PuckX, 10, Bitmaps.PuckMask, platform::RasterOp::Paint);
+    platform::DrawBitmap(table::Table.DrawingTarget, PuckX, 10, puck, platform::RasterOp::And);
 }
 
 void ErasePuckStrip() {
-    window::CopyFromLayout(75, 10, 420, 35);
+    table::CopyFromLayout(75, 10, 420, 35);
 }
 
 } // namespace render

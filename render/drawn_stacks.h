@@ -1,7 +1,7 @@
 // The chip stacks as they stand on the table: each slot's stack drawn, and where it was drawn.
 #pragma once
 
-#include "platform/geometry.h"
+#include "platform/core/geometry.h"
 #include "rules/table_state.h"
 
 #include <cstdint>

@@ -6,7 +6,7 @@
 #include "render/drawn_stacks.h"
 #include "rules/bet_catalogue.h"
 #include "rules/table_state.h"
-#include "window/table_window.h"
+#include "table/table_window.h"
 
 #include <algorithm>
 #include <array>
@@ -173,7 +173,7 @@ void RepairStacksIn(platform::Rect area) {
 
 // Left and top border included, right and bottom excluded, as the region table reads.
 void EraseArea(platform::Rect area) {
-    window::CopyFromLayout(area.Left, area.Top, area.Width(), area.Height());
+    table::CopyFromLayout(area.Left, area.Top, area.Width(), area.Height());
     RepairStacksIn(area);
 }
 

@@ -2,7 +2,7 @@
 #include "render/status_line.h"
 
 #include "rules/table_state.h"
-#include "window/table_window.h"
+#include "table/table_window.h"
 
 #include <string>
 
@@ -11,17 +11,17 @@ namespace render {
 namespace {
 
 void SetStatusColours() {
-    const platform::SurfaceHandle target = window::Table.DrawingTarget;
+    const platform::SurfaceHandle target = table::Table.DrawingTarget;
     const platform::Colour black = platform::StandardPalette[0];
     platform::SetTextColour(target, black);
     const platform::PenHandle old = platform::SelectPen(target, platform::CreatePen(black));
     platform::DeletePen(old);
-    platform::SetBackgroundColour(target, platform::NearestPaletteColour(window::Table.RailColour));
+    platform::SetBackgroundColour(target, platform::NearestPaletteColour(table::Table.RailColour));
 }
 
 void WriteNumber(int x, int blanks, std::int32_t value) {
-    platform::DrawText(window::Table.DrawingTarget, x, 418, std::string(blanks, ' '));
-    platform::DrawText(window::Table.DrawingTarget, x, 418, std::to_string(value));
+    platform::DrawText(table::Table.DrawingTarget, x, 418, std::string(blanks, ' '));
+    platform::DrawText(table::Table.DrawingTarget, x, 418, std::to_string(value));
 }
 
 } // namespace

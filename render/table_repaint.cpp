@@ -6,17 +6,17 @@
 #include "render/status_line.h"
 #include "rules/bet_catalogue.h"
 #include "rules/table_state.h"
-#include "window/event_poll.h"
-#include "window/modal_state.h"
-#include "window/table_window.h"
+#include "table/event_poll.h"
+#include "table/modal_state.h"
+#include "table/table_window.h"
 
 namespace render {
 
-using window::CopyFromLayout;
+using table::CopyFromLayout;
 
 void RepaintTable() {
-    window::SelectTableTarget();
-    CopyFromLayout(0, 0, window::Table.ClientWidth, window::Table.ClientHeight);
+    table::SelectTableTarget();
+    CopyFromLayout(0, 0, table::Table.ClientWidth, table::Table.ClientHeight);
     DrawDice(rules::TableState.DieFace1, rules::TableState.DieFace2);
     DrawPuck(rules::TableState.Point);
     RedrawAllChips();
@@ -36,17 +36,17 @@ void RepaintAfterSeven() {
 }
 
 void DefaultEventHandler() {
-    if (window::Event.Kind != window::EventKind::RedrawRequest)
+    if (table::Event.Kind != table::EventKind::RedrawRequest)
         return;
-    if (window::Modal.SkipNextRepaint == 0) {
-        window::SelectTableTarget();
-        if (window::Modal.DialogOpen == 1 && window::Modal.SavedScreenCovered == 0)
-            platform::DrawBitmap(window::Table.DrawingTarget, 0, 0, window::Modal.SavedScreen,
+    if (table::Modal.SkipNextRepaint == 0) {
+        table::SelectTableTarget();
+        if (table::Modal.DialogOpen == 1 && table::Modal.SavedScreenCovered == 0)
+            platform::DrawBitmap(table::Table.DrawingTarget, 0, 0, table::Modal.SavedScreen,
                                  platform::RasterOp::Copy);
         else
             RepaintTable();
     }
-    window::Modal.SkipNextRepaint = 0;
+    table::Modal.SkipNextRepaint = 0;
 }
 
 } // namespace render

@@ -18,18 +18,18 @@ fail() {
 # The folders of the program, bottom first, and the folders each may include besides itself.
 # An include of any other folder (a folder above, a sibling, tests/ or tools/), or of a header
 # named without its folder, is refused.
-game_folders=(platform resources rules window settings layout render dialogs betting shell)
+game_folders=(platform resources rules table settings layout render dialogs betting shell)
 declare -A may_include=(
     [platform]=""
     [resources]=""
     [rules]=""
-    [window]="platform"
+    [table]="platform"
     [settings]="platform rules"
-    [layout]="platform rules window"
-    [render]="platform resources rules window layout"
-    [dialogs]="platform rules window settings render"
-    [betting]="platform rules window layout render dialogs"
-    [shell]="platform resources rules window settings layout render dialogs betting"
+    [layout]="platform rules table"
+    [render]="platform resources rules table layout"
+    [dialogs]="platform rules table settings render"
+    [betting]="platform rules table layout render dialogs"
+    [shell]="platform resources rules table settings layout render dialogs betting"
 )
 
 # Check: every folder with sources under version control is in the table (or is tests/ or tools/).
@@ -54,7 +54,7 @@ fail "rules/ includes a header that is not the standard library's:" "$bad"
 
 # Check: the folders above the platform reach it only through the headers in platform/ itself; the
 # program's main alone picks the SDL backend.
-bad=$(grep -rnE '^\s*#\s*include\s*"platform/(detail|headless|sdl)/' "${game_folders[@]:1}" \
+bad=$(grep -rnE '^\s*#\s*include\s*"platform/(([a-z]+/)?detail|headless|sdl)/' "${game_folders[@]:1}" \
       --include='*.h' --include='*.cpp' | grep -vE '^shell/main\.cpp:[0-9]+:#include "platform/sdl/sdl_backend\.h"' || true)
 fail "the game includes a header from inside the platform layer:" "$bad"
 

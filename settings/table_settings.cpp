@@ -1,7 +1,7 @@
 // The settings file: the five table settings that outlive the program.
 #include "settings/table_settings.h"
 
-#include "platform/settings_file.h"
+#include "platform/config/settings_file.h"
 #include "rules/table_state.h"
 
 #include <cstdint>

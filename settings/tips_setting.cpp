@@ -1,7 +1,7 @@
 // The "Tips" key of the settings file.
 #include "settings/tips_setting.h"
 
-#include "platform/settings_file.h"
+#include "platform/config/settings_file.h"
 #include "settings/table_settings.h"
 
 namespace settings {

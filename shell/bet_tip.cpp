@@ -3,15 +3,15 @@
 #include "shell/bet_tip.h"
 
 #include "layout/hit_test.h"
-#include "platform/clock.h"
-#include "platform/graphics.h"
-#include "platform/menu.h"
-#include "platform/message.h"
-#include "platform/window.h"
+#include "platform/gfx/graphics.h"
+#include "platform/gui/clock.h"
+#include "platform/gui/menu.h"
+#include "platform/gui/message.h"
+#include "platform/gui/window.h"
 #include "shell/bet_tip_text.h"
-#include "window/event_poll.h"
-#include "window/modal_state.h"
-#include "window/table_window.h"
+#include "table/event_poll.h"
+#include "table/modal_state.h"
+#include "table/table_window.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -48,13 +48,13 @@ ShownTip Shown;
 
 void Disarm() {
     Pending.Armed = false;
-    window::Poll.WakeAt = 0;
+    table::Poll.WakeAt = 0;
 }
 
 void TakeTipAway() {
     if (!Shown.Up)
         return;
-    platform::DrawBitmap(window::Table.TableSurface, Shown.Box.Left, Shown.Box.Top, Shown.Under,
+    platform::DrawBitmap(table::Table.TableSurface, Shown.Box.Left, Shown.Box.Top, Shown.Under,
                          platform::RasterOp::Copy);
     platform::DeleteBitmap(Shown.Under);
     Shown = ShownTip{};
@@ -66,7 +66,7 @@ bool Near(platform::Point a, platform::Point b) {
 
 // Beside the pointer and inside the table window's client area.
 platform::Rect PlaceBox(platform::Point pointer, int width, int height) {
-    const platform::Size client = platform::ClientSize(window::Table.TableWindow);
+    const platform::Size client = platform::ClientSize(table::Table.TableWindow);
     int x = std::min(pointer.X, client.Width - width);
     int y = pointer.Y + BelowPointer;
     if (y + height > client.Height)
@@ -104,13 +104,13 @@ void ShowTip(platform::Point at, std::vector<std::string> lines) {
     Shown.At = at;
     Shown.Box = box;
     Shown.Lines = std::move(lines);
-    Shown.Under = platform::CopyWindowToBitmap(window::Table.TableWindow, box);
+    Shown.Under = platform::CopyWindowToBitmap(table::Table.TableWindow, box);
     // Drawn aside and copied on in one go, so the table's surface keeps its own pens and colours.
     const platform::BitmapHandle picture = platform::CreateBitmap({box.Width(), box.Height()});
     const platform::SurfaceHandle canvas = platform::CreateMemorySurface();
     const platform::BitmapHandle previous = platform::SelectBitmap(canvas, picture);
     DrawTip(canvas, box, Shown.Lines, lineHeight);
-    platform::BlockTransfer(window::Table.TableSurface, box.Left, box.Top, box.Width(), box.Height(), canvas,
+    platform::BlockTransfer(table::Table.TableSurface, box.Left, box.Top, box.Width(), box.Height(), canvas,
                             0, 0, platform::RasterOp::Copy);
     platform::SelectBitmap(canvas, previous);
     platform::DeleteSurface(canvas);
@@ -118,11 +118,11 @@ void ShowTip(platform::Point at, std::vector<std::string> lines) {
 }
 
 bool TableTakesTips() {
-    const platform::WindowHandle table = window::Table.TableWindow;
+    const platform::WindowHandle table = table::Table.TableWindow;
     return TipsEnabled == 1 && table && platform::ActiveWindow() == table &&
            platform::FocusWindow() == table && platform::IsWindowEnabled(table) &&
            !platform::IsWindowMinimized(table) && platform::LiveButtons() == 0 &&
-           window::Modal.DialogOpen == 0 && !platform::IsMenuOpen();
+           table::Modal.DialogOpen == 0 && !platform::IsMenuOpen();
 }
 
 } // namespace
@@ -131,12 +131,12 @@ void WatchForBetTip(const platform::Message& message) {
     using platform::MessageKind;
     if (message.Kind == MessageKind::Paint) {
         // The repaint draws the table from the game state; the tip must not be left inside it.
-        if (message.Window == window::Table.TableWindow)
+        if (message.Window == table::Table.TableWindow)
             TakeTipAway();
         return;
     }
     const bool restingMove = message.Kind == MessageKind::PointerMove &&
-                             message.Window == window::Table.TableWindow && !message.NonClient &&
+                             message.Window == table::Table.TableWindow && !message.NonClient &&
                              message.Buttons == 0;
     if (!restingMove) {
         HideBetTip();
@@ -153,7 +153,7 @@ void WatchForBetTip(const platform::Message& message) {
     Pending.Armed = true;
     Pending.At = message.Position;
     Pending.DueAt = platform::Milliseconds() + TipDelayMilliseconds;
-    window::Poll.WakeAt = Pending.DueAt;
+    table::Poll.WakeAt = Pending.DueAt;
 }
 
 void ShowBetTipWhenDue() {
@@ -162,7 +162,7 @@ void ShowBetTipWhenDue() {
     const platform::Point at = Pending.At;
     // Whatever comes of it, the wait for it is over: the poll goes back to waiting for input.
     Disarm();
-    if (Shown.Up || !TableTakesTips() || !Near(platform::PointerPosition(window::Table.TableWindow), at))
+    if (Shown.Up || !TableTakesTips() || !Near(platform::PointerPosition(table::Table.TableWindow), at))
         return;
     std::vector<std::string> lines = BetTipLines(layout::RegionAt(at.X, at.Y));
     if (!lines.empty())

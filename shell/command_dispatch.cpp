@@ -9,8 +9,8 @@
 #include "shell/dispatch_items.h"
 #include "shell/menu_bar.h"
 #include "shell/start_program.h"
-#include "window/event_poll.h"
-#include "window/modal_state.h"
+#include "table/event_poll.h"
+#include "table/modal_state.h"
 
 namespace shell {
 
@@ -40,10 +40,10 @@ void ToggleBetsWorkOnCome() {
 void DispatchCommand() {
     // A command of the table's menu that was already queued when a dialog opened would start
     // its own dialog inside that one; while a dialog waits the menu bar is disabled, so it is dropped.
-    if (window::Event.DialogNumber != 0 || window::Modal.DialogOpen != 0)
+    if (table::Event.DialogNumber != 0 || table::Modal.DialogOpen != 0)
         return;
     rules::TableState.MenuBetId = 0;
-    switch (window::Event.ItemNumber) {
+    switch (table::Event.ItemNumber) {
     case NewGameItem:
         rules::NewGame();
         break;
@@ -65,9 +65,9 @@ void DispatchCommand() {
         ToggleTips();
         break;
     default:
-        rules::TableState.MenuBetId = MenuBetRegion(window::Event.ItemNumber);
+        rules::TableState.MenuBetId = MenuBetRegion(table::Event.ItemNumber);
         if (rules::TableState.MenuBetId == 0)
-            DispatchDialogItem(window::Event.ItemNumber);
+            DispatchDialogItem(table::Event.ItemNumber);
         break;
     }
     if (rules::TableState.MenuBetId >= 1)

@@ -1,9 +1,9 @@
 // The bet items of the menu bar and the region each one places.
-#include "platform/menu.h"
+#include "platform/gui/menu.h"
 #include "rules/bet_catalogue.h"
 #include "rules/table_state.h"
 #include "shell/dispatch_items.h"
-#include "window/table_window.h"
+#include "table/table_window.h"
 
 namespace shell {
 
@@ -19,7 +19,7 @@ int MenuBetRegion(int itemNumber) {
         }
         // A grey odds item is never taken, however its command arrives.
         if (bet.Family == rules::RuleFamily::Odds &&
-            !platform::IsMenuItemEnabled(window::Table.TableMenuBar, itemNumber)) {
+            !platform::IsMenuItemEnabled(table::Table.TableMenuBar, itemNumber)) {
             return 0;
         }
         return bet.Regions[0];

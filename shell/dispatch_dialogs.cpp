@@ -2,13 +2,13 @@
 #include "dialogs/about_box.h"
 #include "dialogs/configuration_dialog.h"
 #include "dialogs/results_dialog.h"
-#include "platform/backend.h"
-#include "platform/help_viewer.h"
+#include "platform/core/backend.h"
+#include "platform/help/help_viewer.h"
 #include "rules/table_state.h"
 #include "settings/table_settings.h"
 #include "shell/dispatch_items.h"
 #include "shell/menu_bar.h"
-#include "window/table_window.h"
+#include "table/table_window.h"
 
 #include <filesystem>
 #include <system_error>
@@ -54,7 +54,7 @@ bool DispatchDialogItem(int itemNumber) {
         return true;
     case HelpItem:
         platform::SetHelpDirectory(HelpDirectory());
-        platform::OpenHelp(HelpFileName, window::Table.TableWindow);
+        platform::OpenHelp(HelpFileName, table::Table.TableWindow);
         return true;
     case AboutItem:
         dialogs::ShowAboutBox();

@@ -1,10 +1,10 @@
 // The game program: its two options, then the real window, the dice seeded from the clock, the table.
-#include "platform/backend.h"
+#include "platform/core/backend.h"
 #include "platform/sdl/sdl_backend.h"
 #include "rules/dice.h"
 #include "shell/program_icon.h"
 #include "shell/start_program.h"
-#include "window/table_window.h"
+#include "table/table_window.h"
 
 #include <cstdint>
 #include <iostream>
@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
     }
     const std::vector<std::uint32_t> icon = shell::ProgramIconPixels();
     platform::sdl::BackendOptions options;
-    options.Title = window::TableCaption;
+    options.Title = table::TableCaption;
     if (!icon.empty())
         options.Icon = {icon, shell::ProgramIconSize, shell::ProgramIconSize};
     platform::InstallBackend(platform::sdl::CreateBackend(options));

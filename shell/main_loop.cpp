@@ -2,45 +2,45 @@
 #include "shell/main_loop.h"
 
 #include "betting/bet_flows.h"
-#include "platform/message.h"
-#include "platform/window.h"
+#include "platform/gui/message.h"
+#include "platform/gui/window.h"
 #include "render/table_repaint.h"
 #include "rules/dice.h"
 #include "shell/bet_tip.h"
 #include "shell/command_dispatch.h"
-#include "window/event_poll.h"
-#include "window/table_window.h"
+#include "table/event_poll.h"
+#include "table/table_window.h"
 
 namespace shell {
 
 void RunEventLoop() {
-    using window::ButtonBit::Left;
-    using window::ButtonBit::Right;
-    window::PollMemory& poll = window::Poll;
-    const window::EventRecord& event = window::Event;
+    using table::ButtonBit::Left;
+    using table::ButtonBit::Right;
+    table::PollMemory& poll = table::Poll;
+    const table::EventRecord& event = table::Event;
     platform::SetPointerShape(platform::PointerShape::Arrow);
-    window::MenuCommandHandler = DispatchCommand;
-    window::DefaultHandler = render::DefaultEventHandler;
-    window::WatchMessage = WatchForBetTip;
+    table::MenuCommandHandler = DispatchCommand;
+    table::DefaultHandler = render::DefaultEventHandler;
+    table::WatchMessage = WatchForBetTip;
     poll.CloseRequested = false;
     for (;;) {
-        window::PollEvent();
+        table::PollEvent();
         // Taken by a window that does not count it, the press that rolled is forgotten too.
         if (poll.RightPressRolled && !platform::IsPressPending(platform::Button::Right))
             poll.RightPressRolled = false;
         ShowBetTipWhenDue();
-        if (event.LastButtons == Left && event.Kind != window::EventKind::MenuCommand) {
-            window::WaitForButtonsUp();
+        if (event.LastButtons == Left && event.Kind != table::EventKind::MenuCommand) {
+            table::WaitForButtonsUp();
             // The release has been seen: a later event must not carry the old press again.
             poll.LastPointerButtons = 0;
             HideBetTip();
             betting::OnTableClick();
         }
-        const bool rightPress = window::LiveButtons() == Right || poll.RightPressSeen;
-        if (rightPress && platform::FocusWindow() == window::Table.TableWindow) {
+        const bool rightPress = table::LiveButtons() == Right || poll.RightPressSeen;
+        if (rightPress && platform::FocusWindow() == table::Table.TableWindow) {
             const bool pressTaken = poll.RightPressSeen;
             poll.RightPressSeen = false;
-            window::WaitForButtonsUp();
+            table::WaitForButtonsUp();
             // Seen held on the live buttons before its message was taken, the press may still
             // wait in the queue: this roll is its roll, so its message must not roll again.
             poll.RightPressRolled =

@@ -1,11 +1,11 @@
 // The menu text and the building of the bar from it.
 #include "shell/menu_bar.h"
 
-#include "platform/menu.h"
+#include "platform/gui/menu.h"
 #include "rules/bet_catalogue.h"
 #include "rules/table_state.h"
 #include "shell/bet_tip.h"
-#include "window/table_window.h"
+#include "table/table_window.h"
 
 namespace shell {
 
@@ -99,7 +99,7 @@ void ReadMenuText() {
 
 void BuildMenuBar() {
     ReadMenuText();
-    window::Table.TableMenuBar = platform::CreateMenuBar();
+    table::Table.TableMenuBar = platform::CreateMenuBar();
     int number = 0;
     while (number < MenuTextCount && !MenuText[number].empty()) {
         const std::string& title = MenuText[number];
@@ -111,29 +111,29 @@ void BuildMenuBar() {
             else
                 platform::AppendMenuItem(popup, number, MenuText[number]);
         }
-        platform::AppendPopup(window::Table.TableMenuBar, popup, title);
+        platform::AppendPopup(table::Table.TableMenuBar, popup, title);
         ++number; // past the empty entry that ends the pop-up
     }
-    platform::AttachMenuBar(window::Table.TableWindow, window::Table.TableMenuBar);
-    platform::DrawMenuBar(window::Table.TableWindow);
+    platform::AttachMenuBar(table::Table.TableWindow, table::Table.TableMenuBar);
+    platform::DrawMenuBar(table::Table.TableWindow);
     for (int item = rules::FirstOddsItem; item <= rules::LastOddsItem; ++item)
-        platform::EnableMenuItem(window::Table.TableMenuBar, item, false);
+        platform::EnableMenuItem(table::Table.TableMenuBar, item, false);
     if (rules::TableState.BetsWorkOnCome == 1)
         SetMenuCheck(BetsWorkOnComeItem, true);
     SetMenuCheck(TipsItem, TipsEnabled == 1);
 }
 
 void UpdateOddsItem(std::int32_t amount, int item) {
-    platform::EnableMenuItem(window::Table.TableMenuBar, item, amount >= 1 && rules::TableState.Point > 0);
+    platform::EnableMenuItem(table::Table.TableMenuBar, item, amount >= 1 && rules::TableState.Point > 0);
 }
 
 void RelabelMenuItem(int item, std::string_view text) {
-    platform::ModifyMenuItem(window::Table.TableMenuBar, item, text, false);
+    platform::ModifyMenuItem(table::Table.TableMenuBar, item, text, false);
 }
 
 void SetMenuCheck(int item, bool checked) {
-    platform::ModifyMenuItem(window::Table.TableMenuBar, item,
-                             platform::MenuItemText(window::Table.TableMenuBar, item), checked);
+    platform::ModifyMenuItem(table::Table.TableMenuBar, item,
+                             platform::MenuItemText(table::Table.TableMenuBar, item), checked);
 }
 
 } // namespace shell

@@ -1,7 +1,7 @@
 // The program icon as pixels: the icon picture where its mask is black.
 #include "shell/program_icon.h"
 
-#include "platform/graphics.h"
+#include "platform/gfx/graphics.h"
 #include "resources/resources.h"
 
 namespace shell {

@@ -8,9 +8,9 @@
 #include "rules/table_state.h"
 #include "shell/bet_tip.h"
 #include "shell/menu_bar.h"
-#include "window/event_poll.h"
-#include "window/modal_state.h"
-#include "window/table_window.h"
+#include "table/event_poll.h"
+#include "table/modal_state.h"
+#include "table/table_window.h"
 
 namespace shell {
 
@@ -22,13 +22,13 @@ void ResetProgram() {
     render::Bitmaps = render::BitmapSet{};
     render::ForgetDrawnChips();
     render::PuckX = render::PuckStartX;
-    window::Table = window::TableWindowRecord{};
-    window::Modal = window::ModalRecord{};
-    window::Event = window::EventRecord{};
-    window::Poll = window::PollMemory{};
-    window::MenuCommandHandler = nullptr;
-    window::DefaultHandler = nullptr;
-    window::WatchMessage = nullptr;
+    table::Table = table::TableWindowRecord{};
+    table::Modal = table::ModalRecord{};
+    table::Event = table::EventRecord{};
+    table::Poll = table::PollMemory{};
+    table::MenuCommandHandler = nullptr;
+    table::DefaultHandler = nullptr;
+    table::WatchMessage = nullptr;
     MenuText.fill({});
     ResetBetTips();
 }

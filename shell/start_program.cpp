@@ -1,9 +1,9 @@
 // Start-up and shutdown.
 #include "shell/start_program.h"
 
-#include "platform/fatal.h"
-#include "platform/message.h"
-#include "platform/window.h"
+#include "platform/core/fatal.h"
+#include "platform/gui/message.h"
+#include "platform/gui/window.h"
 #include "render/bitmap_set.h"
 #include "render/dice_puck.h"
 #include "rules/region_ids.h"
@@ -14,9 +14,9 @@
 #include "shell/main_loop.h"
 #include "shell/menu_bar.h"
 #include "shell/table_window_setup.h"
-#include "window/event_poll.h"
-#include "window/modal_state.h"
-#include "window/table_window.h"
+#include "table/event_poll.h"
+#include "table/modal_state.h"
+#include "table/table_window.h"
 
 namespace shell {
 
@@ -59,21 +59,21 @@ void StartProgram() {
 }
 
 void ShutDown() {
-    if (window::Table.LayoutCopy != 0) {
-        ReleaseObjects(window::Table.LayoutCopy);
-        platform::DeleteSurface(window::Table.LayoutCopy);
-        window::Table.LayoutCopy = 0;
+    if (table::Table.LayoutCopy != 0) {
+        ReleaseObjects(table::Table.LayoutCopy);
+        platform::DeleteSurface(table::Table.LayoutCopy);
+        table::Table.LayoutCopy = 0;
     }
-    if (window::Table.TableSurface != 0) {
-        ReleaseObjects(window::Table.TableSurface);
-        platform::ReleaseWindowSurface(window::Table.TableSurface);
-        window::Table.TableSurface = 0;
+    if (table::Table.TableSurface != 0) {
+        ReleaseObjects(table::Table.TableSurface);
+        platform::ReleaseWindowSurface(table::Table.TableSurface);
+        table::Table.TableSurface = 0;
     }
     render::DeleteBitmaps();
-    window::ReleaseSavedScreen();
-    if (window::Table.TableWindow != 0)
-        platform::DestroyWindow(window::Table.TableWindow);
-    window::Table.TableWindow = 0;
+    table::ReleaseSavedScreen();
+    if (table::Table.TableWindow != 0)
+        platform::DestroyWindow(table::Table.TableWindow);
+    table::Table.TableWindow = 0;
     platform::ExitProgram(0);
 }
 

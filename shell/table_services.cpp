@@ -3,7 +3,7 @@
 
 #include "dialogs/alert.h"
 #include "dialogs/winner_dialog.h"
-#include "platform/clock.h"
+#include "platform/gui/clock.h"
 #include "render/chip_stack.h"
 #include "render/dice_puck.h"
 #include "render/status_line.h"

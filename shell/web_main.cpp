@@ -1,5 +1,5 @@
 // The browser edition's program: the page's canvas, the dice seeded from the clock, then the table.
-#include "platform/backend.h"
+#include "platform/core/backend.h"
 #include "platform/web/web_backend.h"
 #include "rules/dice.h"
 #include "shell/program_icon.h"

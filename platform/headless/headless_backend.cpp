@@ -2,6 +2,7 @@
 // PNG screenshot.
 #include "platform/headless/headless_backend.h"
 
+#include "platform/gui/backend_link.h"
 #include "platform/headless/key_names.h"
 
 #include <algorithm>

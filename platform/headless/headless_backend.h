@@ -3,7 +3,7 @@
 // time the program asks for input; tones are recorded; the screen can be saved as a PNG.
 #pragma once
 
-#include "platform/backend.h"
+#include "platform/core/backend.h"
 
 #include <cstdint>
 #include <deque>

@@ -2,7 +2,7 @@
 // characters, shared by every script reader.
 #pragma once
 
-#include "platform/message.h"
+#include "platform/core/input_codes.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,7 +1,7 @@
 // SDL keys and modifiers in the platform's terms.
 #pragma once
 
-#include "platform/message.h"
+#include "platform/core/input_codes.h"
 
 #include <SDL.h>
 

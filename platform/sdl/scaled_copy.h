@@ -1,7 +1,7 @@
 // Blowing up a block of the virtual screen into the window's pixels, each pixel a square.
 #pragma once
 
-#include "platform/geometry.h"
+#include "platform/core/geometry.h"
 
 #include <cstdint>
 #include <span>

@@ -1,9 +1,10 @@
 // The SDL backend: window, letterboxed whole-scale presentation, input, sound and clipboard.
 #include "platform/sdl/sdl_backend.h"
 
-#include "platform/detail/tick_clock.h"
-#include "platform/fatal.h"
-#include "platform/graphics.h"
+#include "platform/core/detail/tick_clock.h"
+#include "platform/core/fatal.h"
+#include "platform/gui/backend_link.h"
+#include "platform/gui/message.h"
 #include "platform/sdl/idle_wait.h"
 #include "platform/sdl/key_map.h"
 #include "platform/sdl/scaled_copy.h"

@@ -1,7 +1,7 @@
 // The backend a player runs: one real SDL window showing the virtual screen, sound and input.
 #pragma once
 
-#include "platform/backend.h"
+#include "platform/core/backend.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,7 +1,7 @@
 // Where the virtual screen sits in the real window: a whole scale, centred, black around it.
 #pragma once
 
-#include "platform/geometry.h"
+#include "platform/core/geometry.h"
 
 namespace platform::sdl {
 

@@ -1,7 +1,7 @@
 // DOM keyboard and mouse values in the platform's terms.
 #pragma once
 
-#include "platform/message.h"
+#include "platform/core/input_codes.h"
 
 #include <cstdint>
 #include <string_view>

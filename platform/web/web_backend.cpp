@@ -2,8 +2,9 @@
 // canvas bytes, and the waits handed to the page (platform/web/web_backend.js holds the rest).
 #include "platform/web/web_backend.h"
 
-#include "platform/detail/tick_clock.h"
-#include "platform/graphics.h"
+#include "platform/core/detail/tick_clock.h"
+#include "platform/gui/backend_link.h"
+#include "platform/gui/message.h"
 #include "platform/web/key_map.h"
 #include "platform/web/wall_clock.h"
 

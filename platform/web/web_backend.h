@@ -1,7 +1,7 @@
 // The backend of the browser edition: a canvas in a web page, its input, sound and clipboard.
 #pragma once
 
-#include "platform/backend.h"
+#include "platform/core/backend.h"
 
 #include <cstdint>
 #include <memory>

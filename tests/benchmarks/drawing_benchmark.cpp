@@ -1,7 +1,7 @@
 // How fast the drawing layer moves pixels: a full-window transfer, a layout-sized bitmap file
 // read, and one number of the status line.
-#include "platform/detail/screen.h"
-#include "platform/graphics.h"
+#include "platform/gfx/detail/screen.h"
+#include "platform/gfx/graphics.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdint>

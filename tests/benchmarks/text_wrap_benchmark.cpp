@@ -1,8 +1,8 @@
 // How the help viewer's word wrapping grows with the text: one word of up to a megabyte, and a
 // paragraph of ordinary words of the same length, laid out at the viewer's width in the system font.
-#include "platform/detail/help_document.h"
-#include "platform/detail/text_layout.h"
-#include "platform/graphics.h"
+#include "platform/gfx/detail/text_layout.h"
+#include "platform/gfx/graphics.h"
+#include "platform/help/detail/help_document.h"
 
 #include <benchmark/benchmark.h>
 #include <string>

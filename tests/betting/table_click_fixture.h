@@ -4,6 +4,7 @@
 #include "betting/bet_flows.h"
 #include "dialogs/dialog_ids.h"
 #include "dialogs/modal_frame.h"
+#include "platform/gui/backend_link.h"
 #include "tests/dialogs/table_fixture.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 // Bets by click and by menu: the chip rack, the cash and minimum checks, take-backs, alerts, and
 // the dispatch of the bet items.
 #include "dialogs/dialog_ids.h"
-#include "platform/menu.h"
+#include "platform/gui/menu.h"
 #include "rules/table_services.h"
 #include "tests/betting/table_click_fixture.h"
 
@@ -173,7 +173,7 @@ TEST_F(TableClick, APassLineTakeBackDuringAPointIsRefusedOnce) {
 }
 
 TEST_F(TableClick, AGreyOddsItemPlacesNothing) {
-    ASSERT_FALSE(platform::IsMenuItemEnabled(window::Table.TableMenuBar, 47));
+    ASSERT_FALSE(platform::IsMenuItemEnabled(table::Table.TableMenuBar, 47));
     ChooseItem(47);
     EXPECT_EQ(platform::DialogWindow(BetAmount), 0u);
     EXPECT_EQ(rules::TableState.Bets.PassLineOdds, 0);

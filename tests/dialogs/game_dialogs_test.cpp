@@ -3,11 +3,11 @@
 #include "dialogs/configuration_dialog.h"
 #include "dialogs/dialog_ids.h"
 #include "dialogs/results_dialog.h"
-#include "platform/detail/help_document.h"
-#include "platform/menu.h"
+#include "platform/gui/menu.h"
+#include "platform/help/detail/help_document.h"
 #include "render/bitmap_set.h"
+#include "table/modal_state.h"
 #include "table_fixture.h"
-#include "window/modal_state.h"
 
 #include <fstream>
 #include <sstream>
@@ -121,9 +121,9 @@ TEST_F(GameDialogs, ConfigurationUseSaveCancelAndEnter) {
         EXPECT_EQ(SettingsFileText(),
                   c.Saved ? "[Ruxo!]\nCash=100\nOdds=3\nMinimum=5\nWorking=0\nSound=0\n" : "")
             << label;
-        EXPECT_EQ(window::Modal.DialogOpen, 0);
-        EXPECT_EQ(window::Modal.SkipNextRepaint, 0);
-        EXPECT_TRUE(platform::IsWindowEnabled(window::Table.TableWindow));
+        EXPECT_EQ(table::Modal.DialogOpen, 0);
+        EXPECT_EQ(table::Modal.SkipNextRepaint, 0);
+        EXPECT_TRUE(platform::IsWindowEnabled(table::Table.TableWindow));
     }
 }
 
@@ -232,7 +232,7 @@ TEST_F(GameDialogs, TheChartAndTheLogoComeBackWhenTheirDialogIsPaintedAgain) {
 TEST_F(GameDialogs, AWindowThatLayOverTheTableLeavesNoPictureOfItselfBehind) {
     const std::vector<std::uint32_t> table = Screen();
     // With nothing over the table its saved picture is put back, as always.
-    Then([] { EXPECT_EQ(window::Modal.SavedScreenCovered, 0); });
+    Then([] { EXPECT_EQ(table::Modal.SavedScreenCovered, 0); });
     ClickControl(About, 103);
     dialogs::ShowAboutBox();
     // The help viewer, say, lying over the right of the table when the dialog opens.
@@ -255,7 +255,7 @@ TEST_F(GameDialogs, AWindowThatLayOverTheTableLeavesNoPictureOfItselfBehind) {
     };
     Idle();
     Then([cover] {
-        EXPECT_EQ(window::Modal.SavedScreenCovered, 1);
+        EXPECT_EQ(table::Modal.SavedScreenCovered, 1);
         platform::DestroyWindow(cover);
     });
     Idle();
@@ -273,7 +273,7 @@ TEST_F(GameDialogs, RetrieveAndSaveConfig) {
     EXPECT_EQ(rules::TableState.MinimumBet, 5);
     EXPECT_EQ(rules::TableState.StartingCash, 100);
     EXPECT_EQ(rules::TableState.Cash, 640);
-    EXPECT_TRUE(platform::IsMenuItemChecked(window::Table.TableMenuBar, 14));
+    EXPECT_TRUE(platform::IsMenuItemChecked(table::Table.TableMenuBar, 14));
 
     rules::TableState.OddsMultiple = 3;
     ChooseItem(4); // "&Save Config"

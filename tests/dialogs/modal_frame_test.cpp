@@ -9,8 +9,8 @@
 #include "dialogs/results_dialog.h"
 #include "dialogs/winner_dialog.h"
 #include "render/table_repaint.h"
+#include "table/modal_state.h"
 #include "table_fixture.h"
-#include "window/modal_state.h"
 
 #include <vector>
 
@@ -44,15 +44,15 @@ TEST_F(ModalFrame, WhileADialogWaitsTheTableIsDisabledAndAfterItIsBack) {
         SCOPED_TRACE(c.Name);
         Then([&c] {
             EXPECT_NE(platform::DialogWindow(c.Number), 0u);
-            EXPECT_FALSE(platform::IsWindowEnabled(window::Table.TableWindow));
-            EXPECT_EQ(window::Modal.DialogOpen, 1);
+            EXPECT_FALSE(platform::IsWindowEnabled(table::Table.TableWindow));
+            EXPECT_EQ(table::Modal.DialogOpen, 1);
         });
         ClickControl(c.Number, c.Closer);
         c.Open();
         EXPECT_EQ(platform::DialogWindow(c.Number), 0u);
-        EXPECT_TRUE(platform::IsWindowEnabled(window::Table.TableWindow));
-        EXPECT_EQ(window::Modal.DialogOpen, 0);
-        EXPECT_EQ(window::Modal.SkipNextRepaint, c.SkipAfter);
+        EXPECT_TRUE(platform::IsWindowEnabled(table::Table.TableWindow));
+        EXPECT_EQ(table::Modal.DialogOpen, 0);
+        EXPECT_EQ(table::Modal.SkipNextRepaint, c.SkipAfter);
         Drain();
     }
 }
@@ -62,7 +62,7 @@ TEST_F(ModalFrame, WhileADialogWaitsTheTableIsDisabledAndAfterItIsBack) {
 TEST_F(ModalFrame, ACommandOfAnotherWindowClosesNoDialog) {
     for (const DialogCase& c : Dialogs) {
         SCOPED_TRACE(c.Name);
-        PostCommand(window::Table.TableWindow, dialogs::EnterCommand);
+        PostCommand(table::Table.TableWindow, dialogs::EnterCommand);
         Idle();
         Then([&c] {
             EXPECT_NE(platform::DialogWindow(c.Number), 0u) << "closed by a command it did not raise";
@@ -134,7 +134,7 @@ TEST_F(ModalFrame, ADialogOpeningOnAnUncoveredTableSavesItPainted) {
         const std::vector<std::uint32_t> shown = Screen();
         render::RepaintTable();
         const std::vector<std::uint32_t> repainted = Screen();
-        const platform::Rect client = platform::WindowClientRect(window::Table.TableWindow);
+        const platform::Rect client = platform::WindowClientRect(table::Table.TableWindow);
         int blank = 0;
         for (int y = client.Top; y < client.Top + 418; ++y)
             for (int x = 320; x < client.Right; ++x)

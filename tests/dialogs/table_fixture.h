@@ -1,20 +1,20 @@
 // The whole table on the headless backend, and a player's steps that wait for the dialogs they answer.
 #pragma once
 
-#include "platform/detail/screen.h"
-#include "platform/dialog.h"
+#include "platform/config/settings_file.h"
+#include "platform/controls/dialog.h"
+#include "platform/gfx/detail/screen.h"
+#include "platform/gui/message.h"
+#include "platform/gui/window.h"
 #include "platform/headless/headless_backend.h"
-#include "platform/message.h"
-#include "platform/settings_file.h"
-#include "platform/window.h"
 #include "render/bitmap_set.h"
 #include "render/table_repaint.h"
 #include "rules/table_state.h"
 #include "shell/command_dispatch.h"
 #include "shell/table_window_setup.h"
+#include "table/event_poll.h"
+#include "table/table_window.h"
 #include "tests/shell/program_fixture.h"
-#include "window/event_poll.h"
-#include "window/table_window.h"
 
 #include <algorithm>
 #include <chrono>
@@ -43,8 +43,8 @@ protected:
         rules::TableState.Cash = rules::TableState.StartingCash;
         render::LoadBitmaps();
         shell::CreateTableWindow();
-        window::MenuCommandHandler = shell::DispatchCommand;
-        window::DefaultHandler = render::DefaultEventHandler;
+        table::MenuCommandHandler = shell::DispatchCommand;
+        table::DefaultHandler = render::DefaultEventHandler;
         Drain();
     }
     void TearDown() override {
@@ -58,7 +58,7 @@ protected:
             if (!platform::WaitForMessage(std::chrono::milliseconds(0)) && Headless->ScriptDone()) {
                 return;
             }
-            window::PollEvent();
+            table::PollEvent();
         }
         FAIL() << "the event queue never ran dry";
     }
@@ -73,13 +73,13 @@ protected:
     }
     // The menu item as the menu bar sends it; the command and its dialogs run inside the poll.
     void ChooseItem(int item) {
-        PostCommand(window::Table.TableWindow, item);
+        PostCommand(table::Table.TableWindow, item);
         Drain();
     }
 
     // The table window's client point on the screen.
     static platform::Point OnTable(int x, int y) {
-        return platform::ClientToScreen(window::Table.TableWindow, {x, y});
+        return platform::ClientToScreen(table::Table.TableWindow, {x, y});
     }
 
     static platform::Point ControlCentre(int dialog, int id) {
@@ -125,7 +125,7 @@ protected:
         StepWhen(
             [] {
                 const platform::WindowHandle active = platform::ActiveWindow();
-                return active != 0 && active != window::Table.TableWindow &&
+                return active != 0 && active != table::Table.TableWindow &&
                        platform::DialogNumberOf(active) < 0;
             },
             [this] {

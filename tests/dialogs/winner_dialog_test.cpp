@@ -3,8 +3,8 @@
 #include "dialogs/dialog_ids.h"
 #include "dialogs/winner_dialog.h"
 #include "rules/settlement.h"
+#include "table/modal_state.h"
 #include "table_fixture.h"
-#include "window/modal_state.h"
 
 namespace {
 
@@ -21,13 +21,13 @@ TEST_F(WinnerDialog, TellsTheRollTheBetAndTheWin) {
         EXPECT_EQ(platform::GetCheck(platform::ControlHandle(Winner, 101)), 0);
         EXPECT_EQ(platform::GetCheck(platform::ControlHandle(Winner, 102)), 1);
         EXPECT_EQ(platform::GetCheck(platform::ControlHandle(Winner, 103)), 0);
-        EXPECT_FALSE(platform::IsWindowEnabled(window::Table.TableWindow));
-        EXPECT_EQ(window::Modal.DialogOpen, 1);
+        EXPECT_FALSE(platform::IsWindowEnabled(table::Table.TableWindow));
+        EXPECT_EQ(table::Modal.DialogOpen, 1);
     });
     Then([this] { Screenshot("winner_dialog"); });
     ClickControl(Winner, 105);
     EXPECT_EQ(dialogs::ShowWinner("Hard Six", 5, 45, 6), 5);
-    EXPECT_TRUE(platform::IsWindowEnabled(window::Table.TableWindow));
+    EXPECT_TRUE(platform::IsWindowEnabled(table::Table.TableWindow));
     EXPECT_EQ(platform::DialogWindow(Winner), 0u);
 }
 
@@ -118,7 +118,7 @@ TEST_F(WinnerDialog, TheLongestMessageIsReadableToItsEnd) {
 // whether it is the table's menu item 1 or the Enter of a dialog that has gone since: the dialog
 // waits for the player's own answer.
 TEST_F(WinnerDialog, ACommandQueuedBeforeItOpensDoesNotCloseIt) {
-    const auto menuItemOne = [] { PostCommand(window::Table.TableWindow, 1); };
+    const auto menuItemOne = [] { PostCommand(table::Table.TableWindow, 1); };
     const auto enterOfAClosedDialog = [] {
         platform::CreateDialogWindow(12, {235, 75, 405, 185}, "Bet on Field",
                                      platform::WindowStyle::Popup | platform::WindowStyle::Caption,
@@ -156,18 +156,18 @@ TEST_F(WinnerDialog, TheTablePictureComesBackAndTheNextRepaintIsSkipped) {
     const platform::Colour cornerColour = ScreenAt(corner);
     // While it waits, a repaint of the table puts the saved picture back, not the game state.
     Then([corner] {
-        platform::FillRect(window::Table.TableSurface, {0, 0, 8, 8}, {255, 0, 255});
-        platform::InvalidateWindow(window::Table.TableWindow);
+        platform::FillRect(table::Table.TableSurface, {0, 0, 8, 8}, {255, 0, 255});
+        platform::InvalidateWindow(table::Table.TableWindow);
     });
     Idle();
     Then([this, corner, cornerColour] { EXPECT_EQ(ScreenAt(corner), cornerColour); });
     ClickControl(Winner, 105);
     dialogs::ShowWinner("Field", 10, 10, 3);
     EXPECT_EQ(Screen(), before);
-    EXPECT_EQ(window::Modal.SkipNextRepaint, 1);
-    EXPECT_EQ(window::Modal.DialogOpen, 0);
+    EXPECT_EQ(table::Modal.SkipNextRepaint, 1);
+    EXPECT_EQ(table::Modal.DialogOpen, 0);
     Drain();
-    EXPECT_EQ(window::Modal.SkipNextRepaint, 0);
+    EXPECT_EQ(table::Modal.SkipNextRepaint, 0);
     EXPECT_EQ(Screen(), before);
 }
 

@@ -1,7 +1,7 @@
 // Writes the game's first picture as the headless backend draws it: the reference that the real
 // window must show pixel for pixel. Usage: ruxo_game_first_picture OUTPUT.png
+#include "platform/config/settings_file.h"
 #include "platform/headless/headless_backend.h"
-#include "platform/settings_file.h"
 #include "rules/dice.h"
 #include "shell/start_program.h"
 

@@ -1,5 +1,5 @@
 // Fuzzes the bitmap loader with any bytes, as a resource and as a file with its own header.
-#include "platform/graphics.h"
+#include "platform/gfx/graphics.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,5 +1,5 @@
 // Fuzzes the settings text reader and writer: any content, section, key and value.
-#include "platform/detail/settings_text.h"
+#include "platform/config/detail/settings_text.h"
 
 #include <cstddef>
 #include <cstdint>

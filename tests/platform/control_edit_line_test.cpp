@@ -1,5 +1,5 @@
 // The edit control's model: typing, deleting, caret moves, selection and scrolling.
-#include "platform/detail/edit_line.h"
+#include "platform/controls/detail/edit_line.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Mnemonic marks and word wrapping of control texts, measured at a fixed pitch.
-#include "platform/detail/text_layout.h"
+#include "platform/gfx/detail/text_layout.h"
 
 #include <gtest/gtest.h>
 #include <string>

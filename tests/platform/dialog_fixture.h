@@ -2,10 +2,10 @@
 // records commands, and a message loop that offers every message to the dialogs first.
 #pragma once
 
-#include "platform/detail/controls.h"
-#include "platform/detail/dialog_slots.h"
-#include "platform/detail/help_document.h"
-#include "platform/dialog.h"
+#include "platform/controls/detail/controls.h"
+#include "platform/controls/detail/dialog_slots.h"
+#include "platform/controls/dialog.h"
+#include "platform/help/detail/help_document.h"
 #include "window_fixture.h"
 
 #include <cstdlib>

@@ -1,6 +1,6 @@
 // The way out: a wiring assert ends in a fatal error, and a fault inside the fatal error's own
 // box ends the process instead of coming round again.
-#include "platform/fatal.h"
+#include "platform/core/fatal.h"
 #include "tests/platform/quiet_backend.h"
 
 #include <cstdlib>

@@ -1,5 +1,5 @@
 // The embedded system font: metrics, glyph widths and that every glyph stays in its cell.
-#include "platform/detail/font.h"
+#include "platform/gfx/detail/font.h"
 
 #include <gtest/gtest.h>
 

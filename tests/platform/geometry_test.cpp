@@ -1,5 +1,5 @@
 // Rectangle intersection, union and offset, and the nearest palette colour.
-#include "platform/geometry.h"
+#include "platform/core/geometry.h"
 
 #include <gtest/gtest.h>
 

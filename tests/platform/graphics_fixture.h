@@ -1,8 +1,8 @@
 // A clean drawing layer for each test, with windows whose draw areas the test sets.
 #pragma once
 
-#include "platform/detail/screen.h"
-#include "platform/graphics.h"
+#include "platform/gfx/detail/screen.h"
+#include "platform/gfx/graphics.h"
 #include "platform/reset.h"
 
 #include <algorithm>

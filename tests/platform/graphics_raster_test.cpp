@@ -1,7 +1,8 @@
 // Block transfers: the three raster operations bit for bit, clipping on both sides, window
 // surfaces under a window above, capture and pixel reads.
 #include "graphics_fixture.h"
-#include "platform/detail/graphics_store.h"
+#include "platform/gfx/detail/graphics_store.h"
+#include "platform/gui/detail/message_queue.h"
 #include "platform/headless/headless_backend.h"
 
 namespace platform {

@@ -1,6 +1,6 @@
 // The headless backend: the virtual clock and the tone's pacing, and the PNG screenshot.
-#include "platform/clock.h"
-#include "platform/fatal.h"
+#include "platform/core/fatal.h"
+#include "platform/gui/clock.h"
 #include "platform/headless/input_script.h"
 #include "window_fixture.h"
 

@@ -1,5 +1,5 @@
 // Help files read into topics and laid out into the viewer's lines.
-#include "platform/detail/help_document.h"
+#include "platform/help/detail/help_document.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The help viewer: opens at the index, jumps to topics, scrolls by keys, wheel and scroll bar,
 // closes with Escape, and reports a file it cannot read in its own window.
 #include "dialog_fixture.h"
-#include "platform/help_viewer.h"
+#include "platform/help/help_viewer.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,6 +1,6 @@
 // Menus: building and changing items, choosing by mouse and by keyboard, grey items refused,
 // the screen under a closed pop-up put back, the system menu.
-#include "platform/detail/menu_tracking.h"
+#include "platform/gui/detail/menu_tracking.h"
 #include "window_fixture.h"
 
 namespace platform::testing {

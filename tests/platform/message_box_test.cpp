@@ -1,7 +1,8 @@
 // The message box: lines broken at '|', keys typed ahead thrown away, clicks elsewhere
 // refused, closed by Enter or by its button.
 #include "dialog_fixture.h"
-#include "platform/message_box.h"
+#include "platform/controls/message_box.h"
+#include "platform/gui/backend_link.h"
 
 namespace platform::testing {
 namespace {

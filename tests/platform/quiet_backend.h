@@ -2,7 +2,7 @@
 // watch.
 #pragma once
 
-#include "platform/backend.h"
+#include "platform/core/backend.h"
 
 #include <chrono>
 #include <cstdint>

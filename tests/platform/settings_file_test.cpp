@@ -1,7 +1,7 @@
 // Settings files round-tripped from literal text: reading integers, rewriting, names and failures.
-#include "platform/backend.h"
-#include "platform/detail/settings_text.h"
-#include "platform/settings_file.h"
+#include "platform/config/detail/settings_text.h"
+#include "platform/config/settings_file.h"
+#include "platform/core/backend.h"
 #include "tests/platform/quiet_backend.h"
 
 #include <chrono>

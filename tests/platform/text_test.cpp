@@ -1,6 +1,6 @@
 // Text output in the system font: filled cells, glyph ink, transparency, metrics and widths.
 #include "graphics_fixture.h"
-#include "platform/detail/font.h"
+#include "platform/gfx/detail/font.h"
 
 namespace platform {
 namespace {

@@ -1,6 +1,6 @@
 // The wall clock's tick count: local midnight, whole ticks, and the wait to a tick boundary,
 // also where the count goes back to 0 at midnight.
-#include "platform/detail/tick_clock.h"
+#include "platform/core/detail/tick_clock.h"
 
 #include <chrono>
 #include <cstdlib>

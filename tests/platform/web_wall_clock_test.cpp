@@ -1,6 +1,6 @@
 // The browser's wall clock, which counts whole milliseconds, read through the steady clock: tones
 // paced by it end on their tick boundaries, one tick after another.
-#include "platform/detail/tick_clock.h"
+#include "platform/core/detail/tick_clock.h"
 #include "platform/web/wall_clock.h"
 
 #include <cmath>

@@ -1,13 +1,14 @@
 // A clean window manager over a fresh headless backend for each test, and a recording procedure.
 #pragma once
 
-#include "platform/detail/screen.h"
-#include "platform/detail/window_manager.h"
-#include "platform/graphics.h"
+#include "platform/gfx/detail/screen.h"
+#include "platform/gfx/graphics.h"
+#include "platform/gui/backend_link.h"
+#include "platform/gui/detail/window_manager.h"
+#include "platform/gui/message.h"
+#include "platform/gui/window.h"
 #include "platform/headless/headless_backend.h"
-#include "platform/message.h"
 #include "platform/reset.h"
-#include "platform/window.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // Windows on the one screen: frame geometry, clipping, repaint of what is uncovered, caption
 // drag, activation, focus, disabling, capture, minimising.
-#include "platform/detail/graphics_store.h"
+#include "platform/gfx/detail/graphics_store.h"
 #include "window_fixture.h"
 
 namespace platform::testing {

@@ -1,6 +1,6 @@
 // The bitmap set loads every embedded picture into its slot, pixel for pixel, and releases them.
-#include "platform/detail/screen.h"
-#include "platform/graphics.h"
+#include "platform/gfx/detail/screen.h"
+#include "platform/gfx/graphics.h"
 #include "platform/reset.h"
 #include "render/bitmap_set.h"
 #include "tests/resources/bitmap_reader.h"

@@ -1,13 +1,13 @@
 // A table drawn into memory: a plain layout copy, a target surface and bitmaps of flat colours.
 #pragma once
 
-#include "platform/detail/screen.h"
-#include "platform/graphics.h"
+#include "platform/gfx/detail/screen.h"
+#include "platform/gfx/graphics.h"
 #include "platform/reset.h"
 #include "render/bitmap_set.h"
 #include "render/chip_stack.h"
 #include "rules/table_state.h"
-#include "window/table_window.h"
+#include "table/table_window.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -43,11 +43,11 @@ protected:
     void SetUp() override {
         platform::ResetPlatform();
         rules::TableState = rules::TableRecord{};
-        window::Table.LayoutCopy = Surface({640, 480}, Felt);
+        table::Table.LayoutCopy = Surface({640, 480}, Felt);
         // The target is the virtual screen seen through a window covering it, read back directly.
         platform::detail::SetDrawAreaProvider(&WholeScreen);
-        window::Table.DrawingTarget = platform::WindowSurface(FakeWindow);
-        platform::FillRect(window::Table.DrawingTarget, {0, 0, 640, 480}, Dirty);
+        table::Table.DrawingTarget = platform::WindowSurface(FakeWindow);
+        platform::FillRect(table::Table.DrawingTarget, {0, 0, 640, 480}, Dirty);
         render::Bitmaps = render::BitmapSet{};
         // Stacks drawn by an earlier test are not on this screen.
         render::ForgetDrawnChips();
@@ -71,7 +71,7 @@ protected:
 
     // Paints the target with the clean layout, as a full repaint starts.
     static void CopyLayout() {
-        platform::BlockTransfer(window::Table.DrawingTarget, 0, 0, 640, 480, window::Table.LayoutCopy, 0, 0,
+        platform::BlockTransfer(table::Table.DrawingTarget, 0, 0, 640, 480, table::Table.LayoutCopy, 0, 0,
                                 platform::RasterOp::Copy);
     }
 

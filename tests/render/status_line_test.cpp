@@ -12,7 +12,7 @@ class StatusLineTest : public RenderTest {
 protected:
     void SetUp() override {
         RenderTest::SetUp();
-        window::Table.RailColour = {128, 128, 0};
+        table::Table.RailColour = {128, 128, 0};
         CopyLayout();
     }
     static std::vector<Colour> Strip(int x, int width) {

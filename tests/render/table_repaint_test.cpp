@@ -1,9 +1,9 @@
 // The repaint after a seven, and the answer to repaint requests while and after a dialog waits.
 #include "render/dice_puck.h"
 #include "render/table_repaint.h"
+#include "table/event_poll.h"
+#include "table/modal_state.h"
 #include "tests/render/render_fixture.h"
-#include "window/event_poll.h"
-#include "window/modal_state.h"
 
 namespace render_test {
 namespace {
@@ -13,13 +13,13 @@ protected:
     void SetUp() override {
         RenderTest::SetUp();
         render::PuckX = 75;
-        window::Table.TableSurface = window::Table.DrawingTarget;
-        window::Modal.DialogOpen = 0;
-        window::Modal.SkipNextRepaint = 0;
-        window::Modal.SavedScreen = 0;
-        window::Event = window::EventRecord{};
-        window::Event.Kind = window::EventKind::RedrawRequest;
-        window::Event.WindowNumber = window::TableWindowNumber;
+        table::Table.TableSurface = table::Table.DrawingTarget;
+        table::Modal.DialogOpen = 0;
+        table::Modal.SkipNextRepaint = 0;
+        table::Modal.SavedScreen = 0;
+        table::Event = table::EventRecord{};
+        table::Event.Kind = table::EventKind::RedrawRequest;
+        table::Event.WindowNumber = table::TableWindowNumber;
     }
 };
 
@@ -43,18 +43,18 @@ TEST_F(TableRepaintTest, AfterASevenTheDiceStayAndComeAndSevenAreRedrawn) {
 }
 
 TEST_F(TableRepaintTest, TheRepaintAfterADialogClosedIsSkippedOnce) {
-    window::Modal.SkipNextRepaint = 1;
+    table::Modal.SkipNextRepaint = 1;
     render::DefaultEventHandler();
     EXPECT_EQ(At(101, 180), Dirty);
-    EXPECT_EQ(window::Modal.SkipNextRepaint, 0);
+    EXPECT_EQ(table::Modal.SkipNextRepaint, 0);
     render::DefaultEventHandler();
     EXPECT_EQ(At(101, 180), DieColour(0));
     EXPECT_EQ(At(157, 180), DieColour(5));
 }
 
 TEST_F(TableRepaintTest, WhileADialogWaitsTheSavedPictureIsPutBack) {
-    window::Modal.DialogOpen = 1;
-    window::Modal.SavedScreen = Filled({100, 50}, Chip25Colour);
+    table::Modal.DialogOpen = 1;
+    table::Modal.SavedScreen = Filled({100, 50}, Chip25Colour);
     rules::TableState.DieFace1 = 3;
     render::DefaultEventHandler();
     EXPECT_EQ(At(0, 0), Chip25Colour);
@@ -64,13 +64,13 @@ TEST_F(TableRepaintTest, WhileADialogWaitsTheSavedPictureIsPutBack) {
 }
 
 TEST_F(TableRepaintTest, OtherEventsDrawNothing) {
-    for (const window::EventKind kind : {window::EventKind::PointerEvent, window::EventKind::KeyEvent,
-                                         window::EventKind::ResizeEvent, window::EventKind::ControlNotify}) {
-        window::Event.Kind = kind;
-        window::Modal.SkipNextRepaint = 1;
+    for (const table::EventKind kind : {table::EventKind::PointerEvent, table::EventKind::KeyEvent,
+                                        table::EventKind::ResizeEvent, table::EventKind::ControlNotify}) {
+        table::Event.Kind = kind;
+        table::Modal.SkipNextRepaint = 1;
         render::DefaultEventHandler();
         EXPECT_EQ(At(101, 180), Dirty);
-        EXPECT_EQ(window::Modal.SkipNextRepaint, 1);
+        EXPECT_EQ(table::Modal.SkipNextRepaint, 1);
     }
 }
 

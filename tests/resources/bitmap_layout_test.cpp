@@ -1,7 +1,7 @@
 // The table picture puts every bet area, the rails, the rack and the dice squares where
 // the hit test, the click flow and the status line expect them.
 #include "layout/region_table.h"
-#include "platform/graphics.h"
+#include "platform/gfx/graphics.h"
 #include "tests/resources/bitmap_reader.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // A small reader of 16-colour bitmaps for the tests, independent of the platform's loader.
 #pragma once
 
-#include "platform/geometry.h"
+#include "platform/core/geometry.h"
 
 #include <cstdint>
 #include <span>

@@ -1,5 +1,5 @@
 // The whole program on the headless backend: start-up, the menu switches, rolls, exit.
-#include "platform/graphics.h"
+#include "platform/gfx/graphics.h"
 #include "resources/resources.h"
 #include "tests/runner/runner_session.h"
 

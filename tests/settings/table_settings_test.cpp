@@ -1,5 +1,5 @@
 // The settings file: first start, defaults of missing keys, odd values, and keeping foreign lines.
-#include "platform/settings_file.h"
+#include "platform/config/settings_file.h"
 #include "rules/table_state.h"
 #include "settings/table_settings.h"
 

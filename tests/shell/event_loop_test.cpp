@@ -1,11 +1,12 @@
 // The main loop on the real table window: a quick right click between two looks at the buttons,
 // and a close request taken while the loop waits for a release.
-#include "platform/backend.h"
-#include "platform/clock.h"
-#include "platform/detail/screen.h"
-#include "platform/dialog.h"
+#include "platform/controls/dialog.h"
+#include "platform/core/backend.h"
+#include "platform/gfx/detail/screen.h"
+#include "platform/gui/backend_link.h"
+#include "platform/gui/clock.h"
+#include "platform/gui/window.h"
 #include "platform/headless/headless_backend.h"
-#include "platform/window.h"
 #include "render/bitmap_set.h"
 #include "render/table_repaint.h"
 #include "rules/dice.h"
@@ -14,9 +15,9 @@
 #include "shell/command_dispatch.h"
 #include "shell/main_loop.h"
 #include "shell/table_window_setup.h"
+#include "table/event_poll.h"
+#include "table/table_window.h"
 #include "tests/shell/program_fixture.h"
-#include "window/event_poll.h"
-#include "window/table_window.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -38,12 +39,12 @@ protected:
 
     // A point of the table's client area on the screen.
     static platform::Point OnTable(int x, int y) {
-        return platform::ClientToScreen(window::Table.TableWindow, {x, y});
+        return platform::ClientToScreen(table::Table.TableWindow, {x, y});
     }
     // Takes what the window's creation left waiting (its first paint), so the next look starts idle.
     static void TakeWaitingMessages() {
         while (platform::WaitForMessage(std::chrono::milliseconds(0)))
-            window::PollEvent();
+            table::PollEvent();
     }
     static InputEvent Event(InputEvent::Type type, std::uint32_t button = 0) {
         InputEvent event;
@@ -93,57 +94,57 @@ TEST_F(EventLoopTest, ACloseRequestDuringAWaitIsKept) {
 TEST_F(EventLoopTest, AnIdleTableWaitsForInputWithoutWakingOnATimer) {
     TakeWaitingMessages();
     const std::uint64_t start = Headless->NowMicroseconds();
-    window::PollEvent();
-    EXPECT_EQ(window::Event.Kind, window::EventKind::NoEvent);
+    table::PollEvent();
+    EXPECT_EQ(table::Event.Kind, table::EventKind::NoEvent);
     EXPECT_EQ(Headless->NowMicroseconds() - start, 1'000'000u);
 }
 
 // A pointer resting on a bet asks for one timed wake, for its tip; once the tip is up, or once
 // the pointer has left, the loop waits for input without a deadline again.
 TEST_F(EventLoopTest, ARestingPointerWakesTheLoopOnceForItsTip) {
-    window::WatchMessage = shell::WatchForBetTip;
+    table::WatchMessage = shell::WatchForBetTip;
     TakeWaitingMessages();
     Headless->MovePointer(OnTable(230, 150));
-    window::PollEvent(); // the move
+    table::PollEvent(); // the move
     shell::ShowBetTipWhenDue();
-    ASSERT_EQ(window::Poll.WakeAt, platform::Milliseconds() + shell::TipDelayMilliseconds);
+    ASSERT_EQ(table::Poll.WakeAt, platform::Milliseconds() + shell::TipDelayMilliseconds);
     std::uint64_t start = Headless->NowMicroseconds();
-    window::PollEvent();
+    table::PollEvent();
     shell::ShowBetTipWhenDue();
     EXPECT_EQ(Headless->NowMicroseconds() - start, shell::TipDelayMilliseconds * 1000);
     EXPECT_EQ(shell::ShownTipLines().front(), "Place Six");
-    EXPECT_EQ(window::Poll.WakeAt, 0u);
+    EXPECT_EQ(table::Poll.WakeAt, 0u);
     start = Headless->NowMicroseconds();
-    window::PollEvent();
+    table::PollEvent();
     EXPECT_EQ(Headless->NowMicroseconds() - start, 1'000'000u);
 
     // Off the table's bets: the wake still comes once, shows nothing, and is not asked again.
     shell::HideBetTip();
     Headless->MovePointer(OnTable(20, 20));
-    window::PollEvent();
-    window::PollEvent();
+    table::PollEvent();
+    table::PollEvent();
     shell::ShowBetTipWhenDue();
     EXPECT_TRUE(shell::ShownTipLines().empty());
     start = Headless->NowMicroseconds();
-    window::PollEvent();
+    table::PollEvent();
     EXPECT_EQ(Headless->NowMicroseconds() - start, 1'000'000u);
 }
 
 // A move message to where the pointer already rests does not start the rest again.
 TEST_F(EventLoopTest, AMoveToTheSamePlaceKeepsTheRestGoing) {
-    window::WatchMessage = shell::WatchForBetTip;
+    table::WatchMessage = shell::WatchForBetTip;
     TakeWaitingMessages();
     const platform::Point six = OnTable(230, 150);
     Headless->MovePointer(six);
-    window::PollEvent();
-    const std::uint64_t wake = window::Poll.WakeAt;
+    table::PollEvent();
+    const std::uint64_t wake = table::Poll.WakeAt;
     Headless->Wait(std::chrono::milliseconds(300));
     Headless->MovePointer(six);
-    window::PollEvent();
-    EXPECT_EQ(window::Poll.WakeAt, wake);
+    table::PollEvent();
+    EXPECT_EQ(table::Poll.WakeAt, wake);
     Headless->MovePointer(OnTable(240, 150));
-    window::PollEvent();
-    EXPECT_EQ(window::Poll.WakeAt, platform::Milliseconds() + shell::TipDelayMilliseconds);
+    table::PollEvent();
+    EXPECT_EQ(table::Poll.WakeAt, platform::Milliseconds() + shell::TipDelayMilliseconds);
 }
 
 // The right button goes down and up while the loop takes a resting move, so the roll begins
@@ -200,12 +201,12 @@ TEST_F(EventLoopTest, ARollTakesAShownTipAwayBeforeTheDice) {
 // A wake that no loop takes up (a dialog's loop does not look after the tip) is spent once.
 TEST_F(EventLoopTest, AWakeNobodyTakesUpComesOnce) {
     TakeWaitingMessages();
-    window::Poll.WakeAt = platform::Milliseconds() + 100;
+    table::Poll.WakeAt = platform::Milliseconds() + 100;
     std::uint64_t start = Headless->NowMicroseconds();
-    window::PollEvent();
+    table::PollEvent();
     EXPECT_EQ(Headless->NowMicroseconds() - start, 100'000u);
     start = Headless->NowMicroseconds();
-    window::PollEvent();
+    table::PollEvent();
     EXPECT_EQ(Headless->NowMicroseconds() - start, 1'000'000u);
 }
 
@@ -250,10 +251,10 @@ TEST_F(EventLoopTest, AMenuCommandWaitingWhenADialogOpensIsNotCarriedOut) {
     state.Bets.Five = 10;
     state.Bets.Six = 12;
     state.Bets.Eight = 12;
-    window::MenuCommandHandler = shell::DispatchCommand;
-    window::DefaultHandler = render::DefaultEventHandler;
+    table::MenuCommandHandler = shell::DispatchCommand;
+    table::DefaultHandler = render::DefaultEventHandler;
     platform::Message field;
-    field.Window = window::Table.TableWindow;
+    field.Window = table::Table.TableWindow;
     field.Kind = platform::MessageKind::Command;
     field.CommandId = 36; // "&Field"
     platform::PostMessage(field);

@@ -1,12 +1,12 @@
 // The menu bar of the table window: its items by number, the grey odds items and the changing items.
-#include "platform/menu.h"
-#include "platform/window.h"
+#include "platform/gui/menu.h"
+#include "platform/gui/window.h"
 #include "rules/bet_catalogue.h"
 #include "rules/table_state.h"
 #include "shell/dispatch_items.h"
 #include "shell/menu_bar.h"
+#include "table/table_window.h"
 #include "tests/shell/program_fixture.h"
-#include "window/table_window.h"
 
 #include <algorithm>
 #include <fstream>
@@ -20,15 +20,15 @@ class MenuBarTest : public shell_test::ProgramTest {
 protected:
     void SetUp() override {
         ProgramTest::SetUp();
-        window::Table.TableWindow = platform::CreateTopWindow(
-            {window::TableCaption,
+        table::Table.TableWindow = platform::CreateTopWindow(
+            {table::TableCaption,
              {0, 0, 640, 480},
              platform::WindowStyle::Popup | platform::WindowStyle::Caption | platform::WindowStyle::Visible,
              nullptr});
     }
-    static std::string Text(int item) { return platform::MenuItemText(window::Table.TableMenuBar, item); }
-    static bool Enabled(int item) { return platform::IsMenuItemEnabled(window::Table.TableMenuBar, item); }
-    static bool Checked(int item) { return platform::IsMenuItemChecked(window::Table.TableMenuBar, item); }
+    static std::string Text(int item) { return platform::MenuItemText(table::Table.TableMenuBar, item); }
+    static bool Enabled(int item) { return platform::IsMenuItemEnabled(table::Table.TableMenuBar, item); }
+    static bool Checked(int item) { return platform::IsMenuItemChecked(table::Table.TableMenuBar, item); }
 };
 
 TEST_F(MenuBarTest, ItemsCarryTheNumbersOfTheirEntries) {

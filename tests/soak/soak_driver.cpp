@@ -5,22 +5,23 @@
 #include "betting/bet_flows.h"
 #include "dialogs/dialog_ids.h"
 #include "layout/region_table.h"
-#include "platform/detail/message_queue.h"
-#include "platform/dialog.h"
+#include "platform/config/settings_file.h"
+#include "platform/controls/dialog.h"
+#include "platform/gui/backend_link.h"
+#include "platform/gui/detail/message_queue.h"
+#include "platform/gui/menu.h"
+#include "platform/gui/message.h"
+#include "platform/gui/window.h"
 #include "platform/headless/headless_backend.h"
-#include "platform/help_viewer.h"
-#include "platform/menu.h"
-#include "platform/message.h"
-#include "platform/settings_file.h"
-#include "platform/window.h"
+#include "platform/help/help_viewer.h"
 #include "rules/dice.h"
 #include "settings/table_settings.h"
 #include "shell/bet_tip.h"
 #include "shell/menu_bar.h"
 #include "shell/program_reset.h"
 #include "shell/start_program.h"
+#include "table/table_window.h"
 #include "tests/soak/soak_invariants.h"
-#include "window/table_window.h"
 
 #include <array>
 #include <cstdio>
@@ -160,17 +161,17 @@ private:
     // after it hands control back to the program before the next check.
     void ChooseItem(int item) {
         // Only what a player could choose: a grey item stays where it is.
-        if (!platform::IsMenuItemEnabled(window::Table.TableMenuBar, item))
+        if (!platform::IsMenuItemEnabled(table::Table.TableMenuBar, item))
             return;
         platform::Message message;
-        message.Window = window::Table.TableWindow;
+        message.Window = table::Table.TableWindow;
         message.Kind = platform::MessageKind::Command;
         message.CommandId = item;
         // By the time it comes (the impatient player's input may still be waiting) the bar must
         // still be one a player could choose from: no menu open over it, no dialog holding it.
         Backend.Run([message, item] {
-            if (!platform::IsMenuOpen() && platform::IsWindowEnabled(window::Table.TableWindow) &&
-                platform::IsMenuItemEnabled(window::Table.TableMenuBar, item))
+            if (!platform::IsMenuOpen() && platform::IsWindowEnabled(table::Table.TableWindow) &&
+                platform::IsMenuItemEnabled(table::Table.TableMenuBar, item))
                 platform::PostMessage(message);
         });
         ++Fed;
@@ -194,7 +195,7 @@ private:
         return layout::RegionTable[static_cast<std::size_t>(
             Uniform(0, static_cast<int>(layout::RegionTable.size()) - 2))];
     }
-    Point TablePoint(int x, int y) { return platform::ClientToScreen(window::Table.TableWindow, {x, y}); }
+    Point TablePoint(int x, int y) { return platform::ClientToScreen(table::Table.TableWindow, {x, y}); }
     // Anywhere in the client area. The two draws sit in a braced list, which takes them in order;
     // in a call's arguments the order would be the compiler's, and a seed would not replay alike.
     Point AnyTablePoint(int clientHeight) {
@@ -281,7 +282,7 @@ void Driver::Next() {
     const bool modal = now.OpenDialog >= 0 || now.AlertOpen;
     // A bet tip lies on the table's picture by design; so does an open menu.
     if (!modal && !busy && !platform::detail::IsTracking() && shell::ShownTipLines().empty() &&
-        !platform::IsWindowMinimized(window::Table.TableWindow)) {
+        !platform::IsWindowMinimized(table::Table.TableWindow)) {
         if (std::string fault = CheckTablePicture(); !fault.empty())
             Fail(fault);
     }
@@ -309,13 +310,13 @@ void Driver::Next() {
     } else if (platform::detail::IsTracking()) {
         Log("escape from the menu");
         TapKey(Key::Escape);
-    } else if (platform::IsWindowMinimized(window::Table.TableWindow)) {
+    } else if (platform::IsWindowMinimized(table::Table.TableWindow)) {
         Log("restore");
         Signal(InputEvent::Type::Restored);
     } else if (platform::ActiveWindow() == 0) {
         Log("focus back");
         Signal(InputEvent::Type::FocusGained);
-    } else if (platform::ActiveWindow() != window::Table.TableWindow && (closing || Chance(0.6))) {
+    } else if (platform::ActiveWindow() != table::Table.TableWindow && (closing || Chance(0.6))) {
         Log("escape from the help viewer");
         TapKey(Key::Escape);
     } else if (closing) {
@@ -344,7 +345,7 @@ void Driver::Next() {
 }
 
 void Driver::PlayTable() {
-    const int clientHeight = platform::ClientSize(window::Table.TableWindow).Height;
+    const int clientHeight = platform::ClientSize(table::Table.TableWindow).Height;
     const int choice = Uniform(0, 99);
     Pause();
     if (choice < 16) {
@@ -438,7 +439,7 @@ void Driver::PlayTable() {
         const Point p = AnywhereOnScreen();
         Log("click on the screen at " + std::to_string(p.X) + "," + std::to_string(p.Y));
         // Clicks on the caption or its boxes could close or move the table: keep to the client.
-        const Rect client = platform::WindowClientRect(window::Table.TableWindow);
+        const Rect client = platform::WindowClientRect(table::Table.TableWindow);
         if (client.Contains(p))
             Click(p, Chance(0.5) ? Button::Left : Button::Middle);
         else
@@ -510,7 +511,7 @@ void Driver::AnswerDialog(int dialog, bool mustClose) {
             const Point p = AnywhereOnScreen();
             Log("dialog " + std::to_string(dialog) + ": click on the screen at " + std::to_string(p.X) + "," +
                 std::to_string(p.Y));
-            const Rect client = platform::WindowClientRect(window::Table.TableWindow);
+            const Rect client = platform::WindowClientRect(table::Table.TableWindow);
             if (client.Contains(p) || platform::WindowOuterRect(platform::DialogWindow(dialog)).Contains(p))
                 Click(p, Chance(0.8) ? Button::Left : Button::Right);
             else
@@ -627,7 +628,7 @@ void Driver::AnswerAlert(bool mustClose) {
     } else if (choice < 90) {
         const Point p = AnywhereOnScreen();
         Log("alert: click on the screen at " + std::to_string(p.X) + "," + std::to_string(p.Y));
-        const Rect client = platform::WindowClientRect(window::Table.TableWindow);
+        const Rect client = platform::WindowClientRect(table::Table.TableWindow);
         if (client.Contains(p) || platform::WindowOuterRect(box).Contains(p))
             Click(p, Chance(0.7) ? Button::Left : Button::Right);
         else

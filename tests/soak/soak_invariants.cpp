@@ -2,20 +2,20 @@
 #include "tests/soak/soak_invariants.h"
 
 #include "dialogs/dialog_ids.h"
-#include "platform/detail/graphics_store.h"
-#include "platform/detail/look_colours.h"
-#include "platform/detail/screen.h"
-#include "platform/detail/window_manager.h"
-#include "platform/dialog.h"
-#include "platform/menu.h"
-#include "platform/window.h"
+#include "platform/controls/dialog.h"
+#include "platform/gfx/detail/graphics_store.h"
+#include "platform/gfx/detail/screen.h"
+#include "platform/gui/detail/look_colours.h"
+#include "platform/gui/detail/window_manager.h"
+#include "platform/gui/menu.h"
+#include "platform/gui/window.h"
 #include "render/table_repaint.h"
 #include "rules/bet_catalogue.h"
 #include "rules/table_state.h"
 #include "shell/bet_tip.h"
 #include "shell/menu_bar.h"
-#include "window/modal_state.h"
-#include "window/table_window.h"
+#include "table/modal_state.h"
+#include "table/table_window.h"
 
 #include <algorithm>
 #include <limits>
@@ -46,7 +46,7 @@ std::int64_t SlotSum() {
 
 std::string CheckMenuBar() {
     const auto& state = rules::TableState;
-    const platform::MenuHandle bar = window::Table.TableMenuBar;
+    const platform::MenuHandle bar = table::Table.TableMenuBar;
     const std::string dontLabel = platform::MenuItemText(bar, rules::DontBetItem);
     const std::string_view wanted = state.Point == 0 ? rules::DontPassLabel : rules::DontComeLabel;
     if (dontLabel != wanted)
@@ -99,17 +99,17 @@ std::string CheckCaptions() {
 }
 
 std::string CheckDialogs(const Snapshot& now) {
-    const bool tableEnabled = platform::IsWindowEnabled(window::Table.TableWindow);
+    const bool tableEnabled = platform::IsWindowEnabled(table::Table.TableWindow);
     if (now.OpenDialog == -2)
         return "two dialogs are open at once";
     if (now.OpenDialog == -1) {
-        if (window::Modal.DialogOpen != 0)
+        if (table::Modal.DialogOpen != 0)
             return "DialogOpen is 1 with no dialog on the screen";
         if (!tableEnabled)
             return "the table window is disabled with no dialog on the screen";
         return {};
     }
-    if (window::Modal.DialogOpen != 1)
+    if (table::Modal.DialogOpen != 1)
         return "dialog " + std::to_string(now.OpenDialog) + " is on the screen with DialogOpen 0";
     if (tableEnabled)
         return "dialog " + std::to_string(now.OpenDialog) + " is waiting with the table window enabled";
@@ -137,7 +137,7 @@ Snapshot TakeSnapshot() {
     }
     snapshot.WinnerOpen = platform::DialogWindow(WinnerDialog) != 0;
     snapshot.AlertOpen = platform::CaptureWindow() != 0 && snapshot.OpenDialog == -1 &&
-                         platform::CaptureWindow() != window::Table.TableWindow;
+                         platform::CaptureWindow() != table::Table.TableWindow;
     snapshot.TipUp = !shell::ShownTipLines().empty();
     snapshot.Windows = platform::detail::Manager().Windows.size();
     snapshot.TopWindows = platform::detail::TopWindowOrder().size();
@@ -163,7 +163,7 @@ std::string CheckInvariants(const Snapshot& before, const Snapshot& now) {
         return fault;
     // A tip lies over the table only while the table takes input: anything else takes it away.
     if (now.TipUp && (now.OpenDialog != -1 || now.AlertOpen || platform::IsMenuOpen() ||
-                      platform::ActiveWindow() != window::Table.TableWindow || platform::LiveButtons() != 0))
+                      platform::ActiveWindow() != table::Table.TableWindow || platform::LiveButtons() != 0))
         return "a bet tip is up while a dialog, an alert, a menu, another window or a button holds the table";
     if (std::string fault = CheckCaptions(); !fault.empty())
         return fault;
@@ -190,7 +190,7 @@ std::string CheckTablePicture() {
     const auto pixels = platform::detail::ScreenPixels();
     const std::vector<std::uint32_t> shown(pixels.begin(), pixels.end());
     render::RepaintTable();
-    const platform::Rect client = platform::WindowClientRect(window::Table.TableWindow);
+    const platform::Rect client = platform::WindowClientRect(table::Table.TableWindow);
     for (int y = client.Top; y < client.Bottom; ++y) {
         for (int x = client.Left; x < client.Right; ++x) {
             const std::size_t i =
@@ -218,7 +218,7 @@ std::string DescribeState() {
         << ", \"MinimumBet\": " << state.MinimumBet << ", \"OddsMultiple\": " << int{state.OddsMultiple}
         << ", \"AllBetsOff\": " << int{state.AllBetsOff}
         << ", \"BetsWorkOnCome\": " << int{state.BetsWorkOnCome}
-        << ", \"DialogOpen\": " << int{window::Modal.DialogOpen} << ", \"Bets\": {";
+        << ", \"DialogOpen\": " << int{table::Modal.DialogOpen} << ", \"Bets\": {";
     const char* separator = "";
     for (const rules::BetEntry& bet : rules::BetCatalogue) {
         if (state.Bets.*bet.Slot == 0)

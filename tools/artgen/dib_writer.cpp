@@ -1,7 +1,7 @@
 // Encodes a canvas as a 16-colour uncompressed device-independent bitmap.
 #include "tools/artgen/dib_writer.h"
 
-#include "platform/geometry.h"
+#include "platform/core/geometry.h"
 
 namespace artgen {
 

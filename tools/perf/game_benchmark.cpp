@@ -3,8 +3,8 @@
 // settlement of a full table.
 // Runs on the headless backend, or with --sdl on the real one (which needs a display), where a
 // roll with sound waits for the real timer ticks.
-#include "platform/backend.h"
-#include "platform/detail/screen.h"
+#include "platform/core/backend.h"
+#include "platform/gui/detail/message_queue.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/sdl/sdl_backend.h"
 #include "render/bitmap_set.h"
@@ -15,7 +15,7 @@
 #include "rules/settlement.h"
 #include "rules/table_state.h"
 #include "shell/table_window_setup.h"
-#include "window/table_window.h"
+#include "table/table_window.h"
 
 #include <benchmark/benchmark.h>
 #include <cstring>
@@ -36,7 +36,7 @@ void AnswerEveryDialog() {
 void OpenTable(bool sdl) {
     if (sdl) {
         platform::sdl::BackendOptions options;
-        options.Title = window::TableCaption;
+        options.Title = table::TableCaption;
         platform::InstallBackend(platform::sdl::CreateBackend(options));
     } else {
         Headless = &platform::headless::InstallHeadlessBackend();

@@ -12,18 +12,19 @@
 //   ruxo_platform_demo --headless SCRIPT  runs on the headless backend, driven by the input
 //                                         script (its "shot" lines take the screenshots;
 //                                         dialogs.script shows the Help menu's windows)
-#include "platform/backend.h"
-#include "platform/clock.h"
-#include "platform/dialog.h"
-#include "platform/fatal.h"
-#include "platform/graphics.h"
+#include "platform/controls/dialog.h"
+#include "platform/controls/message_box.h"
+#include "platform/core/backend.h"
+#include "platform/core/fatal.h"
+#include "platform/gfx/graphics.h"
+#include "platform/gui/backend_link.h"
+#include "platform/gui/clock.h"
+#include "platform/gui/menu.h"
+#include "platform/gui/message.h"
+#include "platform/gui/window.h"
 #include "platform/headless/input_script.h"
-#include "platform/help_viewer.h"
-#include "platform/menu.h"
-#include "platform/message.h"
-#include "platform/message_box.h"
+#include "platform/help/help_viewer.h"
 #include "platform/sdl/sdl_backend.h"
-#include "platform/window.h"
 
 #include <algorithm>
 #include <chrono>

@@ -3,12 +3,12 @@
 
 #include "dialogs/dialog_ids.h"
 #include "dialogs/results_dialog.h"
-#include "platform/detail/controls.h"
-#include "platform/dialog.h"
-#include "platform/message_box.h"
-#include "platform/window.h"
+#include "platform/controls/detail/controls.h"
+#include "platform/controls/dialog.h"
+#include "platform/controls/message_box.h"
+#include "platform/gui/window.h"
 #include "rules/table_state.h"
-#include "window/modal_state.h"
+#include "table/modal_state.h"
 
 namespace runner {
 
@@ -41,7 +41,7 @@ void ReadControls(platform::WindowHandle dialog, DialogShown& entry, bool openin
 void DialogLog::Look() {
     std::unordered_map<platform::WindowHandle, std::size_t> up;
     // A dialog counts as shown once it waits for the player.
-    for (int number = 0; number < platform::DialogSlotCount && window::Modal.DialogOpen == 1; ++number) {
+    for (int number = 0; number < platform::DialogSlotCount && table::Modal.DialogOpen == 1; ++number) {
         const platform::WindowHandle dialog = platform::DialogWindow(number);
         if (!dialog || !platform::IsWindowVisible(dialog))
             continue;

@@ -1,7 +1,7 @@
 // What the dialogs and alerts showed the player, in the order they came up.
 #pragma once
 
-#include "platform/handle.h"
+#include "platform/core/handle.h"
 
 #include <optional>
 #include <string>

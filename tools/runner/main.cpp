@@ -1,6 +1,6 @@
 // The headless runner: the whole game on the headless backend, driven by a script.
-#include "platform/backend.h"
-#include "platform/settings_file.h"
+#include "platform/config/settings_file.h"
+#include "platform/core/backend.h"
 #include "rules/dice.h"
 #include "shell/program_reset.h"
 #include "shell/start_program.h"

@@ -2,15 +2,16 @@
 #include "tools/runner/runner_backend.h"
 
 #include "dialogs/dialog_ids.h"
-#include "platform/dialog.h"
+#include "platform/controls/dialog.h"
+#include "platform/gui/backend_link.h"
+#include "platform/gui/menu.h"
+#include "platform/gui/window.h"
 #include "platform/headless/key_names.h"
-#include "platform/menu.h"
-#include "platform/window.h"
 #include "rules/table_state.h"
+#include "table/modal_state.h"
+#include "table/table_window.h"
 #include "tools/runner/state_dump.h"
 #include "tools/runner/state_fields.h"
-#include "window/modal_state.h"
-#include "window/table_window.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -228,7 +229,7 @@ void RunnerBackend::Pump(std::chrono::milliseconds maxWait) {
 
 bool RunnerBackend::Feed(InputEvent event, bool inTable) {
     if (inTable)
-        event.Position = platform::ClientToScreen(window::Table.TableWindow, event.Position);
+        event.Position = platform::ClientToScreen(table::Table.TableWindow, event.Position);
     // A mouse that has not moved reports no move: a press after a move to the same place would
     // otherwise carry a move with the button held, which counts as a click of its own.
     if (event.Kind == InputEvent::Type::PointerMove) {
@@ -258,10 +259,10 @@ void RunnerBackend::Perform(const Command& c) {
         return;
     case CommandKind::Menu:
         // Only what a player could choose: the table takes input and the item is not grey.
-        if (platform::IsWindowEnabled(window::Table.TableWindow) &&
-            platform::IsMenuItemEnabled(window::Table.TableMenuBar, static_cast<int>(c.Number))) {
+        if (platform::IsWindowEnabled(table::Table.TableWindow) &&
+            platform::IsMenuItemEnabled(table::Table.TableMenuBar, static_cast<int>(c.Number))) {
             platform::Message command;
-            command.Window = window::Table.TableWindow;
+            command.Window = table::Table.TableWindow;
             command.Kind = platform::MessageKind::Command;
             command.CommandId = static_cast<int>(c.Number);
             platform::PostMessage(command);
@@ -305,7 +306,7 @@ void RunnerBackend::Perform(const Command& c) {
         Feed(Pointer(InputEvent::Type::FocusGained, 0, 0), false);
         return;
     case CommandKind::Repaint:
-        platform::InvalidateWindow(window::Table.TableWindow);
+        platform::InvalidateWindow(table::Table.TableWindow);
         return;
     default:
         return;
@@ -339,7 +340,7 @@ void RunnerBackend::PressControls(int dialog, std::initializer_list<int> ids) {
 // The winner dialog is answered from the queue of choices ("Same Bet" when it is empty).
 bool RunnerBackend::AnswerWinner() {
     const platform::WindowHandle dialog = platform::DialogWindow(WinnerDialog);
-    if (dialog == 0 || dialog == AnsweredWinner || window::Modal.DialogOpen != 1)
+    if (dialog == 0 || dialog == AnsweredWinner || table::Modal.DialogOpen != 1)
         return false;
     AnsweredWinner = dialog;
     std::string choice = "same";
@@ -357,7 +358,7 @@ bool RunnerBackend::AnswerWinner() {
 // An alert (a message box with one of the four headings) is closed with Enter.
 bool RunnerBackend::AnswerAlert() {
     const platform::WindowHandle active = platform::ActiveWindow();
-    if (active == 0 || active == AnsweredAlert || active == window::Table.TableWindow ||
+    if (active == 0 || active == AnsweredAlert || active == table::Table.TableWindow ||
         platform::DialogNumberOf(active) >= 0)
         return false;
     const int code = AlertCodeOf(platform::GetWindowText(active));

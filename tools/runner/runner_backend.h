@@ -2,7 +2,7 @@
 // waits for input, and the standing answers to winner dialogs and alerts.
 #pragma once
 
-#include "platform/backend.h"
+#include "platform/core/backend.h"
 #include "platform/headless/headless_backend.h"
 #include "tools/runner/dialog_log.h"
 #include "tools/runner/script.h"

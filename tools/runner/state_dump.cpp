@@ -2,15 +2,15 @@
 #include "tools/runner/state_dump.h"
 
 #include "dialogs/dialog_ids.h"
-#include "platform/menu.h"
-#include "platform/window.h"
+#include "platform/gui/menu.h"
+#include "platform/gui/window.h"
 #include "rules/bet_catalogue.h"
 #include "rules/table_state.h"
 #include "shell/bet_tip.h"
 #include "shell/menu_bar.h"
+#include "table/table_window.h"
 #include "tools/runner/runner_backend.h"
 #include "tools/runner/state_fields.h"
-#include "window/table_window.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -97,7 +97,7 @@ std::string StateDumpText(RunnerBackend& backend) {
     out << "],\n";
     out << "  \"RegionName\": " << Quoted(rules::TableState.RegionName) << ",\n";
 
-    const platform::MenuHandle bar = window::Table.TableMenuBar;
+    const platform::MenuHandle bar = table::Table.TableMenuBar;
     out << "  \"DontBetLabel\": " << Quoted(platform::MenuItemText(bar, rules::DontBetItem)) << ",\n";
     out << "  \"AllBetsOffChecked\": " << Bool(platform::IsMenuItemChecked(bar, shell::AllBetsOffItem))
         << ",\n";
@@ -114,7 +114,7 @@ std::string StateDumpText(RunnerBackend& backend) {
     }
     out << "],\n";
 
-    const platform::Rect client = platform::WindowClientRect(window::Table.TableWindow);
+    const platform::Rect client = platform::WindowClientRect(table::Table.TableWindow);
     out << "  \"TableClientLeft\": " << client.Left << ",\n";
     out << "  \"TableClientTop\": " << client.Top << ",\n";
     out << "  \"TableClientWidth\": " << client.Width() << ",\n";

@@ -4,7 +4,7 @@
 #include "render/dice_puck.h"
 #include "rules/bet_catalogue.h"
 #include "rules/table_state.h"
-#include "window/modal_state.h"
+#include "table/modal_state.h"
 
 #include <cstddef>
 #include <utility>
@@ -83,8 +83,8 @@ std::vector<StateField> MakeFields() {
     const std::vector<StateField> others = {
         RUXO_FIELD("GeneratorState", rules::GeneratorState, std::uint32_t),
         RUXO_FIELD("PuckX", render::PuckX, std::int32_t),
-        RUXO_FIELD("DialogOpen", window::Modal.DialogOpen, std::uint8_t),
-        RUXO_FIELD("SkipNextRepaint", window::Modal.SkipNextRepaint, std::uint8_t),
+        RUXO_FIELD("DialogOpen", table::Modal.DialogOpen, std::uint8_t),
+        RUXO_FIELD("SkipNextRepaint", table::Modal.SkipNextRepaint, std::uint8_t),
     };
     fields.insert(fields.end(), others.begin(), others.end());
     return fields;

@@ -1,0 +1,74 @@
+// Text in the system font: cells, glyphs, text and background colours, and measurements.
+#include "platform/gfx/detail/font.h"
+#include "platform/gfx/detail/graphics_store.h"
+
+namespace platform {
+namespace {
+
+// Each byte of the text is one Latin-1 character.
+const detail::Glyph* GlyphOf(const detail::BitmapFont& font, char c) {
+    if (font.Glyphs == nullptr) {
+        return nullptr;
+    }
+    return &font.Glyphs[static_cast<unsigned char>(c)];
+}
+
+} // namespace
+
+void DrawText(SurfaceHandle surface, int x, int y, std::string_view text) {
+    const detail::SurfaceState* state = detail::FindSurface(surface);
+    if (state == nullptr) {
+        return;
+    }
+    const detail::DrawTarget target = detail::ResolveTarget(surface);
+    if (target.Pixels == nullptr) {
+        return;
+    }
+    const detail::BitmapFont& font = detail::SystemFont();
+    const std::int64_t left = std::int64_t{x} + target.Origin.X;
+    const std::int64_t top = std::int64_t{y} + target.Origin.Y;
+    // The cells are filled first, so no cell covers a neighbour's glyph that reaches into it.
+    if (state->Mode == BackgroundMode::Opaque) {
+        detail::FillTargetRect(target,
+                               detail::ClampedRect(left, top, left + TextWidth(text), top + font.Height),
+                               detail::PackColour(state->BackgroundColour));
+    }
+    const std::uint32_t ink = detail::PackColour(state->TextColour);
+    std::int64_t pen = left;
+    for (const char c : text) {
+        const detail::Glyph* glyph = GlyphOf(font, c);
+        if (glyph == nullptr) {
+            return;
+        }
+        const int rowBytes = (glyph->Width + 7) / 8;
+        for (int row = 0; glyph->Bits != nullptr && row < glyph->Height; ++row) {
+            const std::uint8_t* bits = glyph->Bits + static_cast<std::ptrdiff_t>(row) * rowBytes;
+            for (int column = 0; column < glyph->Width; ++column) {
+                if ((bits[column / 8] >> (7 - column % 8) & 1) != 0) {
+                    const Rect pixel =
+                        detail::ClampedRect(pen + glyph->OffsetX + column, top + glyph->OffsetY + row, 0, 0);
+                    detail::PlotTargetPixel(target, Point{pixel.Left, pixel.Top}, ink);
+                }
+            }
+        }
+        pen += glyph->Advance;
+    }
+}
+
+TextMetrics SystemFontMetrics() {
+    const detail::BitmapFont& font = detail::SystemFont();
+    return TextMetrics{font.Height, font.ExternalLeading, font.AverageCharWidth};
+}
+
+int TextWidth(std::string_view text) {
+    const detail::BitmapFont& font = detail::SystemFont();
+    int width = 0;
+    for (const char c : text) {
+        if (const detail::Glyph* glyph = GlyphOf(font, c)) {
+            width += glyph->Advance;
+        }
+    }
+    return width;
+}
+
+} // namespace platform

@@ -1,0 +1,270 @@
+// What a window does with what its procedure passes on: the caption drag, the system menu
+// box, the minimise box, the menu bar and the menu keys.
+#include "platform/gfx/detail/screen.h"
+#include "platform/gui/detail/menu_tracking.h"
+#include "platform/gui/detail/message_queue.h"
+#include "platform/gui/detail/window_manager.h"
+#include "platform/gui/message.h"
+#include "platform/gui/window.h"
+
+#include <memory>
+
+namespace platform {
+namespace detail {
+namespace {
+
+constexpr int OutlineWidth = 3;
+constexpr int KeyboardMoveStep = 8;
+
+// Inverts every other pixel of a frame: the dotted outline of a window being moved. Drawing it
+// twice takes it away again.
+void InvertOutline(Rect outer) {
+    const Rect screen{0, 0, ScreenWidth, ScreenHeight};
+    const Region ring = Subtract({outer}, Rect{outer.Left + OutlineWidth, outer.Top + OutlineWidth,
+                                               outer.Right - OutlineWidth, outer.Bottom - OutlineWidth});
+    auto pixels = ScreenPixels();
+    for (const Rect& r : Clip(ring, screen)) {
+        for (int y = r.Top; y < r.Bottom; ++y) {
+            for (int x = r.Left; x < r.Right; ++x) {
+                if (((x + y) & 1) == 0) {
+                    pixels[static_cast<std::size_t>(y) * ScreenWidth + x] ^= 0x00FFFFFF;
+                }
+            }
+        }
+    }
+    MarkScreenChanged(outer);
+}
+
+class DragTracker final : public InputTracker {
+public:
+    DragTracker(WindowHandle window, Point pointer)
+        : Window(window), Last(pointer), Outline(WindowOuterRect(window)) {
+        InvertOutline(Outline);
+    }
+
+    void Handle(const InputEvent& event) override {
+        switch (event.Kind) {
+        case InputEvent::Type::PointerMove:
+            MoveBy(event.Position.X - Last.X, event.Position.Y - Last.Y);
+            Last = event.Position;
+            break;
+        case InputEvent::Type::ButtonUp:
+            if (event.ChangedButton == Button::Left) {
+                MoveBy(event.Position.X - Last.X, event.Position.Y - Last.Y);
+                Finish(true);
+            }
+            break;
+        case InputEvent::Type::ButtonDown:
+            Finish(true);
+            break;
+        case InputEvent::Type::KeyDown:
+            KeyDown(event.KeyCode);
+            break;
+        default:
+            break;
+        }
+    }
+
+    void Cancel() override {
+        if (Drawn) {
+            InvertOutline(Outline);
+            Drawn = false;
+        }
+    }
+
+private:
+    void KeyDown(Key key) {
+        switch (key) {
+        case Key::Left:
+            MoveBy(-KeyboardMoveStep, 0);
+            break;
+        case Key::Right:
+            MoveBy(KeyboardMoveStep, 0);
+            break;
+        case Key::Up:
+            MoveBy(0, -KeyboardMoveStep);
+            break;
+        case Key::Down:
+            MoveBy(0, KeyboardMoveStep);
+            break;
+        case Key::Enter:
+            Finish(true);
+            break;
+        case Key::Escape:
+            Finish(false);
+            break;
+        default:
+            break;
+        }
+    }
+
+    void MoveBy(int dx, int dy) {
+        if (dx == 0 && dy == 0) {
+            return;
+        }
+        InvertOutline(Outline);
+        Outline = Offset(Outline, dx, dy);
+        InvertOutline(Outline);
+    }
+
+    void Finish(bool move) {
+        const WindowHandle window = Window;
+        const Rect target = Outline;
+        EndTracking();
+        if (move && WindowExists(window)) {
+            MoveWindow(window, target);
+        }
+    }
+
+    WindowHandle Window;
+    Point Last;
+    Rect Outline;
+    bool Drawn = true;
+};
+
+// The minimise box stays pressed while the pointer is on it; releasing there minimises.
+class MinimizeBoxTracker final : public InputTracker {
+public:
+    explicit MinimizeBoxTracker(WindowHandle window) : Window(window) { PaintCaptionBoxes(Window, true); }
+
+    void Handle(const InputEvent& event) override {
+        const bool over = Box().Contains(event.Position);
+        if (event.Kind == InputEvent::Type::PointerMove && over != Pressed) {
+            Pressed = over;
+            PaintCaptionBoxes(Window, Pressed);
+        }
+        if (event.Kind == InputEvent::Type::ButtonUp && event.ChangedButton == Button::Left) {
+            const WindowHandle window = Window;
+            EndTracking();
+            if (over) {
+                MinimizeWindow(window);
+            }
+        }
+    }
+
+    void Cancel() override {
+        if (WindowExists(Window)) {
+            PaintCaptionBoxes(Window, false);
+        }
+    }
+
+private:
+    Rect Box() const {
+        const WindowRecord* record = FindWindow(Window);
+        return record == nullptr ? Rect{} : LayoutFrame(*record).MinimizeBox;
+    }
+
+    WindowHandle Window;
+    bool Pressed = true;
+};
+
+void PostCloseRequest(WindowHandle window) {
+    Message message;
+    message.Window = window;
+    message.Kind = MessageKind::CloseRequest;
+    PostMessage(message);
+}
+
+void NonClientPress(const Message& message) {
+    const WindowHandle window = message.Window;
+    const WindowRecord* record = FindWindow(window);
+    if (record == nullptr || record->Parent != 0 || message.ChangedButton != Button::Left ||
+        !TakesInput(window)) {
+        return;
+    }
+    const Point screen = ClientToScreen(window, message.Position);
+    const bool held = (HeldButtons() & Button::Left) != 0;
+    switch (HitFrame(*record, screen)) {
+    case FramePart::Caption:
+        if (held && message.Kind == MessageKind::ButtonDown) {
+            StartCaptionDrag(window, screen);
+        }
+        break;
+    case FramePart::SystemBox:
+        if (message.Kind == MessageKind::DoubleClick) {
+            CancelMenuTracking();
+            PostCloseRequest(window);
+        } else {
+            OpenSystemMenu(window, false);
+        }
+        break;
+    case FramePart::MinimizeBox:
+        if (held) {
+            StartTracking(std::make_unique<MinimizeBoxTracker>(window));
+        }
+        break;
+    case FramePart::MenuBar:
+        if (held) {
+            TrackMenuBarPress(window, screen);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void MenuKey(const Message& message) {
+    const WindowHandle top = TopLevelOf(message.Window);
+    const WindowRecord* record = FindWindow(top);
+    if (record == nullptr || !TakesInput(top)) {
+        return;
+    }
+    const bool alt = (message.Modifiers & Modifier::Alt) != 0;
+    if (message.Kind == MessageKind::KeyUp) {
+        if (message.KeyCode == Key::Alt && AltPressedAlone()) {
+            EnterMenuBar(top);
+        }
+        return;
+    }
+    if (message.KeyCode == Key::F10 && !alt) {
+        EnterMenuBar(top);
+        return;
+    }
+    if (!alt) {
+        return;
+    }
+    const bool systemMenu = (record->Style & WindowStyle::SystemMenu) != 0;
+    if (message.KeyCode == Key::F4) {
+        if (systemMenu) {
+            PostCloseRequest(top);
+        }
+        return;
+    }
+    if (message.KeyCode == Key::Space) {
+        OpenSystemMenu(top, true);
+        return;
+    }
+    const int code = static_cast<int>(message.KeyCode) - static_cast<int>(Key::Letter);
+    if ((code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9')) {
+        OpenMenuByMnemonic(top, static_cast<char>(code >= 'A' ? code - 'A' + 'a' : code));
+    }
+}
+
+} // namespace
+
+void StartCaptionDrag(WindowHandle window, Point pointer) {
+    if (IsShown(window)) {
+        StartTracking(std::make_unique<DragTracker>(window, pointer));
+    }
+}
+
+} // namespace detail
+
+void DefaultWindowProcedure(const Message& message) {
+    switch (message.Kind) {
+    case MessageKind::ButtonDown:
+    case MessageKind::DoubleClick:
+        if (message.NonClient) {
+            detail::NonClientPress(message);
+        }
+        break;
+    case MessageKind::KeyDown:
+    case MessageKind::KeyUp:
+        detail::MenuKey(message);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace platform
