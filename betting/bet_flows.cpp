@@ -7,6 +7,8 @@
 #include "platform/gui/message.h"
 #include "render/chip_stack.h"
 #include "render/status_line.h"
+#include "rules/announcements.h"
+#include "rules/bet_catalogue.h"
 #include "rules/money.h"
 #include "rules/placement.h"
 #include "rules/table_state.h"
@@ -57,7 +59,11 @@ void OnChipRackClick() {
 
 // The offer goes on the current region's bet, and the table shows it.
 void PlaceAndRedraw() {
+    const rules::BetLedger before = rules::TableState.Bets;
     rules::ApplyBetRule();
+    for (const rules::BetEntry& bet : rules::BetCatalogue) {
+        rules::AnnounceBetChange(bet.Slot, before.*bet.Slot, rules::TableState.Bets.*bet.Slot);
+    }
     render::RedrawRegionChips(rules::TableState.RegionId);
     render::DrawStatusLine();
 }

@@ -4,7 +4,10 @@
 #include "dialogs/modal_frame.h"
 #include "platform/controls/message_box.h"
 #include "platform/core/fatal.h"
+#include "rules/announcements.h"
 #include "rules/table_state.h"
+
+#include <string>
 
 namespace dialogs {
 
@@ -26,8 +29,38 @@ AlertText AlertTextOf(int alertCode) {
     }
 }
 
+namespace {
+
+// The heading and the message's lines as one sentence, without the blanks around the breaks.
+void AnnounceAlert(const AlertText& text) {
+    if (!rules::AnyoneListening()) {
+        return;
+    }
+    std::string spoken(text.Heading);
+    spoken += ":";
+    std::string_view rest = text.Message;
+    while (!rest.empty()) {
+        const std::size_t bar = rest.find('|');
+        std::string_view line = rest.substr(0, bar);
+        rest = bar == std::string_view::npos ? std::string_view() : rest.substr(bar + 1);
+        while (!line.empty() && line.front() == ' ') {
+            line.remove_prefix(1);
+        }
+        while (!line.empty() && line.back() == ' ') {
+            line.remove_suffix(1);
+        }
+        if (!line.empty()) {
+            spoken += " " + std::string(line);
+        }
+    }
+    rules::Announce(rules::AnnouncementKind::Alert, spoken);
+}
+
+} // namespace
+
 void ShowAlert(int alertCode) {
     const AlertText text = AlertTextOf(alertCode);
+    AnnounceAlert(text);
     CaptureSavedScreen();
     platform::ShowMessageBox(text.Heading, text.Message);
     PutBackSavedScreen();

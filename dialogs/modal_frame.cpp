@@ -5,11 +5,13 @@
 #include "platform/gui/message.h"
 #include "platform/gui/window.h"
 #include "render/table_repaint.h"
+#include "rules/announcements.h"
 #include "table/event_poll.h"
 #include "table/modal_state.h"
 #include "table/table_window.h"
 
 #include <chrono>
+#include <string>
 
 namespace dialogs {
 namespace {
@@ -88,6 +90,20 @@ void WaitForButtonsUpWithoutPolling() {
     }
 }
 
+// The caption and the texts the dialog shows, as it opens.
+void AnnounceDialog(const DialogDescription& dialog) {
+    if (!rules::AnyoneListening()) {
+        return;
+    }
+    std::string spoken(dialog.Caption);
+    for (const ControlEntry& c : dialog.Controls) {
+        if (c.Class == platform::ControlClass::Static && !c.Text.empty()) {
+            spoken += ". " + std::string(c.Text);
+        }
+    }
+    rules::Announce(rules::AnnouncementKind::Dialog, spoken);
+}
+
 void EnableTable(bool enabled) {
     platform::EnableWindow(table::Table.TableWindow, enabled);
 }
@@ -108,6 +124,7 @@ void OpenAndWait(const DialogDescription& dialog) {
     }
     EnableTable(false);
     table::Modal.DialogOpen = 1;
+    AnnounceDialog(dialog);
     WaitForClose(dialog);
     if (dialog.WaitsForButtonsUp) {
         WaitForButtonsUpWithoutPolling();

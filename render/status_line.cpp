@@ -1,6 +1,7 @@
 // The status line: three numbers, each written over a field of blanks that wipes the old one.
 #include "render/status_line.h"
 
+#include "rules/announcements.h"
 #include "rules/table_state.h"
 #include "table/table_window.h"
 
@@ -34,6 +35,11 @@ void DrawStatusLine() {
     rules::ComputeTotalOnTable();
     SetStatusColours();
     WriteNumber(465, 16, state.TotalOnTable);
+    if (rules::AnyoneListening()) {
+        rules::Announce(rules::AnnouncementKind::StatusLine,
+                        "Chip amount $" + std::to_string(state.ChipAmount) + ", cash $" +
+                            std::to_string(state.Cash) + ", total bet $" + std::to_string(state.TotalOnTable));
+    }
 }
 
 } // namespace render

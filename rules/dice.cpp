@@ -1,6 +1,7 @@
 // The linear congruential dice generator, the roll animation and the histogram of totals.
 #include "rules/dice.h"
 
+#include "rules/announcements.h"
 #include "rules/settlement.h"
 #include "rules/table_services.h"
 #include "rules/table_state.h"
@@ -38,6 +39,7 @@ void RollDice() {
     }
     TableState.DiceTotal = TableState.DieFace1 + TableState.DieFace2 + 2;
     ++TableState.RollHistogram[TableState.DieFace1 + TableState.DieFace2];
+    AnnounceRoll();
     SettleRoll();
 }
 

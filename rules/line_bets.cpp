@@ -1,6 +1,7 @@
 // Settlement of the pass line, come and don't bets, on their boxes and on the numbers.
 #include "rules/line_bets.h"
 
+#include "rules/announcements.h"
 #include "rules/money.h"
 #include "rules/resolver_helpers.h"
 #include "rules/settlement.h"
@@ -27,6 +28,14 @@ void PayToCash(std::int64_t amount) {
     TableState.Cash = AddMoney(TableState.Cash, amount);
 }
 
+// Odds paid straight into the cash, told with the win alone.
+void PayOddsOf(BetSlot odds, int number, void (*pay)(std::int32_t, int)) {
+    const std::int32_t amount = TableState.Bets.*odds;
+    const std::int32_t before = TableState.Cash;
+    pay(amount, number);
+    AnnounceWin(odds, static_cast<std::int64_t>(TableState.Cash) - before - amount);
+}
+
 // A bet moving onto its number joins what already stands there, so that a number whose bets
 // were off on the come-out roll cannot swallow the earlier bet.
 void MoveOnto(std::int32_t& number, std::int32_t& box) {
@@ -47,7 +56,7 @@ void SettleDontBox(BetSlot box) {
     } else if (total == 3 || total == 12) {
         PayThroughWinner(box, slot);
     } else if (IsNatural(total)) {
-        slot = 0;
+        LoseBet(box);
     } else if (number != nullptr) {
         MoveOnto(TableState.Bets.*number->Dont, slot);
         RedrawRegionChips(number->DontRegion);
@@ -109,13 +118,13 @@ void SettlePassLine() {
             PayThroughWinner(&BetLedger::PassLine, bets.PassLine);
             RedrawRegionChips(PassLineRegion);
         } else if (IsCraps(total)) {
-            bets.PassLine = 0;
+            LoseBet(&BetLedger::PassLine);
             RedrawRegionChips(PassLineRegion);
         }
     } else if (total == TableState.Point) {
         PayThroughWinner(&BetLedger::PassLine, bets.PassLine);
         if (bets.PassLineOdds != 0) {
-            PayOdds(bets.PassLineOdds, total);
+            PayOddsOf(&BetLedger::PassLineOdds, total, PayOdds);
             bets.PassLineOdds = 0;
             RedrawRegionChips(RegionOf(&BetLedger::PassLineOdds));
         }
@@ -135,8 +144,9 @@ void SettleComeNumbers() {
     }
     // Even money straight into the cash; the odds are paid by the come bet's own number.
     PayToCash(2 * static_cast<std::int64_t>(come));
+    AnnounceWin(number->Come, come);
     if (odds != 0) {
-        PayOdds(odds, number->Number);
+        PayOddsOf(number->ComeOdds, number->Number, PayOdds);
     }
     come = 0;
     odds = 0;
@@ -153,7 +163,7 @@ void SettleComeBox() {
     if (IsNatural(total)) {
         PayThroughWinner(&BetLedger::Come, come);
     } else if (IsCraps(total)) {
-        come = 0;
+        LoseBet(&BetLedger::Come);
     } else if (number != nullptr) {
         MoveOnto(TableState.Bets.*number->Come, come);
         RedrawRegionChips(number->ComeRegion);
@@ -169,8 +179,8 @@ void SettleDontNumbers() {
     const std::int32_t total = Total();
     if (const NumberBets* number = FindNumber(total)) {
         if (bets.*number->Dont >= 1) {
-            bets.*number->Dont = 0;
-            bets.*number->DontOdds = 0;
+            LoseBet(number->Dont);
+            LoseBet(number->DontOdds);
             RestoreRegionById(number->DontRegion);
         }
         return;
@@ -181,9 +191,10 @@ void SettleDontNumbers() {
     for (const NumberBets& number : NumberTable) {
         if (bets.*number.Dont >= 1) {
             PayToCash(2 * static_cast<std::int64_t>(bets.*number.Dont));
+            AnnounceWin(number.Dont, bets.*number.Dont);
         }
         if (bets.*number.DontOdds >= 1) {
-            PayLayOdds(bets.*number.DontOdds, number.Number);
+            PayOddsOf(number.DontOdds, number.Number, PayLayOdds);
         }
     }
     // No redraw: the sweep of the same seven repaints the table.

@@ -59,7 +59,7 @@ void SettleHardways() {
         if (TableState.DieFace1 == TableState.DieFace2) {
             PayThroughWinner(hard.Slot, *WinOn(hard, TableState.DiceTotal, slot));
         } else {
-            slot = 0;
+            LoseBet(hard.Slot);
         }
         RedrawRegionChips(hard.SettledRegion);
     }

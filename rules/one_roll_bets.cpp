@@ -46,7 +46,7 @@ void SettleOnTheRoll(const BetEntry& bet) {
     if (win) {
         PayThroughWinner(bet.Slot, *win);
     } else {
-        slot = 0;
+        LoseBet(bet.Slot);
     }
     RedrawRegionChips(bet.SettledRegion);
 }

@@ -1,6 +1,7 @@
 // Helpers shared by the resolvers: paying through the winner dialog, and whether number bets work.
 #pragma once
 
+#include "rules/announcements.h"
 #include "rules/bet_catalogue.h"
 #include "rules/money.h"
 #include "rules/table_services.h"
@@ -15,7 +16,15 @@ namespace rules {
 // slot (the dialog pays the rest into Cash).
 inline void PayThroughWinner(BetSlot bet, std::int64_t win) {
     std::int32_t& slot = TableState.Bets.*bet;
+    AnnounceWin(bet, win);
     slot = ShowWinner(BetOfSlot(bet).WinnerName, slot, SaturateMoney(win), TableState.DiceTotal);
+}
+
+// The bet loses: its money leaves the table.
+inline void LoseBet(BetSlot bet) {
+    std::int32_t& slot = TableState.Bets.*bet;
+    AnnounceLoss(bet, slot);
+    slot = 0;
 }
 
 // The win on a bet of amount for the dice total by the bet's payouts, or nullopt when it loses.

@@ -1,4 +1,5 @@
 // The order of settlement after a roll, the sweep on a seven and the point.
+#include "rules/announcements.h"
 #include "rules/bet_catalogue.h"
 #include "rules/line_bets.h"
 #include "rules/resolver_helpers.h"
@@ -16,9 +17,11 @@ void CountPointStatistics() {
     }
     if (TableState.DiceTotal == 7) {
         ++TableState.PointsLost;
+        AnnounceSevenOut();
     }
     if (TableState.DiceTotal == TableState.Point) {
         ++TableState.PointsMade;
+        AnnouncePointMade();
     }
 }
 
@@ -60,6 +63,7 @@ void SettleRoll() {
     UpdatePoint();
     DrawStatusLine();
     RefreshOddsItems();
+    AnnounceCash();
 }
 
 void SweepOnSeven() {
@@ -67,16 +71,16 @@ void SweepOnSeven() {
         return;
     }
     BetLedger& bets = TableState.Bets;
-    for (BetSlot slot : SweptOnSeven) {
-        bets.*slot = 0;
-    }
-    for (const NumberBets& number : NumberTable) {
-        bets.*number.Come = 0;
-        bets.*number.ComeOdds = 0;
-    }
     // On a come-out seven the pass line has just won and keeps what the winner dialog left on it.
     if (TableState.Point != 0) {
-        bets.PassLine = 0;
+        LoseBet(&BetLedger::PassLine);
+    }
+    for (BetSlot slot : SweptOnSeven) {
+        LoseBet(slot);
+    }
+    for (const NumberBets& number : NumberTable) {
+        LoseBet(number.Come);
+        LoseBet(number.ComeOdds);
     }
     SetPointOff();
     RepaintAfterSeven();
@@ -94,6 +98,7 @@ void UpdatePoint() {
             TableState.Point = static_cast<std::uint8_t>(total);
             RelabelMenuItem(DontBetItem, DontComeLabel);
             DrawPuck(TableState.Point);
+            AnnouncePointSet();
         }
     } else if (total == 7 || total == TableState.Point) {
         SetPointOff();

@@ -1,6 +1,7 @@
 // The table record and the operations on the whole ledger.
 #include "rules/table_state.h"
 
+#include "rules/announcements.h"
 #include "rules/bet_catalogue.h"
 #include "rules/money.h"
 #include "rules/table_services.h"
@@ -47,6 +48,7 @@ void NewGame() {
     RefreshOddsItems();
     RepaintTable();
     DrawStatusLine();
+    AnnounceNewGame();
 }
 
 void ComputeTotalOnTable() {
@@ -62,6 +64,7 @@ void ReturnAllBets() {
     RefreshOddsItems();
     RepaintTable();
     DrawStatusLine();
+    AnnounceAllBetsDown();
 }
 
 } // namespace rules

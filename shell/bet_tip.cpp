@@ -8,6 +8,7 @@
 #include "platform/gui/menu.h"
 #include "platform/gui/message.h"
 #include "platform/gui/window.h"
+#include "rules/announcements.h"
 #include "shell/bet_tip_text.h"
 #include "table/event_poll.h"
 #include "table/modal_state.h"
@@ -115,6 +116,12 @@ void ShowTip(platform::Point at, std::vector<std::string> lines) {
     platform::SelectBitmap(canvas, previous);
     platform::DeleteSurface(canvas);
     platform::DeleteBitmap(picture);
+    if (rules::AnyoneListening()) {
+        std::string spoken;
+        for (const std::string& line : Shown.Lines)
+            spoken += (spoken.empty() ? "" : ". ") + line;
+        rules::Announce(rules::AnnouncementKind::Tip, spoken);
+    }
 }
 
 bool TableTakesTips() {

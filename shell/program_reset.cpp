@@ -5,6 +5,7 @@
 #include "render/bitmap_set.h"
 #include "render/chip_stack.h"
 #include "render/dice_puck.h"
+#include "rules/announcements.h"
 #include "rules/table_state.h"
 #include "shell/bet_tip.h"
 #include "shell/menu_bar.h"
@@ -19,6 +20,7 @@ void ResetProgram() {
     platform::ResetPlatform();
     rules::TableState = rules::TableRecord{};
     rules::GeneratorState = 0;
+    rules::ListenToAnnouncements(nullptr);
     render::Bitmaps = render::BitmapSet{};
     render::ForgetDrawnChips();
     render::PuckX = render::PuckStartX;

@@ -4,6 +4,7 @@
 #include "rules/dice.h"
 #include "shell/program_reset.h"
 #include "shell/start_program.h"
+#include "tools/runner/announcement_log.h"
 #include "tools/runner/runner_backend.h"
 #include "tools/runner/script.h"
 
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
     }
     // The same reset the tests run between cases, so the runner starts from exactly their state.
     shell::ResetProgram();
+    runner::RecordAnnouncements();
     platform::InstallBackend(std::make_unique<runner::RunnerBackend>(timeOfDay, std::move(script.Commands)));
     rules::SeedGenerator();
     shell::StartProgram();

@@ -9,6 +9,7 @@
 #include "shell/bet_tip.h"
 #include "shell/menu_bar.h"
 #include "table/table_window.h"
+#include "tools/runner/announcement_log.h"
 #include "tools/runner/runner_backend.h"
 #include "tools/runner/state_fields.h"
 
@@ -145,7 +146,13 @@ std::string StateDumpText(RunnerBackend& backend) {
     out << "  \"Dialogs\": [";
     for (std::size_t i = 0; i < shown.size(); ++i)
         out << (i == 0 ? "\n" : ",\n") << "    " << DialogText(shown[i]);
-    out << (shown.empty() ? "]\n" : "\n  ]\n");
+    out << (shown.empty() ? "],\n" : "\n  ],\n");
+    const std::vector<Announcement>& heard = RecordedAnnouncements();
+    out << "  \"Announcements\": [";
+    for (std::size_t i = 0; i < heard.size(); ++i)
+        out << (i == 0 ? "\n" : ",\n") << "    {\"Kind\": \"" << AnnouncementKindName(heard[i].Kind)
+            << "\", \"Text\": " << Quoted(heard[i].Text) << "}";
+    out << (heard.empty() ? "]\n" : "\n  ]\n");
     out << "}\n";
     return out.str();
 }
