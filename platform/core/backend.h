@@ -68,6 +68,16 @@ public:
     virtual void SetPointerShape(PointerShape shape) = 0;
     virtual void SetTitle(const std::string& title) = 0;
     virtual void SetMinimized(bool minimized) = 0;
+    // Moving the real window by its caption, for a program whose screen is that window: the
+    // move starts from the last press (from the keyboard, from where the pointer is), follows
+    // the pointer on the desktop and steps by screen pixels. A backend without a window of its
+    // own to move (a page) cannot, and what it shows stays where it is.
+    virtual bool CanMoveWindow() { return false; }
+    virtual void StartWindowMove() {}
+    virtual void FollowPointer() {}
+    virtual void StepWindow(Point) {}
+    // Ends the move; without keep the window goes back where the move started.
+    virtual void EndWindowMove(bool) {}
     virtual std::string ClipboardText() = 0;
     virtual void SetClipboardText(const std::string& text) = 0;
     virtual void ShowFatalMessage(const std::string& message) = 0;

@@ -1,5 +1,6 @@
 // What a window does with what its procedure passes on: the caption drag, the system menu
 // box, the minimise box, the menu bar and the menu keys.
+#include "platform/core/backend.h"
 #include "platform/gfx/detail/screen.h"
 #include "platform/gui/detail/menu_tracking.h"
 #include "platform/gui/detail/message_queue.h"
@@ -33,6 +34,22 @@ void InvertOutline(Rect outer) {
         }
     }
     MarkScreenChanged(outer);
+}
+
+// How far an arrow key moves a window; nothing for any other key.
+Point KeyboardStep(Key key) {
+    switch (key) {
+    case Key::Left:
+        return {-KeyboardMoveStep, 0};
+    case Key::Right:
+        return {KeyboardMoveStep, 0};
+    case Key::Up:
+        return {0, -KeyboardMoveStep};
+    case Key::Down:
+        return {0, KeyboardMoveStep};
+    default:
+        return {};
+    }
 }
 
 class DragTracker final : public InputTracker {
@@ -74,28 +91,12 @@ public:
 
 private:
     void KeyDown(Key key) {
-        switch (key) {
-        case Key::Left:
-            MoveBy(-KeyboardMoveStep, 0);
-            break;
-        case Key::Right:
-            MoveBy(KeyboardMoveStep, 0);
-            break;
-        case Key::Up:
-            MoveBy(0, -KeyboardMoveStep);
-            break;
-        case Key::Down:
-            MoveBy(0, KeyboardMoveStep);
-            break;
-        case Key::Enter:
-            Finish(true);
-            break;
-        case Key::Escape:
-            Finish(false);
-            break;
-        default:
-            break;
+        if (key == Key::Enter || key == Key::Escape) {
+            Finish(key == Key::Enter);
+            return;
         }
+        const Point step = KeyboardStep(key);
+        MoveBy(step.X, step.Y);
     }
 
     void MoveBy(int dx, int dy) {
@@ -120,6 +121,58 @@ private:
     Point Last;
     Rect Outline;
     bool Drawn = true;
+};
+
+// The main window is the program's whole screen on the desktop: moving it moves the real
+// window, which follows the pointer and the arrow keys, and the picture inside stays as it is.
+class RealWindowMover final : public InputTracker {
+public:
+    explicit RealWindowMover(Backend& backend) : Mover(backend) { Mover.StartWindowMove(); }
+
+    void Handle(const InputEvent& event) override {
+        switch (event.Kind) {
+        case InputEvent::Type::PointerMove:
+            Mover.FollowPointer();
+            break;
+        case InputEvent::Type::ButtonUp:
+            if (event.ChangedButton == Button::Left) {
+                Mover.FollowPointer();
+                Finish(true);
+            }
+            break;
+        case InputEvent::Type::ButtonDown:
+            Finish(true);
+            break;
+        case InputEvent::Type::KeyDown:
+            if (event.KeyCode == Key::Enter || event.KeyCode == Key::Escape) {
+                Finish(event.KeyCode == Key::Enter);
+            } else if (const Point step = KeyboardStep(event.KeyCode); step.X != 0 || step.Y != 0) {
+                Mover.StepWindow(step);
+            }
+            break;
+        default:
+            break;
+        }
+    }
+
+    // Ended from outside (the focus went): the window stays where it got to.
+    void Cancel() override { End(true); }
+
+private:
+    void End(bool keep) {
+        if (Moving) {
+            Moving = false;
+            Mover.EndWindowMove(keep);
+        }
+    }
+
+    void Finish(bool keep) {
+        End(keep);
+        EndTracking();
+    }
+
+    Backend& Mover;
+    bool Moving = true;
 };
 
 // The minimise box stays pressed while the pointer is on it; releasing there minimises.
@@ -242,9 +295,19 @@ void MenuKey(const Message& message) {
 
 } // namespace
 
+bool MovesRealWindow(WindowHandle window) {
+    Backend* backend = InstalledBackend();
+    return window == MainWindow() && backend != nullptr && backend->CanMoveWindow();
+}
+
 void StartCaptionDrag(WindowHandle window, Point pointer) {
-    if (IsShown(window)) {
+    if (!IsShown(window)) {
+        return;
+    }
+    if (window != MainWindow()) {
         StartTracking(std::make_unique<DragTracker>(window, pointer));
+    } else if (MovesRealWindow(window)) {
+        StartTracking(std::make_unique<RealWindowMover>(*InstalledBackend()));
     }
 }
 

@@ -540,7 +540,7 @@ void OpenSystemMenu(WindowHandle window, bool byKeyboard) {
         t.SystemMenu.Items.push_back(item);
     };
     add(SystemRestore, "&Restore", minimized);
-    add(SystemMove, "&Move", !minimized);
+    add(SystemMove, "&Move", !minimized && (window != MainWindow() || MovesRealWindow(window)));
     add(SystemSize, "&Size", false);
     add(SystemMinimize, "Mi&nimize", canMinimize);
     add(SystemMaximize, "Ma&ximize", false);

@@ -171,11 +171,17 @@ void HeadlessBackend::Pump(std::chrono::milliseconds maxWait) {
 
 void HeadlessBackend::Feed(const InputEvent& event) {
     switch (event.Kind) {
+    case InputEvent::Type::PointerMove:
+    case InputEvent::Type::Wheel:
+        PointerAt = event.Position;
+        break;
     case InputEvent::Type::ButtonDown:
         Buttons |= event.ChangedButton;
+        PointerAt = PressedAt = event.Position;
         break;
     case InputEvent::Type::ButtonUp:
         Buttons &= ~event.ChangedButton;
+        PointerAt = event.Position;
         break;
     case InputEvent::Type::Minimized:
         IsMinimized = true;
@@ -187,6 +193,28 @@ void HeadlessBackend::Feed(const InputEvent& event) {
         break;
     }
     FeedInput(event);
+}
+
+void HeadlessBackend::StartWindowMove() {
+    MoveStart = Place;
+    MovePointerAt = Buttons != 0 ? PressedAt : PointerAt;
+    Stepped = {};
+}
+
+void HeadlessBackend::FollowPointer() {
+    Place = {MoveStart.X + Stepped.X + PointerAt.X - MovePointerAt.X,
+             MoveStart.Y + Stepped.Y + PointerAt.Y - MovePointerAt.Y};
+}
+
+void HeadlessBackend::StepWindow(Point step) {
+    Stepped = {Stepped.X + step.X, Stepped.Y + step.Y};
+    FollowPointer();
+}
+
+void HeadlessBackend::EndWindowMove(bool keep) {
+    if (!keep) {
+        Place = MoveStart;
+    }
 }
 
 void HeadlessBackend::Present(const ScreenImage& screen) {

@@ -51,6 +51,10 @@ public:
     PointerShape Pointer() const { return Shape; }
     const std::string& Title() const { return WindowTitle; }
     bool Minimized() const { return IsMinimized; }
+    // Where the window stands on a desktop of its own, moved by its caption; (0, 0) at first.
+    // While it moves, the script's pointer positions are taken as they were on the window when
+    // the move started, as a pointer on the desktop would be.
+    Point WindowPlace() const { return Place; }
 
     // Writes the screen to a PNG file, every pixel as a scale x scale block. False on failure.
     bool SaveScreenshot(const std::filesystem::path& file, int scale = 1) const;
@@ -65,6 +69,11 @@ public:
     void SetPointerShape(PointerShape shape) override { Shape = shape; }
     void SetTitle(const std::string& title) override { WindowTitle = title; }
     void SetMinimized(bool minimized) override { IsMinimized = minimized; }
+    bool CanMoveWindow() override { return true; }
+    void StartWindowMove() override;
+    void FollowPointer() override;
+    void StepWindow(Point step) override;
+    void EndWindowMove(bool keep) override;
     std::string ClipboardText() override { return Clipboard; }
     void SetClipboardText(const std::string& text) override { Clipboard = text; }
     // The error stream already carries the message, and there is nothing to shut down.
@@ -89,6 +98,11 @@ private:
     std::uint64_t Clock = 0; // microseconds since midnight
     std::uint32_t Buttons = 0;
     Point PointerAt;
+    Point PressedAt;
+    Point Place;
+    Point MoveStart;     // the window's place when the move started
+    Point MovePointerAt; // and the pointer's
+    Point Stepped;       // by the keyboard since
     std::vector<ToneRecord> ToneLog;
     bool Sounding = false;
     int Presents = 0;

@@ -168,6 +168,44 @@ public:
         }
     }
 
+    // Neither a full-screen window nor a minimised one has a place of its own to move to.
+    bool CanMoveWindow() override {
+        return SdlWindow != nullptr && !OwnFullscreen && !MinimizeAsked && !IsMinimized &&
+               (SDL_GetWindowFlags(SdlWindow) & SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
+    }
+
+    void StartWindowMove() override {
+        SDL_GetWindowPosition(SdlWindow, &MoveStart.X, &MoveStart.Y);
+        // The press's own place, not the pointer's now: it may have gone on since.
+        if (SDL_GetMouseState(nullptr, nullptr) != 0) {
+            MovePointer = PressedAt;
+        } else {
+            SDL_GetGlobalMouseState(&MovePointer.X, &MovePointer.Y);
+        }
+        Stepped = {};
+    }
+
+    void FollowPointer() override {
+        Point pointer;
+        SDL_GetGlobalMouseState(&pointer.X, &pointer.Y);
+        MoveWindowTo({MoveStart.X + Stepped.X + pointer.X - MovePointer.X,
+                      MoveStart.Y + Stepped.Y + pointer.Y - MovePointer.Y});
+    }
+
+    // A step of the picture's pixels, as far as the picture on the desktop goes.
+    void StepWindow(Point step) override {
+        const ViewGeometry view = View();
+        Stepped = {Stepped.X + step.X * view.Target.Width() / VirtualScreen.Width,
+                   Stepped.Y + step.Y * view.Target.Height() / VirtualScreen.Height};
+        FollowPointer();
+    }
+
+    void EndWindowMove(bool keep) override {
+        if (!keep) {
+            MoveWindowTo(MoveStart);
+        }
+    }
+
     std::string ClipboardText() override {
         char* text = SDL_GetClipboardText();
         std::string result = text != nullptr ? text : "";
@@ -341,6 +379,15 @@ private:
         SDL_UpdateWindowSurfaceRects(SdlWindow, &sent, 1);
     }
 
+    void MoveWindowTo(Point place) {
+        int x = 0;
+        int y = 0;
+        SDL_GetWindowPosition(SdlWindow, &x, &y);
+        if (x != place.X || y != place.Y) {
+            SDL_SetWindowPosition(SdlWindow, place.X, place.Y);
+        }
+    }
+
     Point ToScreen(int x, int y) const { return WindowToScreen(View(), {x, y}, VirtualScreen); }
 
     void ToggleFullscreen() {
@@ -432,6 +479,10 @@ private:
             input.Kind =
                 event.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::ButtonDown : InputEvent::Type::ButtonUp;
             input.Position = ToScreen(event.button.x, event.button.y);
+            if (event.type == SDL_MOUSEBUTTONDOWN) {
+                SDL_GetWindowPosition(SdlWindow, &PressedAt.X, &PressedAt.Y);
+                PressedAt = {PressedAt.X + event.button.x, PressedAt.Y + event.button.y};
+            }
             break;
         case SDL_MOUSEWHEEL: {
             int x = 0;
@@ -517,6 +568,10 @@ private:
     SDL_Keycode SwallowedKey = SDLK_UNKNOWN;
     bool OwnFullscreen = false; // laid over the display by hand, from Windowed
     Rect Windowed;
+    Point PressedAt;   // the last press, in desktop pixels
+    Point MoveStart;   // where the window was when its move started
+    Point MovePointer; // and the pointer
+    Point Stepped;     // by the keyboard since, in desktop pixels
 };
 
 } // namespace

@@ -7,6 +7,8 @@
 #   unreachable-display  DISPLAY names a server that is not there: the message says so
 #   changed-blocks       after bets and rolls, each presented block by block, the window shows what a
 #                        whole present shows once it is uncovered
+#   caption-drag         a drag of the caption, and Move from the system menu with the arrow keys,
+#                        move the window itself; the picture in it stays exactly as it was
 # Usage: game_window_test.sh CASE GAME OUTPUT_DIRECTORY. Exits 77 (skipped) without Xvfb, xdotool or
 # ImageMagick.
 set -euo pipefail
@@ -128,6 +130,34 @@ changed-blocks)
     xdotool windowfocus --sync "$game_window"
     game_wait_for 5 shows_like grab_window "$blocks" ||
         fail "the whole present differs from the blocks presented in $(game_differing_pixels "$shot" "$blocks") pixels"
+    ;;
+caption-drag)
+    game_start_xvfb
+    start_game
+    first="$game_work/first.png"
+    window_geometry
+    x0=$X y0=$Y
+    # The press on the caption, a move in two steps and the release, each let through on its own.
+    xdotool mousemove --window "$game_window" $((300 * game_scale)) $((8 * game_scale)) mousedown 1
+    sleep 0.2
+    xdotool mousemove_relative 10 20
+    sleep 0.2
+    xdotool mousemove_relative 20 10
+    sleep 0.2
+    xdotool mouseup 1
+    game_wait_for 5 geometry_is "$((x0 + 30)) $((y0 + 30)) ${WIDTH}x$HEIGHT" ||
+        fail "the drag left the window at $X, $Y instead of $((x0 + 30)), $((y0 + 30))"
+    game_wait_for 5 shows_like grab_window "$first" ||
+        fail "after the drag the picture differs in $(game_differing_pixels "$shot" "$first") pixels"
+    # Two steps right and one down, of eight of the table's pixels each.
+    xdotool key alt+space
+    sleep 0.3
+    xdotool key m Right Right Down Return
+    step=$((8 * game_scale))
+    game_wait_for 5 geometry_is "$((x0 + 30 + 2 * step)) $((y0 + 30 + step)) ${WIDTH}x$HEIGHT" ||
+        fail "Move and the arrow keys left the window at $X, $Y"
+    game_wait_for 5 shows_like grab_window "$first" ||
+        fail "after Move the picture differs in $(game_differing_pixels "$shot" "$first") pixels"
     ;;
 unreachable-display)
     # A display that was there a moment ago is surely not there now.

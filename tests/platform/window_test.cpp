@@ -3,6 +3,8 @@
 #include "platform/gfx/detail/graphics_store.h"
 #include "window_fixture.h"
 
+#include <functional>
+
 namespace platform::testing {
 namespace {
 
@@ -329,6 +331,7 @@ TEST_F(WindowTest, RestoredWindowTakesTheActivationNobodyHas) {
 }
 
 TEST_F(WindowTest, SystemMenuMoveTakesTheArrowKeys) {
+    MakeWindow(TableOuter); // the main window, which moves the real one instead
     const WindowHandle small = MakeWindow({100, 100, 300, 250}, "Small");
     Headless->PressKey(Key::Space, Modifier::Alt);
     Headless->PressKey(LetterKey('M'));
@@ -342,6 +345,57 @@ TEST_F(WindowTest, SystemMenuMoveTakesTheArrowKeys) {
     Headless->PressKey(Key::Escape); // leaves it where it was
     RunMessages();
     EXPECT_EQ(WindowOuterRect(small), (Rect{108, 116, 308, 266}));
+}
+
+// The main window fills the screen, which is the real window: its caption moves that one, by
+// the pointer or the keyboard, and the screen's picture stays exactly as it was.
+TEST_F(WindowTest, MainWindowsCaptionMovesTheRealWindow) {
+    const WindowHandle table = MakeWindow(TableOuter);
+    const WindowHandle dialog = MakeWindow({200, 150, 440, 300}, "Dialog", 0);
+    RunMessages();
+    BringToFront(table);
+    RunMessages();
+    const std::vector<std::uint32_t> before(detail::ScreenPixels().begin(), detail::ScreenPixels().end());
+    struct Case {
+        const char* Name;
+        std::function<void(headless::HeadlessBackend&)> Input;
+        Point Place; // of the real window afterwards
+    };
+    const Case cases[] = {
+        {"a drag by the caption",
+         [](headless::HeadlessBackend& h) {
+             h.Press({300, 8});
+             h.MovePointer({310, 20});
+             h.Release({330, 38});
+         },
+         {30, 30}},
+        {"Move from the system menu and two arrow keys",
+         [](headless::HeadlessBackend& h) {
+             h.PressKey(Key::Space, Modifier::Alt);
+             h.PressKey(LetterKey('M'));
+             h.PressKey(Key::Left);
+             h.PressKey(Key::Up);
+             h.PressKey(Key::Enter);
+         },
+         {22, 22}},
+        {"Escape puts it back",
+         [](headless::HeadlessBackend& h) {
+             h.PressKey(Key::Space, Modifier::Alt);
+             h.PressKey(LetterKey('M'));
+             h.PressKey(Key::Right);
+             h.PressKey(Key::Escape);
+         },
+         {22, 22}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        c.Input(*Headless);
+        RunMessages();
+        EXPECT_EQ(Headless->WindowPlace(), c.Place);
+        EXPECT_EQ(WindowOuterRect(table), TableOuter);
+        EXPECT_EQ(WindowOuterRect(dialog), (Rect{200, 150, 440, 300})) << "it keeps its place on the table";
+        EXPECT_TRUE(std::equal(before.begin(), before.end(), detail::ScreenPixels().begin()));
+    }
 }
 
 TEST_F(WindowTest, BorderedChildHasItsFrameAndHidingItRepaintsTheParent) {

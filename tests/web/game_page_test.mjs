@@ -108,6 +108,20 @@ test('a page resized picks the scale again', async () => {
   });
 });
 
+test('a drag of the caption leaves the table where it is', async () => {
+  await withGame(async (game) => {
+    const whole = [0, 0, 640, 480];
+    const was = await game.region(...whole);
+    const from = await game.where(300, 8);
+    await game.page.mouse.move(from.x, from.y);
+    await game.page.mouse.down();
+    await game.page.mouse.move(from.x + 30, from.y + 30, { steps: 3 });
+    await game.page.mouse.up();
+    await game.page.waitForTimeout(200);
+    assert.equal(await game.region(...whole), was);
+  });
+});
+
 test('chips from the rack, bets on the table, rolls with their tones until a winner, answered', async () => {
   await withGame(async (game) => {
     const caption = await activeCaption(game);

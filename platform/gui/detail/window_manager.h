@@ -115,7 +115,10 @@ void RepaintWholeWindow(WindowHandle window);
 
 // Moves a window by its caption: an outline follows the pointer and the arrow keys, and the
 // window moves there when the button is released or Enter is pressed (Escape leaves it).
+// The main window moves the backend's real window instead, where the backend has one to move,
+// and stays put where it has not.
 void StartCaptionDrag(WindowHandle window, Point pointer);
+bool MovesRealWindow(WindowHandle window);
 
 bool IsInside(WindowHandle window, WindowHandle ancestor);
 void ChangeFocus(WindowHandle window); // posts FocusLost and FocusGained
