@@ -64,8 +64,8 @@ public:
         }
         ExitWhenDisplayLost();
         const Rect usable = UsableDesktop();
-        const int scale = ScaleForDesktop({usable.Width(), usable.Height()}, VirtualScreen, DecorationHeight);
-        const Size size{VirtualScreen.Width * scale, VirtualScreen.Height * scale};
+        const Size size =
+            WindowForDesktop({usable.Width(), usable.Height()}, VirtualScreen, DecorationHeight);
         // Centred, but on a desktop smaller than the window its caption and menu bar stay on it.
         const Point place = PlaceWindow(usable, size);
         // Made hidden, so that the smallest size and the icon are there when the window first
@@ -304,6 +304,20 @@ private:
         return surface;
     }
 
+    Rect Scale(const ViewGeometry& view, Rect block, const PixelTarget& target) {
+        if (view.Scale > 0) {
+            return CopyScaled(Shown, VirtualScreen, block, view.Scale, target,
+                              {view.Target.Left, view.Target.Top});
+        }
+        const Size picture{view.Target.Width(), view.Target.Height()};
+        if (picture != CoveredPicture) {
+            Columns = CoverAxis(VirtualScreen.Width, picture.Width);
+            Rows = CoverAxis(VirtualScreen.Height, picture.Height);
+            CoveredPicture = picture;
+        }
+        return CopyFractional(Shown, VirtualScreen, block, view.Target, Columns, Rows, target);
+    }
+
     // Scales the block into the window's pixels; returns the window rectangle it covers.
     Rect DrawBlock(SDL_Surface* surface, Rect block) {
         const ViewGeometry view = FitScreen({surface->w, surface->h}, VirtualScreen);
@@ -315,14 +329,12 @@ private:
             static_cast<std::uint32_t*>(surface->pixels), surface->pitch / 4, {surface->w, surface->h}};
         Rect written;
         if (direct) {
-            written = CopyScaled(Shown, VirtualScreen, block, view.Scale, target,
-                                 {view.Target.Left, view.Target.Top});
+            written = Scale(view, block, target);
         } else {
             // Scaled into a buffer of the screen's layout first, then converted in one go.
             Staging.resize(static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h));
             PixelTarget staging{Staging.data(), surface->w, {surface->w, surface->h}};
-            written = CopyScaled(Shown, VirtualScreen, block, view.Scale, staging,
-                                 {view.Target.Left, view.Target.Top});
+            written = Scale(view, block, staging);
             if (!written.Empty()) {
                 SDL_ConvertPixels(written.Width(), written.Height(), SDL_PIXELFORMAT_RGB888,
                                   Staging.data() + static_cast<std::ptrdiff_t>(written.Top) * surface->w +
@@ -556,6 +568,9 @@ private:
     std::span<const std::uint32_t> Shown; // the screen last presented; empty until the first present
     bool NeedsWholePresent = true;
     std::vector<std::uint32_t> Staging; // for windows whose pixels are not of the screen's layout
+    Size CoveredPicture;                // the fractional picture size the coverages are for
+    AxisCoverage Columns;
+    AxisCoverage Rows;
     SDL_Cursor* ArrowCursor = nullptr;
     SDL_Cursor* HourglassCursor = nullptr;
     std::optional<PointerShape> ShownShape; // none until the first is put up

@@ -7,10 +7,12 @@
 #   unreachable-display  DISPLAY names a server that is not there: the message says so
 #   changed-blocks       after bets and rolls, each presented block by block, the window shows what a
 #                        whole present shows once it is uncovered
+#   fractional-scale     full screen on a 1366 x 768 display fills its height at 1.6, every table pixel
+#                        a sharp block, and a click lands on the table pixel under it
 #   caption-drag         a drag of the caption, and Move from the system menu with the arrow keys,
 #                        move the window itself; the picture in it stays exactly as it was
-# Usage: game_window_test.sh CASE GAME OUTPUT_DIRECTORY. Exits 77 (skipped) without Xvfb, xdotool or
-# ImageMagick.
+# Usage: game_window_test.sh CASE GAME OUTPUT_DIRECTORY [RUNNER PICTURE_BLOCKS] (the last two for
+# fractional-scale). Exits 77 (skipped) without Xvfb, xdotool or ImageMagick.
 set -euo pipefail
 case_name=$1
 game=$(realpath "$2")
@@ -130,6 +132,25 @@ changed-blocks)
     xdotool windowfocus --sync "$game_window"
     game_wait_for 5 shows_like grab_window "$blocks" ||
         fail "the whole present differs from the blocks presented in $(game_differing_pixels "$shot" "$blocks") pixels"
+    ;;
+fractional-scale)
+    runner=$(realpath "$4")
+    blocks=$(realpath "$5")
+    game_start_xvfb 1366x768
+    # What the table shows at first and after a click on the rack's 5 zone, drawn headless.
+    printf 'screenshot %s\nclick 130 425\nscreenshot %s\n' "$game_work/first.png" "$game_work/five.png" |
+        (cd "$game_work" && "$runner" -) >/dev/null || fail "the runner drew no pictures"
+    game_start "$game"
+    game_wait_for 20 game_find_window || fail "no table window"
+    shot="$game_work/shot.png"
+    xdotool mousemove 683 384 key F11
+    game_wait_for 5 geometry_is "0 0 1366x768" || fail "F11 left the window at $X, $Y, ${WIDTH}x$HEIGHT"
+    # 1.6 times the table, 1024 x 768, centred.
+    shows_blocks() { grab_display "$shot" && "$blocks" "$shot" "$1" 171 0 1024 768 >"$game_work/blocks.log"; }
+    game_wait_for 5 shows_blocks "$game_work/first.png" || fail "full screen at 1.6: $(cat "$game_work/blocks.log")"
+    # The 5 zone's pixel (131, 464) of the screen covers window pixels 209.6 to 211.2 and 742.4 to 744.
+    xdotool mousemove $((171 + 210)) 743 click 1
+    game_wait_for 5 shows_blocks "$game_work/five.png" || fail "after the click: $(cat "$game_work/blocks.log")"
     ;;
 caption-drag)
     game_start_xvfb

@@ -19,7 +19,6 @@ TEST(ViewGeometry, FitScreenTakesTheLargestWholeScaleAndCentresIt) {
         {{640, 480}, 1, {0, 0, 640, 480}},
         {{1280, 960}, 2, {0, 0, 1280, 960}},
         {{1400, 1000}, 2, {60, 20, 1340, 980}}, // letterboxed on all four sides
-        {{1279, 959}, 1, {319, 239, 959, 719}}, // one pixel short of scale 2
         {{641, 481}, 1, {0, 0, 640, 480}},      // an odd pixel more: the half is dropped
         {{1921, 1441}, 3, {0, 0, 1920, 1440}},
         {{3000, 960}, 2, {860, 0, 2140, 960}},   // wide: bars left and right only
@@ -35,9 +34,29 @@ TEST(ViewGeometry, FitScreenTakesTheLargestWholeScaleAndCentresIt) {
     }
 }
 
+TEST(ViewGeometry, FitScreenTakesAFractionalScaleWhereAWholeOneLeavesTheTableSmall) {
+    struct Case {
+        Size Output;
+        Rect Target; // scale 0: fractional
+    };
+    const Case cases[] = {
+        {{1366, 768}, {171, 0, 1195, 768}}, // 1.6, by the height
+        {{1280, 800}, {107, 0, 1173, 800}}, // by the height, its width a whole pixel
+        {{1440, 900}, {120, 0, 1320, 900}}, // 1.875
+        {{1000, 760}, {0, 5, 1000, 755}},   // by the width
+        {{1279, 959}, {0, 0, 1278, 959}},   // one pixel short of scale 2
+    };
+    for (const Case& c : cases) {
+        const ViewGeometry view = FitScreen(c.Output, Screen);
+        EXPECT_EQ(view.Scale, 0) << c.Output.Width << "x" << c.Output.Height;
+        EXPECT_EQ(view.Target, c.Target) << c.Output.Width << "x" << c.Output.Height;
+    }
+}
+
 TEST(ViewGeometry, WindowPixelsMapToScreenPixelsInsideTheScreen) {
     const ViewGeometry scaled = FitScreen({1400, 1000}, Screen); // scale 2 at (60, 20)
     const ViewGeometry plain = FitScreen({640, 480}, Screen);
+    const ViewGeometry fractional = FitScreen({1366, 768}, Screen);
     struct Case {
         const char* Name;
         const ViewGeometry& View;
@@ -57,26 +76,37 @@ TEST(ViewGeometry, WindowPixelsMapToScreenPixelsInsideTheScreen) {
         {"scale 1: each pixel itself", plain, {123, 456}, {123, 456}},
         {"scale 1: right edge", plain, {639, 0}, {639, 0}},
         {"scale 1: past the right edge", plain, {640, 480}, {639, 479}},
+        // 1.6 from (171, 0): screen pixel 2 covers window pixels 3.2 to 4.8 from the left.
+        {"1.6: the picture's first pixel", fractional, {171, 0}, {0, 0}},
+        {"1.6: a pixel straddling two, more of the second", fractional, {174, 3}, {2, 2}},
+        {"1.6: one more than half of the first", fractional, {172, 1}, {0, 0}},
+        {"1.6: the picture's last pixel", fractional, {1194, 767}, {639, 479}},
+        {"1.6: the bar left of it", fractional, {20, 0}, {0, 0}},
+        {"1.6: the bar right of it", fractional, {1300, 0}, {639, 0}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(WindowToScreen(c.View, c.Window, Screen), c.Expected) << c.Name;
     }
 }
 
-TEST(ViewGeometry, DesktopScaleLeavesRoomForTheTitleBar) {
+TEST(ViewGeometry, DesktopWindowLeavesRoomForTheTitleBar) {
     struct Case {
         Size Usable;
-        int Expected;
+        Size Expected;
     };
     const Case cases[] = {
-        {{1600, 1200}, 2}, {{1920, 1080}, 2}, // 3 by width, but 1032 high leaves room for 2
-        {{1280, 1008}, 2},                    // exactly 960 and the title bar
-        {{1280, 1007}, 1}, {{1279, 1200}, 1}, {{3840, 2160}, 4},
-        {{800, 600}, 1},   {{600, 400}, 1}, // smaller than the picture: never below 1
-        {{0, 0}, 1},
+        {{1600, 1200}, {1280, 960}},
+        {{1920, 1080}, {1280, 960}}, // 3 by width, but 1032 high leaves room for 2
+        {{1280, 1008}, {1280, 960}}, // exactly 960 and the title bar
+        {{1280, 1007}, {1278, 959}}, // a fractional scale, by the height
+        {{1366, 768}, {960, 720}},   // the same on a laptop's screen
+        {{3840, 2160}, {2560, 1920}},
+        {{800, 600}, {640, 480}}, // 552 high: 480 leaves less than a fifth unused
+        {{600, 400}, {640, 480}}, // smaller than the picture: never below 1
+        {{0, 0}, {640, 480}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(ScaleForDesktop(c.Usable, Screen, 48), c.Expected)
+        EXPECT_EQ(WindowForDesktop(c.Usable, Screen, 48), c.Expected)
             << c.Usable.Width << "x" << c.Usable.Height;
     }
 }
