@@ -45,12 +45,17 @@ void CheckMinimumBet(Offer offer) {
     }
 }
 
+void AddChip(int chip) {
+    rules::TableRecord& table = rules::TableState;
+    table.ChipAmount = chip == 0 ? 0 : rules::AddMoney(table.ChipAmount, chip);
+}
+
 // The chip rack part of a click at MouseX: clear the chip amount or add a chip to it.
 void OnChipRackClick() {
     rules::TableRecord& table = rules::TableState;
     for (const RackZone& zone : RackZones) {
         if (table.MouseX >= zone.Left && table.MouseX < zone.Right) {
-            table.ChipAmount = zone.Chip == 0 ? 0 : rules::AddMoney(table.ChipAmount, zone.Chip);
+            AddChip(zone.Chip);
         }
     }
     render::DrawStatusLine();
@@ -66,6 +71,23 @@ void PlaceAndRedraw() {
     }
     render::RedrawRegionChips(rules::TableState.RegionId);
     render::DrawStatusLine();
+}
+
+void OfferChipAmount(rules::TableRecord& table) {
+    table.BetAmount = table.ChipAmount;
+    table.TakeBack = table.ChipAmount == 0 ? 1 : 0;
+}
+
+// The chip amount offered on the current region, once it is known that a bet was hit.
+void PlaceOffer() {
+    rules::TableRecord& table = rules::TableState;
+    CheckMinimumBet(Offer::Click);
+    if (table.BetRefused == 1) {
+        table.BetRefused = 0;
+        render::DrawStatusLine();
+        return;
+    }
+    PlaceAndRedraw();
 }
 
 } // namespace
@@ -87,18 +109,28 @@ void OnTableClick() {
         return;
     }
     layout::HitTest();
-    table.BetAmount = table.ChipAmount;
-    table.TakeBack = table.ChipAmount == 0 ? 1 : 0;
+    OfferChipAmount(table);
     if (table.RegionId >= table.RegionCount) {
         return;
     }
-    CheckMinimumBet(Offer::Click);
-    if (table.BetRefused == 1) {
-        table.BetRefused = 0;
-        render::DrawStatusLine();
+    PlaceOffer();
+}
+
+void AddChipByKey(int chip) {
+    AddChip(chip);
+    render::DrawStatusLine();
+}
+
+void OfferOnRegionByKey(int regionId) {
+    rules::TableRecord& table = rules::TableState;
+    // The click's own test: with too little cash no offer counts, not even a take-back.
+    if (table.Cash < table.ChipAmount) {
+        dialogs::ShowAlert(dialogs::OutOfCashAlert);
         return;
     }
-    PlaceAndRedraw();
+    layout::FindRegion(regionId);
+    OfferChipAmount(table);
+    PlaceOffer();
 }
 
 void PlaceFromMenu() {

@@ -8,6 +8,7 @@
 #include "rules/dice.h"
 #include "shell/bet_tip.h"
 #include "shell/command_dispatch.h"
+#include "shell/table_keys.h"
 #include "table/event_poll.h"
 #include "table/table_window.h"
 
@@ -29,6 +30,11 @@ void RunEventLoop() {
         if (poll.RightPressRolled && !platform::IsPressPending(platform::Button::Right))
             poll.RightPressRolled = false;
         ShowBetTipWhenDue();
+        if (poll.TableKey != platform::Key::None) {
+            const platform::Key key = poll.TableKey;
+            poll.TableKey = platform::Key::None;
+            PlayTableKey(key, poll.TableKeyModifiers);
+        }
         if (event.LastButtons == Left && event.Kind != table::EventKind::MenuCommand) {
             table::WaitForButtonsUp();
             // The release has been seen: a later event must not carry the old press again.

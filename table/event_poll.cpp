@@ -96,6 +96,12 @@ void Record(const platform::Message& message) {
         RecordPointer(message);
         break;
     case MessageKind::KeyDown:
+        Event.Kind = EventKind::KeyEvent;
+        if (message.Window == Table.TableWindow && !platform::IsMenuOpen()) {
+            Poll.TableKey = message.KeyCode;
+            Poll.TableKeyModifiers = message.Modifiers;
+        }
+        break;
     case MessageKind::Character:
         Event.Kind = EventKind::KeyEvent;
         break;

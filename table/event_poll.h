@@ -57,6 +57,10 @@ struct PollMemory {
     // nothing is pending PollEvent waits for input only until then, so a timed wait happens only
     // while one is asked for.
     std::uint64_t WakeAt = 0;
+    // A key pressed on the table window itself, with no menu open, for the main loop's keyboard
+    // play; Key::None once taken.
+    platform::Key TableKey = platform::Key::None;
+    std::uint8_t TableKeyModifiers = 0;
 };
 extern PollMemory Poll;
 

@@ -27,7 +27,11 @@ enum class Key : std::uint16_t {
     Control,
     Alt,
     F1,
+    F2,
+    F3,
     F4,
+    F8,
+    F9,
     F10,
     // Letters and digits use their upper-case character codes.
     Letter = 0x100, // Key(Letter + 'A') ... Key(Letter + 'Z'), Key(Letter + '0') ... Key(Letter + '9')

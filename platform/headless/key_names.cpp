@@ -28,7 +28,11 @@ std::optional<Key> NamedKey(std::string_view name) {
         {"control", Key::Control},
         {"alt", Key::Alt},
         {"f1", Key::F1},
+        {"f2", Key::F2},
+        {"f3", Key::F3},
         {"f4", Key::F4},
+        {"f8", Key::F8},
+        {"f9", Key::F9},
         {"f10", Key::F10},
     };
     for (const auto& [text, key] : names) {

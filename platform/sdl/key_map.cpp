@@ -58,8 +58,16 @@ Key TranslateKey(SDL_Keycode key) {
         return Key::Alt;
     case SDLK_F1:
         return Key::F1;
+    case SDLK_F2:
+        return Key::F2;
+    case SDLK_F3:
+        return Key::F3;
     case SDLK_F4:
         return Key::F4;
+    case SDLK_F8:
+        return Key::F8;
+    case SDLK_F9:
+        return Key::F9;
     case SDLK_F10:
         return Key::F10;
     default:

@@ -30,7 +30,11 @@ constexpr NamedKey NamedKeys[] = {
     {"Control", Key::Control},
     {"Alt", Key::Alt},
     {"F1", Key::F1},
+    {"F2", Key::F2},
+    {"F3", Key::F3},
     {"F4", Key::F4},
+    {"F8", Key::F8},
+    {"F9", Key::F9},
     {"F10", Key::F10},
 };
 

@@ -45,8 +45,10 @@ TEST(KeyMap, KeysTranslate) {
         {SDLK_F1, Key::F1},
         {SDLK_F4, Key::F4},
         {SDLK_F10, Key::F10},
+        {SDLK_F2, Key::F2},
+        {SDLK_F9, Key::F9},
         // Keys the program has no use for.
-        {SDLK_F2, Key::None},
+        {SDLK_F7, Key::None},
         {SDLK_F11, Key::None},
         {SDLK_KP_PERIOD, Key::None},
         {SDLK_CAPSLOCK, Key::None},
