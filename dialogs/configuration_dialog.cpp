@@ -3,7 +3,7 @@
 
 #include "dialogs/dialog_ids.h"
 #include "dialogs/modal_frame.h"
-#include "rules/table_services.h"
+#include "render/status_line.h"
 #include "rules/table_state.h"
 #include "settings/table_settings.h"
 
@@ -124,7 +124,7 @@ void ShowConfigurationDialog() {
     }
     // Every way out starts a new game, "Cancel" too; it repaints the whole table.
     rules::NewGame();
-    rules::DrawStatusLine();
+    render::DrawStatusLine();
 }
 
 } // namespace dialogs

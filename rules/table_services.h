@@ -1,7 +1,8 @@
 // What the rules engine needs from the screen, the dialogs, the menu bar and the clock.
 //
-// The engine never draws or talks to the platform itself. These plain functions are defined by
-// the program (thin forwarders in shell/) and by the recording double of the rules tests.
+// The engine never draws or talks to the platform itself. It calls these plain functions, which
+// go to the services the program that runs the rules installed at its start (the game, a tool, a
+// test's recording double), as the platform's backend is installed.
 #pragma once
 
 #include "rules/money.h"
@@ -65,5 +66,27 @@ void RelabelMenuItem(int itemNumber, std::string_view text);
 std::uint32_t TicksSinceMidnight();
 // Sounds a tone until the next timer tick boundary plus extraTicks ticks, and only then returns.
 void SoundTone(int frequency, int extraTicks);
+
+// The services behind the calls above, one for each; a program installs all of them before it
+// runs the rules.
+struct TableServices {
+    void (*ShowAlert)(int alertCode) = nullptr;
+    std::int32_t (*ShowWinner)(std::string_view betName, std::int32_t betAmount, std::int32_t winAmount,
+                               std::int32_t rollTotal) = nullptr;
+    void (*RedrawRegionChips)(int regionId) = nullptr;
+    void (*RestoreRegion)() = nullptr;
+    void (*RestoreRegionById)(int regionId) = nullptr;
+    void (*DrawDice)(int face1, int face2) = nullptr;
+    void (*DrawPuck)(int point) = nullptr;
+    void (*ErasePuckStrip)() = nullptr;
+    void (*RepaintTable)() = nullptr;
+    void (*RepaintAfterSeven)() = nullptr;
+    void (*DrawStatusLine)() = nullptr;
+    void (*UpdateOddsItem)(std::int32_t amount, int itemNumber) = nullptr;
+    void (*RelabelMenuItem)(int itemNumber, std::string_view text) = nullptr;
+    std::uint32_t (*TicksSinceMidnight)() = nullptr;
+    void (*SoundTone)(int frequency, int extraTicks) = nullptr;
+};
+void InstallTableServices(const TableServices& services);
 
 } // namespace rules

@@ -4,6 +4,7 @@
 #include "rules/dice.h"
 #include "shell/program_icon.h"
 #include "shell/start_program.h"
+#include "shell/table_services.h"
 #include "table/table_window.h"
 
 #include <cstdint>
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
     if (!icon.empty())
         options.Icon = {icon, shell::ProgramIconSize, shell::ProgramIconSize};
     platform::InstallBackend(platform::sdl::CreateBackend(options));
+    shell::InstallTableServices();
     rules::SeedGenerator();
     shell::StartProgram();
 }

@@ -20,9 +20,9 @@ void RunEventLoop() {
     table::PollMemory& poll = table::Poll;
     const table::EventRecord& event = table::Event;
     platform::SetPointerShape(platform::PointerShape::Arrow);
-    table::MenuCommandHandler = DispatchCommand;
-    table::DefaultHandler = render::DefaultEventHandler;
-    table::WatchMessage = WatchForBetTip;
+    table::InstallEventHandlers({.WatchMessage = WatchForBetTip,
+                                 .MenuCommand = DispatchCommand,
+                                 .Default = render::DefaultEventHandler});
     poll.CloseRequested = false;
     for (;;) {
         table::PollEvent();

@@ -28,9 +28,7 @@ void ResetProgram() {
     table::Modal = table::ModalRecord{};
     table::Event = table::EventRecord{};
     table::Poll = table::PollMemory{};
-    table::MenuCommandHandler = nullptr;
-    table::DefaultHandler = nullptr;
-    table::WatchMessage = nullptr;
+    table::InstallEventHandlers({});
     MenuText.fill({});
     ResetBetTips();
 }

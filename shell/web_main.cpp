@@ -4,6 +4,7 @@
 #include "rules/dice.h"
 #include "shell/program_icon.h"
 #include "shell/start_program.h"
+#include "shell/table_services.h"
 
 #include <cstdint>
 #include <vector>
@@ -11,6 +12,7 @@
 int main() {
     const std::vector<std::uint32_t> icon = shell::ProgramIconPixels();
     platform::InstallBackend(platform::web::CreateBackend(icon, icon.empty() ? 0 : shell::ProgramIconSize));
+    shell::InstallTableServices();
     rules::SeedGenerator();
     shell::StartProgram();
 }

@@ -12,12 +12,11 @@
 namespace table {
 
 EventRecord Event;
-EventHandler MenuCommandHandler = nullptr;
-EventHandler DefaultHandler = nullptr;
 PollMemory Poll;
-MessageWatcher WatchMessage = nullptr;
 
 namespace {
+
+EventHandlers Handlers;
 
 // How long a poll with nothing pending may wait for input: until the timed wake, or for good.
 std::chrono::milliseconds LongestWait() {
@@ -118,6 +117,10 @@ void Record(const platform::Message& message) {
 
 } // namespace
 
+void InstallEventHandlers(const EventHandlers& handlers) {
+    Handlers = handlers;
+}
+
 void PollEvent() {
     Event = EventRecord{};
     platform::Message message;
@@ -133,8 +136,8 @@ void PollEvent() {
             return;
         }
     }
-    if (WatchMessage != nullptr)
-        WatchMessage(message);
+    if (Handlers.WatchMessage != nullptr)
+        Handlers.WatchMessage(message);
     if (!platform::OfferToDialogs(message)) {
         platform::TranslateMessage(message);
         Record(message);
@@ -146,11 +149,11 @@ void PollEvent() {
         Poll.CloseRequested = true;
 
     if (Event.Kind == EventKind::MenuCommand) {
-        if (MenuCommandHandler != nullptr)
-            MenuCommandHandler();
+        if (Handlers.MenuCommand != nullptr)
+            Handlers.MenuCommand();
     } else if (Event.Kind != EventKind::NoEvent) {
-        if (DefaultHandler != nullptr)
-            DefaultHandler();
+        if (Handlers.Default != nullptr)
+            Handlers.Default();
     }
 }
 

@@ -64,15 +64,16 @@ struct PollMemory {
 };
 extern PollMemory Poll;
 
-// Sees every message PollEvent takes before it is offered to the dialogs or delivered; empty is
-// none.
-using MessageWatcher = void (*)(const platform::Message& message);
-extern MessageWatcher WatchMessage;
-
-using EventHandler = void (*)();
-// Called by PollEvent for a MenuCommand, and for every other kind but NoEvent; empty is none.
-extern EventHandler MenuCommandHandler;
-extern EventHandler DefaultHandler;
+// What PollEvent calls, installed by the program that polls (the game's main loop, a test); each
+// empty one is none.
+struct EventHandlers {
+    // Sees every message PollEvent takes before it is offered to the dialogs or delivered.
+    void (*WatchMessage)(const platform::Message& message) = nullptr;
+    // Called for a MenuCommand, and for every other kind but NoEvent.
+    void (*MenuCommand)() = nullptr;
+    void (*Default)() = nullptr;
+};
+void InstallEventHandlers(const EventHandlers& handlers);
 
 // Takes at most one pending message, fills Event and calls the handler of its kind. With none
 // pending it waits until input comes or Poll.WakeAt is reached.

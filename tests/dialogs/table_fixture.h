@@ -43,8 +43,8 @@ protected:
         rules::TableState.Cash = rules::TableState.StartingCash;
         render::LoadBitmaps();
         shell::CreateTableWindow();
-        table::MenuCommandHandler = shell::DispatchCommand;
-        table::DefaultHandler = render::DefaultEventHandler;
+        table::InstallEventHandlers(
+            {.MenuCommand = shell::DispatchCommand, .Default = render::DefaultEventHandler});
         Drain();
     }
     void TearDown() override {

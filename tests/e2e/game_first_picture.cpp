@@ -4,6 +4,7 @@
 #include "platform/headless/headless_backend.h"
 #include "rules/dice.h"
 #include "shell/start_program.h"
+#include "shell/table_services.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
         close.Kind = platform::InputEvent::Type::QuitRequest;
         backend.Queue(close);
     });
+    shell::InstallTableServices();
     rules::SeedGenerator();
     shell::StartProgram();
 }

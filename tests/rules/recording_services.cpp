@@ -45,92 +45,114 @@ std::string Join(std::string_view name, std::initializer_list<long long> numbers
 
 } // namespace rules_test
 
-namespace rules {
+namespace rules_test {
+namespace {
 
-using rules_test::Join;
-using rules_test::Record;
-using rules_test::Services;
+using namespace rules;
 
-void ShowAlert(int alertCode) {
+void RecordedShowAlert(int alertCode) {
     Record(Join("ShowAlert", {alertCode}));
 }
 
-std::int32_t ShowWinner(std::string_view betName, std::int32_t betAmount, std::int32_t winAmount,
-                        std::int32_t rollTotal) {
+std::int32_t RecordedShowWinner(std::string_view betName, std::int32_t betAmount, std::int32_t winAmount,
+                                std::int32_t rollTotal) {
     Record(Join("ShowWinner " + std::string(betName), {betAmount, winAmount, rollTotal}));
-    rules_test::WinnerChoice choice = rules_test::WinnerChoice::SameBet;
+    WinnerChoice choice = WinnerChoice::SameBet;
     if (!Services.Answers.empty()) {
         choice = Services.Answers.front();
         Services.Answers.pop_front();
     }
     // The payments the winner dialog makes for each choice.
     switch (choice) {
-    case rules_test::WinnerChoice::Parlay:
+    case WinnerChoice::Parlay:
         return AddMoney(betAmount, winAmount);
-    case rules_test::WinnerChoice::SameBet:
+    case WinnerChoice::SameBet:
         TableState.Cash = AddMoney(TableState.Cash, winAmount);
         return betAmount;
-    case rules_test::WinnerChoice::TakeAllBack:
+    case WinnerChoice::TakeAllBack:
         TableState.Cash = AddMoney(TableState.Cash, static_cast<std::int64_t>(betAmount) + winAmount);
         return 0;
     }
     return betAmount;
 }
 
-void RedrawRegionChips(int regionId) {
+void RecordedRedrawRegionChips(int regionId) {
     Record(Join("RedrawRegionChips", {regionId}));
 }
 
-void RestoreRegion() {
+void RecordedRestoreRegion() {
     Record(Join("RestoreRegion", {TableState.RegionId}));
 }
 
-void RestoreRegionById(int regionId) {
+void RecordedRestoreRegionById(int regionId) {
     Record(Join("RestoreRegionById", {regionId}));
 }
 
-void DrawDice(int face1, int face2) {
+void RecordedDrawDice(int face1, int face2) {
     Record(Join("DrawDice", {face1, face2}));
 }
 
-void DrawPuck(int point) {
+void RecordedDrawPuck(int point) {
     Record(Join("DrawPuck", {point}));
 }
 
-void ErasePuckStrip() {
+void RecordedErasePuckStrip() {
     Record("ErasePuckStrip");
 }
 
-void RepaintTable() {
+void RecordedRepaintTable() {
     Record("RepaintTable");
 }
 
-void RepaintAfterSeven() {
+void RecordedRepaintAfterSeven() {
     Record("RepaintAfterSeven");
 }
 
-void DrawStatusLine() {
+void RecordedDrawStatusLine() {
     Record("DrawStatusLine");
 }
 
-void UpdateOddsItem(std::int32_t amount, int itemNumber) {
+void RecordedUpdateOddsItem(std::int32_t amount, int itemNumber) {
     // Recorded as the outcome the menu would show.
     const bool enabled = amount >= 1 && TableState.Point > 0;
     Services.ItemEnabled[itemNumber] = enabled;
     Record(Join(enabled ? "UpdateOddsItem on" : "UpdateOddsItem off", {itemNumber}));
 }
 
-void RelabelMenuItem(int itemNumber, std::string_view text) {
+void RecordedRelabelMenuItem(int itemNumber, std::string_view text) {
     Services.ItemText[itemNumber] = std::string(text);
     Record(Join("RelabelMenuItem", {itemNumber}) + " " + std::string(text));
 }
 
-std::uint32_t TicksSinceMidnight() {
+std::uint32_t RecordedTicksSinceMidnight() {
     return Services.Ticks;
 }
 
-void SoundTone(int frequency, int extraTicks) {
+void RecordedSoundTone(int frequency, int extraTicks) {
     Record(Join("SoundTone", {frequency, extraTicks}));
 }
 
-} // namespace rules
+// The test program's services, installed before any test runs.
+const bool Installed = [] {
+    TableServices services;
+    services.ShowAlert = RecordedShowAlert;
+    services.ShowWinner = RecordedShowWinner;
+    services.RedrawRegionChips = RecordedRedrawRegionChips;
+    services.RestoreRegion = RecordedRestoreRegion;
+    services.RestoreRegionById = RecordedRestoreRegionById;
+    services.DrawDice = RecordedDrawDice;
+    services.DrawPuck = RecordedDrawPuck;
+    services.ErasePuckStrip = RecordedErasePuckStrip;
+    services.RepaintTable = RecordedRepaintTable;
+    services.RepaintAfterSeven = RecordedRepaintAfterSeven;
+    services.DrawStatusLine = RecordedDrawStatusLine;
+    services.UpdateOddsItem = RecordedUpdateOddsItem;
+    services.RelabelMenuItem = RecordedRelabelMenuItem;
+    services.TicksSinceMidnight = RecordedTicksSinceMidnight;
+    services.SoundTone = RecordedSoundTone;
+    InstallTableServices(services);
+    return true;
+}();
+
+} // namespace
+} // namespace rules_test

@@ -102,7 +102,7 @@ TEST_F(EventLoopTest, AnIdleTableWaitsForInputWithoutWakingOnATimer) {
 // A pointer resting on a bet asks for one timed wake, for its tip; once the tip is up, or once
 // the pointer has left, the loop waits for input without a deadline again.
 TEST_F(EventLoopTest, ARestingPointerWakesTheLoopOnceForItsTip) {
-    table::WatchMessage = shell::WatchForBetTip;
+    table::InstallEventHandlers({.WatchMessage = shell::WatchForBetTip});
     TakeWaitingMessages();
     Headless->MovePointer(OnTable(230, 150));
     table::PollEvent(); // the move
@@ -132,7 +132,7 @@ TEST_F(EventLoopTest, ARestingPointerWakesTheLoopOnceForItsTip) {
 
 // A move message to where the pointer already rests does not start the rest again.
 TEST_F(EventLoopTest, AMoveToTheSamePlaceKeepsTheRestGoing) {
-    table::WatchMessage = shell::WatchForBetTip;
+    table::InstallEventHandlers({.WatchMessage = shell::WatchForBetTip});
     TakeWaitingMessages();
     const platform::Point six = OnTable(230, 150);
     Headless->MovePointer(six);
@@ -251,8 +251,8 @@ TEST_F(EventLoopTest, AMenuCommandWaitingWhenADialogOpensIsNotCarriedOut) {
     state.Bets.Five = 10;
     state.Bets.Six = 12;
     state.Bets.Eight = 12;
-    table::MenuCommandHandler = shell::DispatchCommand;
-    table::DefaultHandler = render::DefaultEventHandler;
+    table::InstallEventHandlers(
+        {.MenuCommand = shell::DispatchCommand, .Default = render::DefaultEventHandler});
     platform::Message field;
     field.Window = table::Table.TableWindow;
     field.Kind = platform::MessageKind::Command;

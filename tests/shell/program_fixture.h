@@ -3,6 +3,7 @@
 
 #include "platform/headless/headless_backend.h"
 #include "shell/program_reset.h"
+#include "shell/table_services.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@ protected:
     void SetUp() override {
         shell::ResetProgram();
         Headless = &platform::headless::InstallHeadlessBackend();
+        shell::InstallTableServices();
     }
     void TearDown() override { shell::ResetProgram(); }
 

@@ -20,6 +20,7 @@
 #include "shell/menu_bar.h"
 #include "shell/program_reset.h"
 #include "shell/start_program.h"
+#include "shell/table_services.h"
 #include "table/table_window.h"
 #include "tests/soak/soak_invariants.h"
 
@@ -695,6 +696,7 @@ void RunSoak(const SoakOptions& options) {
         platform::SetHelpDirectory(options.HelpDirectory);
     static Driver driver(options, backend);
     backend.Run([] { driver.Next(); });
+    shell::InstallTableServices();
     rules::SeedGenerator();
     shell::StartProgram();
 }

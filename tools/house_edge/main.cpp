@@ -7,6 +7,7 @@
 #include "rules/bet_catalogue.h"
 #include "rules/table_state.h"
 #include "tools/house_edge/bet_chain.h"
+#include "tools/house_edge/quiet_services.h"
 
 #include <cstdio>
 #include <fstream>
@@ -263,6 +264,7 @@ bool FindTopic(const std::string& text, std::size_t& begin, std::size_t& end) {
 } // namespace
 
 int main(int argc, char** argv) {
+    house_edge::InstallQuietServices();
     const std::string topic = Topic();
     if (argc == 1) {
         std::fputs(topic.c_str(), stdout);

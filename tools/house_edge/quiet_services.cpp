@@ -1,44 +1,71 @@
 // The table services for the house-edge tool: nothing is drawn, and every win is taken down.
+#include "tools/house_edge/quiet_services.h"
+
 #include "rules/table_services.h"
 #include "rules/table_state.h"
 
-namespace rules {
+namespace house_edge {
+namespace {
 
-void ShowAlert(int) {
+using namespace rules;
+
+void QuietShowAlert(int) {
 }
 
 // "Take Winnings and Bet Back": the bet is decided the moment it wins.
-std::int32_t ShowWinner(std::string_view, std::int32_t betAmount, std::int32_t winAmount, std::int32_t) {
+std::int32_t QuietShowWinner(std::string_view, std::int32_t betAmount, std::int32_t winAmount, std::int32_t) {
     TableState.Cash = AddMoney(TableState.Cash, static_cast<std::int64_t>(betAmount) + winAmount);
     return 0;
 }
 
-void RedrawRegionChips(int) {
+void QuietRedrawRegionChips(int) {
 }
-void RestoreRegion() {
+void QuietRestoreRegion() {
 }
-void RestoreRegionById(int) {
+void QuietRestoreRegionById(int) {
 }
-void DrawDice(int, int) {
+void QuietDrawDice(int, int) {
 }
-void DrawPuck(int) {
+void QuietDrawPuck(int) {
 }
-void ErasePuckStrip() {
+void QuietErasePuckStrip() {
 }
-void RepaintTable() {
+void QuietRepaintTable() {
 }
-void RepaintAfterSeven() {
+void QuietRepaintAfterSeven() {
 }
-void DrawStatusLine() {
+void QuietDrawStatusLine() {
 }
-void UpdateOddsItem(std::int32_t, int) {
+void QuietUpdateOddsItem(std::int32_t, int) {
 }
-void RelabelMenuItem(int, std::string_view) {
+void QuietRelabelMenuItem(int, std::string_view) {
 }
-std::uint32_t TicksSinceMidnight() {
+std::uint32_t QuietTicksSinceMidnight() {
     return 0;
 }
-void SoundTone(int, int) {
+void QuietSoundTone(int, int) {
 }
 
-} // namespace rules
+} // namespace
+
+void InstallQuietServices() {
+    TableServices services;
+    services.ShowAlert = QuietShowAlert;
+    services.ShowWinner = QuietShowWinner;
+    services.RedrawRegionChips = QuietRedrawRegionChips;
+    services.RestoreRegion = QuietRestoreRegion;
+    services.RestoreRegionById = QuietRestoreRegionById;
+    services.DrawDice = QuietDrawDice;
+    services.DrawPuck = QuietDrawPuck;
+    services.ErasePuckStrip = QuietErasePuckStrip;
+    services.RepaintTable = QuietRepaintTable;
+    services.RepaintAfterSeven = QuietRepaintAfterSeven;
+    services.DrawStatusLine = QuietDrawStatusLine;
+    services.UpdateOddsItem = QuietUpdateOddsItem;
+    services.RelabelMenuItem = QuietRelabelMenuItem;
+    services.TicksSinceMidnight = QuietTicksSinceMidnight;
+    services.SoundTone = QuietSoundTone;
+    InstallTableServices(services);
+}
+
+} // namespace house_edge

@@ -14,6 +14,7 @@
 #include "rules/dice.h"
 #include "rules/settlement.h"
 #include "rules/table_state.h"
+#include "shell/table_services.h"
 #include "shell/table_window_setup.h"
 #include "table/table_window.h"
 
@@ -42,6 +43,7 @@ void OpenTable(bool sdl) {
         Headless = &platform::headless::InstallHeadlessBackend();
         Headless->Run(AnswerEveryDialog);
     }
+    shell::InstallTableServices();
     rules::TableState = rules::TableRecord{};
     render::LoadBitmaps();
     shell::CreateTableWindow();

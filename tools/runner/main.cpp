@@ -4,6 +4,7 @@
 #include "rules/dice.h"
 #include "shell/program_reset.h"
 #include "shell/start_program.h"
+#include "shell/table_services.h"
 #include "tools/runner/announcement_log.h"
 #include "tools/runner/runner_backend.h"
 #include "tools/runner/script.h"
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
     shell::ResetProgram();
     runner::RecordAnnouncements();
     platform::InstallBackend(std::make_unique<runner::RunnerBackend>(timeOfDay, std::move(script.Commands)));
+    shell::InstallTableServices();
     rules::SeedGenerator();
     shell::StartProgram();
 }

@@ -1,0 +1,9 @@
+// The services the rules engine calls, as the game provides them.
+#pragma once
+
+namespace shell {
+
+// Installs the table's dialogs, drawing, menu bar, clock and speaker as the rules' services.
+void InstallTableServices();
+
+} // namespace shell
