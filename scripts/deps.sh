@@ -7,7 +7,7 @@ packages=(
     libsdl2-dev libfreetype-dev fonts-dejavu-core libpng-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     clang clang-format libclang-rt-14-dev
-    xvfb xdotool x11-apps imagemagick
+    xvfb xdotool x11-apps x11-utils openbox imagemagick
     lintian desktop-file-utils appstream
     emscripten chromium
 )

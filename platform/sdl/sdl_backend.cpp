@@ -25,8 +25,6 @@ namespace platform::sdl {
 namespace {
 
 constexpr Size VirtualScreen{ScreenWidth, ScreenHeight};
-// Room left on the desktop for the window manager's title bar when the first scale is chosen.
-constexpr int DecorationHeight = 48;
 
 // A display that is named but cannot be reached is another fault than none named at all.
 std::string NoDisplayMessage(const char* display) {
@@ -64,14 +62,15 @@ public:
         }
         ExitWhenDisplayLost();
         const Rect usable = UsableDesktop();
-        const Size size =
-            WindowForDesktop({usable.Width(), usable.Height()}, VirtualScreen, DecorationHeight);
+        const Size size = WindowForDesktop({usable.Width(), usable.Height()}, VirtualScreen);
         // Centred, but on a desktop smaller than the window its caption and menu bar stay on it.
         const Point place = PlaceWindow(usable, size);
         // Made hidden, so that the smallest size and the icon are there when the window first
-        // shows: set on a shown window, the smallest size moves and raises it once more.
+        // shows: set on a shown window, the smallest size moves and raises it once more. Without
+        // the window manager's frame: the table's own caption is the title bar, and the manager
+        // still lists, focuses and minimises the window as any other.
         SdlWindow = SDL_CreateWindow(options.Title.c_str(), place.X, place.Y, size.Width, size.Height,
-                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
+                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS);
         if (SdlWindow == nullptr) {
             FatalError(std::string("RUXO! cannot open its window: ") + SDL_GetError());
         }

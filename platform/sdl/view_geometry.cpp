@@ -58,8 +58,8 @@ Point WindowToScreen(const ViewGeometry& view, Point window, Size screen) {
             toScreen(window.Y, view.Target.Top, view.Target.Height(), screen.Height)};
 }
 
-Size WindowForDesktop(Size usable, Size screen, int decorationHeight) {
-    const ViewGeometry view = FitScreen({usable.Width, usable.Height - decorationHeight}, screen);
+Size WindowForDesktop(Size usable, Size screen) {
+    const ViewGeometry view = FitScreen(usable, screen);
     return {std::max(screen.Width, view.Target.Width()), std::max(screen.Height, view.Target.Height())};
 }
 

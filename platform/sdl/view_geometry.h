@@ -17,8 +17,8 @@ struct ViewGeometry {
 ViewGeometry FitScreen(Size output, Size screen);
 // A window pixel in virtual screen pixels (the one under its centre), kept inside the screen.
 Point WindowToScreen(const ViewGeometry& view, Point window, Size screen);
-// The size a window showing the screen opens with on the usable desktop.
-Size WindowForDesktop(Size usable, Size screen, int decorationHeight);
+// The size a window showing the screen, its own title bar included, opens with on the usable desktop.
+Size WindowForDesktop(Size usable, Size screen);
 // Where a window of that size opens: centred on the usable desktop, or at its top-left corner
 // along a side where it does not fit, so that its caption and menu bar are on screen.
 Point PlaceWindow(Rect usable, Size window);

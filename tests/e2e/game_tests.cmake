@@ -13,7 +13,7 @@ add_test(NAME GamePlayedUnderXvfb
 set_tests_properties(GamePlayedUnderXvfb PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120
     ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/lsan_suppressions.txt")
 foreach(window_case small-desktop fullscreen minimize display-lost unreachable-display changed-blocks
-                    caption-drag)
+                    caption-drag window-manager)
     add_test(NAME GameWindow-${window_case}-UnderXvfb
              COMMAND ${CMAKE_CURRENT_LIST_DIR}/game_window_test.sh ${window_case} $<TARGET_FILE:ruxo>
                      ${CMAKE_CURRENT_BINARY_DIR}/game)

@@ -9,6 +9,9 @@
 #                        whole present shows once it is uncovered
 #   fractional-scale     full screen on a 1366 x 768 display fills its height at 1.6, every table pixel
 #                        a sharp block, and a click lands on the table pixel under it
+#   window-manager       under openbox the window has no frame of the manager's, the table's caption
+#                        is its only title bar: a drag moves it, the minimise box minimises it and
+#                        Close of the system menu ends the game
 #   caption-drag         a drag of the caption, and Move from the system menu with the arrow keys,
 #                        move the window itself; the picture in it stays exactly as it was
 # Usage: game_window_test.sh CASE GAME OUTPUT_DIRECTORY [RUNNER PICTURE_BLOCKS] (the last two for
@@ -151,6 +154,45 @@ fractional-scale)
     # The 5 zone's pixel (131, 464) of the screen covers window pixels 209.6 to 211.2 and 742.4 to 744.
     xdotool mousemove $((171 + 210)) 743 click 1
     game_wait_for 5 shows_blocks "$game_work/five.png" || fail "after the click: $(cat "$game_work/blocks.log")"
+    ;;
+window-manager)
+    game_need_tools openbox xprop
+    game_start_xvfb
+    # The command runs once openbox has started up and manages new windows as it always will.
+    openbox --startup "touch $game_work/manager-ready" >"$game_work/openbox.log" 2>&1 &
+    manager_pid=$!
+    trap 'kill $manager_pid 2>/dev/null || true; game_cleanup' EXIT
+    game_wait_for 10 test -e "$game_work/manager-ready" || fail "openbox did not start"
+    start_game
+    first="$game_work/first.png"
+    caption_active() { game_grab "$first" && [ "$(game_pixel "$first" 30 5)" = 000080 ]; }
+    game_wait_for 5 caption_active || fail "the window did not get the focus"
+    xprop -id "$game_window" _NET_FRAME_EXTENTS | grep -q "= 0, 0, 0, 0" ||
+        fail "the manager frames the window: $(xprop -id "$game_window" _NET_FRAME_EXTENTS)"
+    window_geometry
+    x0=$X y0=$Y
+    xdotool mousemove --window "$game_window" $((300 * game_scale)) $((8 * game_scale)) mousedown 1
+    sleep 0.2
+    xdotool mousemove_relative 30 30
+    sleep 0.2
+    xdotool mouseup 1
+    game_wait_for 5 geometry_is "$((x0 + 30)) $((y0 + 30)) ${WIDTH}x$HEIGHT" ||
+        fail "the drag left the window at $X, $Y instead of $((x0 + 30)), $((y0 + 30))"
+    game_wait_for 5 shows_like grab_window "$first" ||
+        fail "after the drag the picture differs in $(game_differing_pixels "$shot" "$first") pixels"
+    window_state() { xprop -id "$game_window" WM_STATE | grep -q "window state: $1"; }
+    game_click 630 9 # the minimise box
+    game_wait_for 5 window_state Iconic || fail "the minimise box did not minimise the window"
+    xdotool windowactivate --sync "$game_window"
+    game_wait_for 5 window_state Normal || fail "the window did not come back"
+    game_click 9 9 # the system menu box, then Close
+    sleep 0.3
+    xdotool key c
+    game_wait_for 5 game_ended || fail "Close of the system menu did not end the game"
+    status=0
+    wait "$game_pid" || status=$?
+    game_pid=""
+    [ "$status" -eq 0 ] || fail "the game ended with status $status"
     ;;
 caption-drag)
     game_start_xvfb

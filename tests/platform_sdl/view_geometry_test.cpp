@@ -89,25 +89,23 @@ TEST(ViewGeometry, WindowPixelsMapToScreenPixelsInsideTheScreen) {
     }
 }
 
-TEST(ViewGeometry, DesktopWindowLeavesRoomForTheTitleBar) {
+TEST(ViewGeometry, DesktopWindowTakesTheScaleTheUsableDesktopGives) {
     struct Case {
         Size Usable;
         Size Expected;
     };
     const Case cases[] = {
-        {{1600, 1200}, {1280, 960}},
-        {{1920, 1080}, {1280, 960}}, // 3 by width, but 1032 high leaves room for 2
-        {{1280, 1008}, {1280, 960}}, // exactly 960 and the title bar
-        {{1280, 1007}, {1278, 959}}, // a fractional scale, by the height
-        {{1366, 768}, {960, 720}},   // the same on a laptop's screen
-        {{3840, 2160}, {2560, 1920}},
-        {{800, 600}, {640, 480}}, // 552 high: 480 leaves less than a fifth unused
-        {{600, 400}, {640, 480}}, // smaller than the picture: never below 1
+        {{1600, 1200}, {1280, 960}},  {{1920, 1080}, {1280, 960}},
+        {{1920, 1050}, {1280, 960}},  // below a panel
+        {{1366, 768}, {1024, 768}},   // a fractional scale, by the height
+        {{1280, 959}, {1278, 959}},   // one pixel short of scale 2
+        {{3840, 2160}, {2560, 1920}}, // 240 of 2160 unused is less than a fifth
+        {{800, 600}, {640, 480}},     // 480 leaves a fifth unused, no more
+        {{600, 400}, {640, 480}},     // smaller than the picture: never below 1
         {{0, 0}, {640, 480}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(WindowForDesktop(c.Usable, Screen, 48), c.Expected)
-            << c.Usable.Width << "x" << c.Usable.Height;
+        EXPECT_EQ(WindowForDesktop(c.Usable, Screen), c.Expected) << c.Usable.Width << "x" << c.Usable.Height;
     }
 }
 
