@@ -9,17 +9,20 @@ namespace layout {
 
 namespace {
 
-// Every bet of the catalogue has its rows in the table under its own name, and every row's id is
-// its place in the table.
+// Every bet of the catalogue has its rows in the table under its own name, and the strips after
+// the don't ten are the rows that take no bets.
 constexpr bool RowsFollowTheCatalogue() {
-    for (std::size_t i = 0; i < RegionTable.size(); ++i) {
-        if (RegionTable[i].Id != static_cast<int>(i) + 1) {
+    for (int strip = rules::FirstStripRegion; strip < rules::FirstStripRegion + rules::StripRowCount;
+         ++strip) {
+        const std::string_view name = RegionTable[static_cast<std::size_t>(strip - 1)].Name;
+        if (name.find("All") != 0 && name.find("Inside") != 0) {
             return false;
         }
     }
     for (const rules::BetEntry& bet : rules::BetCatalogue) {
         for (int region : bet.Regions) {
-            if (region != 0 && (region >= NoRegion || RegionTable[region - 1].Name != bet.BetName)) {
+            if (region != 0 && (region >= NoRegion ||
+                                RegionTable[static_cast<std::size_t>(region - 1)].Name != bet.BetName)) {
                 return false;
             }
         }

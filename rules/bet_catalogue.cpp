@@ -1,6 +1,8 @@
 // The checks that hold the bet catalogue together, and the slot look-up by region.
 #include "rules/bet_catalogue.h"
 
+#include "rules/table_state.h"
+
 namespace rules {
 
 namespace {
@@ -114,6 +116,30 @@ constexpr bool PayoutsFitTheKinds() {
     return true;
 }
 
+// The region ids and menu item numbers are those of the original game, and a change of the tables
+// keeps them.
+constexpr std::array<int, BetSlotCount> OriginalRegions = {
+    1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 15, 17, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28,
+    29, 30, 31, 32, 33, 34, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59,
+};
+constexpr std::array<int, BetSlotCount> OriginalMenuItems = {
+    17, 36, 18, 18, 19, 20, 21, 22, 23, 24, 25, 40, 41, 42, 39, 38, 37, 43, 30, 31, 32, 33, 27, 26, 44,
+    0,  0,  0,  0,  0,  0,  47, 0,  0,  0,  0,  0,  0,  54, 55, 56, 57, 58, 59, 48, 49, 50, 51, 52, 53,
+};
+
+constexpr bool KeepsTheOriginalNumbers() {
+    for (std::size_t i = 0; i < BetCatalogue.size(); ++i) {
+        if (BetCatalogue[i].Regions[0] != OriginalRegions[i] ||
+            BetCatalogue[i].MenuItem != OriginalMenuItems[i]) {
+            return false;
+        }
+    }
+    const BetEntry& twelve = BetOfSlot(&BetLedger::Twelve);
+    return NoRegion == 60 && FirstStripRegion == 35 && twelve.SettledRegion == 16 && DontBetItem == 18 &&
+           FirstOddsItem == 47 && LastOddsItem == 59;
+}
+
+static_assert(KeepsTheOriginalNumbers(), "the ids of the regions and menu items stay as they were");
 static_assert(EverySlotOnce(), "every slot of the ledger has exactly one catalogue entry");
 static_assert(RegionsFollowTheRows(), "the catalogue follows the region table");
 static_assert(EveryOddsBetHasItsBase(), "every odds bet backs a bet of the catalogue");

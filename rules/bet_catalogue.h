@@ -1,7 +1,8 @@
 // The bet catalogue: everything the program knows about each of the 50 bets, in one table.
 #pragma once
 
-#include "rules/table_state.h"
+#include "rules/bet_ledger.h"
+#include "rules/menu_text.h"
 
 #include <array>
 #include <cstddef>
@@ -53,6 +54,8 @@ struct BetEntry {
     std::string_view WinnerName;  // the name the winner dialog shows
     std::array<int, 2> Regions{}; // region ids whose rule writes the slot; 0 when unused
     int SettledRegion = 0;        // the region the settlement redraws
+    int RegionRows = 1;           // how many rows of the region table the bet has: 1 or 2
+    int SettledRow = 0;           // which of them the settlement redraws: 0 or 1
     int MenuItem = 0;             // ItemNumber of the bet's menu item, 0 when none
     ChipAnchor Anchor;            // where the bet's chips stand
     RuleFamily Family = RuleFamily::None;
@@ -65,10 +68,14 @@ struct BetEntry {
     std::array<Payout, 3> Pays{};       // the first payout whose totals hold the roll wins
 };
 
-// Menu item 18 places a don't pass bet on the come-out roll and a don't come bet otherwise.
-constexpr int DontBetItem = 18;
+// One menu item places a don't pass bet on the come-out roll and a don't come bet otherwise.
 constexpr std::string_view DontPassLabel = "&Don't Pass";
 constexpr std::string_view DontComeLabel = "&Don't Come";
+constexpr int DontBetItem = ItemNumber("&Point Bets", DontPassLabel);
+
+// The strips of the all and inside numbers: rows of the region table after the don't ten that
+// take no bets.
+constexpr int StripRowCount = 6;
 
 namespace catalogue_rows {
 
@@ -84,15 +91,27 @@ constexpr std::uint16_t Totals(std::initializer_list<int> totals) {
     return bits;
 }
 
-constexpr BetEntry Row(BetSlot slot, std::string_view field, std::string_view name, int region, int item,
+// The ItemNumber of a bet's item in each bet menu.
+constexpr int PointBets(std::string_view label) {
+    return ItemNumber("&Point Bets", label);
+}
+constexpr int Hardways(std::string_view label) {
+    return ItemNumber("&Hardways", label);
+}
+constexpr int OneRollBets(std::string_view label) {
+    return ItemNumber("&One Roll Bets", label);
+}
+constexpr int OddsBets(std::string_view label) {
+    return ItemNumber("O&dds", label);
+}
+
+constexpr BetEntry Row(BetSlot slot, std::string_view field, std::string_view name, int item,
                        ChipAnchor anchor, RuleFamily family, BetKind kind) {
     BetEntry bet;
     bet.Slot = slot;
     bet.FieldName = field;
     bet.BetName = name;
     bet.WinnerName = name;
-    bet.Regions = {region, 0};
-    bet.SettledRegion = region;
     bet.MenuItem = item;
     bet.Anchor = anchor;
     bet.Family = family;
@@ -100,26 +119,30 @@ constexpr BetEntry Row(BetSlot slot, std::string_view field, std::string_view na
     return bet;
 }
 
-constexpr BetEntry LineBox(BetSlot slot, std::string_view field, std::string_view name, int region, int item,
+constexpr BetEntry LineBox(BetSlot slot, std::string_view field, std::string_view name, int item,
                            ChipAnchor anchor) {
-    return Row(slot, field, name, region, item, anchor, F::Flat, K::LineBox);
+    return Row(slot, field, name, item, anchor, F::Flat, K::LineBox);
 }
 
-// A one-roll bet; those with two regions are redrawn by settledRegion.
-constexpr BetEntry OneRoll(BetSlot slot, std::string_view field, std::string_view name,
-                           std::array<int, 2> regions, int settledRegion, int item, ChipAnchor anchor,
-                           std::array<Payout, 3> pays, RuleFamily family = F::Flat,
+constexpr BetEntry OneRoll(BetSlot slot, std::string_view field, std::string_view name, int item,
+                           ChipAnchor anchor, std::array<Payout, 3> pays, RuleFamily family = F::Flat,
                            BetKind kind = K::OneRoll) {
-    BetEntry bet = Row(slot, field, name, regions[0], item, anchor, family, kind);
-    bet.Regions = regions;
-    bet.SettledRegion = settledRegion;
+    BetEntry bet = Row(slot, field, name, item, anchor, family, kind);
     bet.Pays = pays;
     return bet;
 }
 
-constexpr BetEntry PlaceBet(BetSlot slot, std::string_view field, std::string_view name, int region, int item,
+// A one-roll bet with two rows in the region table, redrawn by the settlement through row
+// settledRow.
+constexpr BetEntry TwoRows(int settledRow, BetEntry bet) {
+    bet.RegionRows = 2;
+    bet.SettledRow = settledRow;
+    return bet;
+}
+
+constexpr BetEntry PlaceBet(BetSlot slot, std::string_view field, std::string_view name, int item,
                             ChipAnchor anchor, int number, int placeUnit, int times, int per) {
-    BetEntry bet = Row(slot, field, name, region, item, anchor, F::Place, K::Place);
+    BetEntry bet = Row(slot, field, name, item, anchor, F::Place, K::Place);
     bet.Number = number;
     bet.PlaceUnit = placeUnit;
     bet.Pays = {{{Totals({number}), times, per}}};
@@ -127,33 +150,33 @@ constexpr BetEntry PlaceBet(BetSlot slot, std::string_view field, std::string_vi
 }
 
 // Big six and big eight pay even money and share one square of the layout.
-constexpr BetEntry BigNumber(BetSlot slot, std::string_view field, std::string_view name, int region,
-                             int item, ChipAnchor anchor, int number, BetSlot sharesSquareWith) {
-    BetEntry bet = Row(slot, field, name, region, item, anchor, F::Flat, K::BigNumber);
+constexpr BetEntry BigNumber(BetSlot slot, std::string_view field, std::string_view name, int item,
+                             ChipAnchor anchor, int number, BetSlot sharesSquareWith) {
+    BetEntry bet = Row(slot, field, name, item, anchor, F::Flat, K::BigNumber);
     bet.Number = number;
     bet.SharesSquareWith = sharesSquareWith;
     bet.Pays = {{{Totals({number}), 1, 1}}};
     return bet;
 }
 
-constexpr BetEntry Hardway(BetSlot slot, std::string_view field, std::string_view name, int region, int item,
+constexpr BetEntry Hardway(BetSlot slot, std::string_view field, std::string_view name, int item,
                            ChipAnchor anchor, int number, int times) {
-    BetEntry bet = Row(slot, field, name, region, item, anchor, F::Flat, K::Hardway);
+    BetEntry bet = Row(slot, field, name, item, anchor, F::Flat, K::Hardway);
     bet.Number = number;
     bet.Pays = {{{Totals({number}), times, 1}}};
     return bet;
 }
 
-constexpr BetEntry MovedBet(BetSlot slot, std::string_view field, std::string_view name, int region,
-                            ChipAnchor anchor, BetKind kind, int number) {
-    BetEntry bet = Row(slot, field, name, region, 0, anchor, F::None, kind);
+constexpr BetEntry MovedBet(BetSlot slot, std::string_view field, std::string_view name, ChipAnchor anchor,
+                            BetKind kind, int number) {
+    BetEntry bet = Row(slot, field, name, 0, anchor, F::None, kind);
     bet.Number = number;
     return bet;
 }
 
-constexpr BetEntry OddsBet(BetSlot slot, std::string_view field, std::string_view name, int region, int item,
+constexpr BetEntry OddsBet(BetSlot slot, std::string_view field, std::string_view name, int item,
                            ChipAnchor anchor, BetSlot base, int number, bool fourToFive) {
-    BetEntry bet = Row(slot, field, name, region, item, anchor, F::Odds, K::Odds);
+    BetEntry bet = Row(slot, field, name, item, anchor, F::Odds, K::Odds);
     bet.Base = base;
     bet.Number = number;
     bet.FourToFive = fourToFive;
@@ -169,73 +192,106 @@ constexpr BetEntry WinsAs(std::string_view winnerName, BetEntry bet) {
 // In the order of the ledger, which is the order of the region table. Kept as the house pays
 // it: the hard eight pays 7 to 1, not the 9 to 1 of the hard six; the two is called "Aces" when
 // it wins.
-inline constexpr std::array<BetEntry, BetSlotCount> Rows = {
-    LineBox(&L::PassLine, "PassLine", "Pass Line", 1, 17, {230, 350}),
-    OneRoll(&L::Field, "Field", "Field", {2, 0}, 2, 36, {250, 300},
+// Numbers the rows of the region table in the order of the bets, the strips after the don't ten.
+constexpr std::array<BetEntry, BetSlotCount> NumberRegions(std::array<BetEntry, BetSlotCount> rows) {
+    int next = 1;
+    for (BetEntry& bet : rows) {
+        bet.Regions = {next, bet.RegionRows == 2 ? next + 1 : 0};
+        bet.SettledRegion = bet.Regions[static_cast<std::size_t>(bet.SettledRow)];
+        next += bet.RegionRows;
+        if (bet.Slot == &L::DontTen) {
+            next += StripRowCount;
+        }
+    }
+    return rows;
+}
+
+// In the order of the ledger, which is the order of the region table. Kept as the house pays
+// it: the hard eight pays 7 to 1, not the 9 to 1 of the hard six; the two is called "Aces" when
+// it wins.
+inline constexpr std::array<BetEntry, BetSlotCount> Rows = NumberRegions({
+    LineBox(&L::PassLine, "PassLine", "Pass Line", PointBets("&Pass Line"), {230, 350}),
+    OneRoll(&L::Field, "Field", "Field", OneRollBets("&Field"), {250, 300},
             {{{Totals({2}), 2, 1}, {Totals({12}), 3, 1}, {Totals({3, 4, 9, 10, 11}), 1, 1}}}, F::Flat,
             K::Field),
-    LineBox(&L::DontPass, "DontPass", "Don't Pass", 3, DontBetItem, {75, 250}),
-    LineBox(&L::DontCome, "DontCome", "Don't Come", 4, DontBetItem, {245, 250}),
-    LineBox(&L::Come, "Come", "Come", 5, 19, {300, 200}),
-    PlaceBet(&L::Four, "Four", "Four", 6, 20, {95, 139}, 4, 5, 9, 5),
-    PlaceBet(&L::Five, "Five", "Five", 7, 21, {150, 139}, 5, 5, 7, 5),
-    PlaceBet(&L::Six, "Six", "Six", 8, 22, {210, 139}, 6, 6, 7, 6),
-    PlaceBet(&L::Eight, "Eight", "Eight", 9, 23, {270, 139}, 8, 6, 7, 6),
-    PlaceBet(&L::Nine, "Nine", "Nine", 10, 24, {326, 139}, 9, 5, 7, 5),
-    PlaceBet(&L::Ten, "Ten", "Ten", 11, 25, {385, 139}, 10, 5, 9, 5),
-    OneRoll(&L::Seven, "Seven", "Seven", {12, 0}, 12, 40, {455, 105}, {{{Totals({7}), 4, 1}}}),
-    OneRoll(&L::Eleven, "Eleven", "Eleven", {13, 14}, 13, 41, {545, 310}, {{{Totals({11}), 15, 1}}}),
-    OneRoll(&L::Twelve, "Twelve", "Twelve", {15, 16}, 16, 42, {455, 310}, {{{Totals({12}), 30, 1}}}),
-    OneRoll(&L::Three, "Three", "Three", {17, 18}, 17, 39, {545, 265}, {{{Totals({3}), 15, 1}}}),
-    WinsAs("Aces", OneRoll(&L::Two, "Two", "Two", {19, 0}, 19, 38, {455, 265}, {{{Totals({2}), 30, 1}}})),
+    LineBox(&L::DontPass, "DontPass", "Don't Pass", DontBetItem, {75, 250}),
+    LineBox(&L::DontCome, "DontCome", "Don't Come", DontBetItem, {245, 250}),
+    LineBox(&L::Come, "Come", "Come", PointBets("&Come"), {300, 200}),
+    PlaceBet(&L::Four, "Four", "Four", PointBets("&Four"), {95, 139}, 4, 5, 9, 5),
+    PlaceBet(&L::Five, "Five", "Five", PointBets("F&ive"), {150, 139}, 5, 5, 7, 5),
+    PlaceBet(&L::Six, "Six", "Six", PointBets("&Six"), {210, 139}, 6, 6, 7, 6),
+    PlaceBet(&L::Eight, "Eight", "Eight", PointBets("&Eight"), {270, 139}, 8, 6, 7, 6),
+    PlaceBet(&L::Nine, "Nine", "Nine", PointBets("&Nine"), {326, 139}, 9, 5, 7, 5),
+    PlaceBet(&L::Ten, "Ten", "Ten", PointBets("&Ten"), {385, 139}, 10, 5, 9, 5),
+    OneRoll(&L::Seven, "Seven", "Seven", OneRollBets("&Seven"), {455, 105}, {{{Totals({7}), 4, 1}}}),
+    TwoRows(0, OneRoll(&L::Eleven, "Eleven", "Eleven", OneRollBets("&Eleven"), {545, 310},
+                       {{{Totals({11}), 15, 1}}})),
+    TwoRows(1, OneRoll(&L::Twelve, "Twelve", "Twelve", OneRollBets("Twel&ve"), {455, 310},
+                       {{{Totals({12}), 30, 1}}})),
+    TwoRows(
+        0, OneRoll(&L::Three, "Three", "Three", OneRollBets("&Three"), {545, 265}, {{{Totals({3}), 15, 1}}})),
+    WinsAs("Aces", OneRoll(&L::Two, "Two", "Two", OneRollBets("T&wo"), {455, 265}, {{{Totals({2}), 30, 1}}})),
     // The horn and C and E win on the whole bet; no part of it is taken when they win.
-    OneRoll(&L::Horn, "Horn", "Horn", {20, 0}, 20, 37, {455, 355},
+    OneRoll(&L::Horn, "Horn", "Horn", OneRollBets("&Horn"), {455, 355},
             {{{Totals({3, 11}), 15, 4}, {Totals({2, 12}), 15, 2}}}, F::Horn),
-    OneRoll(&L::AnyCraps, "AnyCraps", "Any Craps", {21, 0}, 21, 43, {455, 140},
+    OneRoll(&L::AnyCraps, "AnyCraps", "Any Craps", OneRollBets("&Any Craps"), {455, 140},
             {{{Totals({2, 3, 12}), 7, 1}}}),
-    Hardway(&L::HardFour, "HardFour", "Hard Four", 22, 30, {545, 222}, 4, 7),
-    Hardway(&L::HardSix, "HardSix", "Hard Six", 23, 31, {455, 177}, 6, 9),
-    Hardway(&L::HardEight, "HardEight", "Hard Eight", 24, 32, {455, 222}, 8, 7),
-    Hardway(&L::HardTen, "HardTen", "Hard Ten", 25, 33, {545, 177}, 10, 7),
-    BigNumber(&L::BigEight, "BigEight", "Big Eight", 26, 27, {85, 315}, 8, &L::BigSix),
-    BigNumber(&L::BigSix, "BigSix", "Big Six", 27, 26, {65, 280}, 6, &L::BigEight),
-    OneRoll(&L::CAndE, "CAndE", "C and E", {28, 0}, 28, 44, {412, 230},
+    Hardway(&L::HardFour, "HardFour", "Hard Four", Hardways("&Four"), {545, 222}, 4, 7),
+    Hardway(&L::HardSix, "HardSix", "Hard Six", Hardways("&Six"), {455, 177}, 6, 9),
+    Hardway(&L::HardEight, "HardEight", "Hard Eight", Hardways("&Eight"), {455, 222}, 8, 7),
+    Hardway(&L::HardTen, "HardTen", "Hard Ten", Hardways("&Ten"), {545, 177}, 10, 7),
+    BigNumber(&L::BigEight, "BigEight", "Big Eight", PointBets("Big Eig&ht"), {85, 315}, 8, &L::BigSix),
+    BigNumber(&L::BigSix, "BigSix", "Big Six", PointBets("&Big Six"), {65, 280}, 6, &L::BigEight),
+    OneRoll(&L::CAndE, "CAndE", "C and E", OneRollBets("&C and E"), {412, 230},
             {{{Totals({2, 3, 12}), 3, 1}, {Totals({11}), 15, 2}}}),
-    MovedBet(&L::DontFour, "DontFour", "Don't 4", 29, {95, 62}, K::MovedDont, 4),
-    MovedBet(&L::DontFive, "DontFive", "Don't 5", 30, {150, 62}, K::MovedDont, 5),
-    MovedBet(&L::DontSix, "DontSix", "Don't 6", 31, {210, 62}, K::MovedDont, 6),
-    MovedBet(&L::DontEight, "DontEight", "Don't 8", 32, {270, 62}, K::MovedDont, 8),
-    MovedBet(&L::DontNine, "DontNine", "Don't 9", 33, {326, 62}, K::MovedDont, 9),
-    MovedBet(&L::DontTen, "DontTen", "Don't 10", 34, {385, 62}, K::MovedDont, 10),
-    OddsBet(&L::PassLineOdds, "PassLineOdds", "Pass Line Odds", 41, 47, {230, 385}, &L::PassLine, 0, true),
-    MovedBet(&L::ComeFour, "ComeFour", "Come Four", 42, {95, 113}, K::MovedCome, 4),
-    MovedBet(&L::ComeFive, "ComeFive", "Come Five", 43, {150, 113}, K::MovedCome, 5),
-    MovedBet(&L::ComeSix, "ComeSix", "Come Six", 44, {210, 113}, K::MovedCome, 6),
-    MovedBet(&L::ComeEight, "ComeEight", "Come Eight", 45, {270, 113}, K::MovedCome, 8),
-    MovedBet(&L::ComeNine, "ComeNine", "Come Nine", 46, {326, 113}, K::MovedCome, 9),
-    MovedBet(&L::ComeTen, "ComeTen", "Come Ten", 47, {385, 113}, K::MovedCome, 10),
+    MovedBet(&L::DontFour, "DontFour", "Don't 4", {95, 62}, K::MovedDont, 4),
+    MovedBet(&L::DontFive, "DontFive", "Don't 5", {150, 62}, K::MovedDont, 5),
+    MovedBet(&L::DontSix, "DontSix", "Don't 6", {210, 62}, K::MovedDont, 6),
+    MovedBet(&L::DontEight, "DontEight", "Don't 8", {270, 62}, K::MovedDont, 8),
+    MovedBet(&L::DontNine, "DontNine", "Don't 9", {326, 62}, K::MovedDont, 9),
+    MovedBet(&L::DontTen, "DontTen", "Don't 10", {385, 62}, K::MovedDont, 10),
+    OddsBet(&L::PassLineOdds, "PassLineOdds", "Pass Line Odds", OddsBets("&Passline Odds"), {230, 385},
+            &L::PassLine, 0, true),
+    MovedBet(&L::ComeFour, "ComeFour", "Come Four", {95, 113}, K::MovedCome, 4),
+    MovedBet(&L::ComeFive, "ComeFive", "Come Five", {150, 113}, K::MovedCome, 5),
+    MovedBet(&L::ComeSix, "ComeSix", "Come Six", {210, 113}, K::MovedCome, 6),
+    MovedBet(&L::ComeEight, "ComeEight", "Come Eight", {270, 113}, K::MovedCome, 8),
+    MovedBet(&L::ComeNine, "ComeNine", "Come Nine", {326, 113}, K::MovedCome, 9),
+    MovedBet(&L::ComeTen, "ComeTen", "Come Ten", {385, 113}, K::MovedCome, 10),
     // The odds on a number lie 5 right and 8 up from their base bet's chips, so they show on top.
-    OddsBet(&L::DontFourOdds, "DontFourOdds", "Don't 4 Odds", 48, 54, {100, 54}, &L::DontFour, 4, false),
-    OddsBet(&L::DontFiveOdds, "DontFiveOdds", "Don't 5 Odds", 49, 55, {155, 54}, &L::DontFive, 5, false),
-    OddsBet(&L::DontSixOdds, "DontSixOdds", "Don't 6 Odds", 50, 56, {215, 54}, &L::DontSix, 6, true),
-    OddsBet(&L::DontEightOdds, "DontEightOdds", "Don't 8 Odds", 51, 57, {275, 54}, &L::DontEight, 8, true),
-    OddsBet(&L::DontNineOdds, "DontNineOdds", "Don't 9 Odds", 52, 58, {331, 54}, &L::DontNine, 9, false),
-    OddsBet(&L::DontTenOdds, "DontTenOdds", "Don't 10 Odds", 53, 59, {390, 54}, &L::DontTen, 10, false),
-    OddsBet(&L::ComeFourOdds, "ComeFourOdds", "Come 4 Odds", 54, 48, {100, 105}, &L::ComeFour, 4, false),
-    OddsBet(&L::ComeFiveOdds, "ComeFiveOdds", "Come 5 Odds", 55, 49, {155, 105}, &L::ComeFive, 5, false),
-    OddsBet(&L::ComeSixOdds, "ComeSixOdds", "Come 6 Odds", 56, 50, {215, 105}, &L::ComeSix, 6, true),
-    OddsBet(&L::ComeEightOdds, "ComeEightOdds", "Come 8 Odds", 57, 51, {275, 105}, &L::ComeEight, 8, true),
-    OddsBet(&L::ComeNineOdds, "ComeNineOdds", "Come 9 Odds", 58, 52, {331, 105}, &L::ComeNine, 9, false),
-    OddsBet(&L::ComeTenOdds, "ComeTenOdds", "Come 10 Odds", 59, 53, {390, 105}, &L::ComeTen, 10, false),
-};
+    OddsBet(&L::DontFourOdds, "DontFourOdds", "Don't 4 Odds", OddsBets("Don't &4 Odds"), {100, 54},
+            &L::DontFour, 4, false),
+    OddsBet(&L::DontFiveOdds, "DontFiveOdds", "Don't 5 Odds", OddsBets("Don't &5 Odds"), {155, 54},
+            &L::DontFive, 5, false),
+    OddsBet(&L::DontSixOdds, "DontSixOdds", "Don't 6 Odds", OddsBets("Don't &6 Odds"), {215, 54}, &L::DontSix,
+            6, true),
+    OddsBet(&L::DontEightOdds, "DontEightOdds", "Don't 8 Odds", OddsBets("Don't &8 Odds"), {275, 54},
+            &L::DontEight, 8, true),
+    OddsBet(&L::DontNineOdds, "DontNineOdds", "Don't 9 Odds", OddsBets("Don't &9 Odds"), {331, 54},
+            &L::DontNine, 9, false),
+    OddsBet(&L::DontTenOdds, "DontTenOdds", "Don't 10 Odds", OddsBets("Don't &10 Odds"), {390, 54},
+            &L::DontTen, 10, false),
+    OddsBet(&L::ComeFourOdds, "ComeFourOdds", "Come 4 Odds", OddsBets("Come &Four Odds"), {100, 105},
+            &L::ComeFour, 4, false),
+    OddsBet(&L::ComeFiveOdds, "ComeFiveOdds", "Come 5 Odds", OddsBets("Come F&ive Odds"), {155, 105},
+            &L::ComeFive, 5, false),
+    OddsBet(&L::ComeSixOdds, "ComeSixOdds", "Come 6 Odds", OddsBets("Come &Six Odds"), {215, 105},
+            &L::ComeSix, 6, true),
+    OddsBet(&L::ComeEightOdds, "ComeEightOdds", "Come 8 Odds", OddsBets("Come &Eight Odds"), {275, 105},
+            &L::ComeEight, 8, true),
+    OddsBet(&L::ComeNineOdds, "ComeNineOdds", "Come 9 Odds", OddsBets("Come &Nine Odds"), {331, 105},
+            &L::ComeNine, 9, false),
+    OddsBet(&L::ComeTenOdds, "ComeTenOdds", "Come 10 Odds", OddsBets("Come &Ten Odds"), {390, 105},
+            &L::ComeTen, 10, false),
+});
 
 } // namespace catalogue_rows
 
 // The 50 bets in the order of the region table.
 inline constexpr const std::array<BetEntry, BetSlotCount>& BetCatalogue = catalogue_rows::Rows;
 
-// The place in the catalogue of the bet of a region id, or -1 for regions without a slot (35 to
-// 40, 60, others). An index rather than a pointer, so that checks at compile time can use it.
+// The place in the catalogue of the bet of a region id, or -1 for regions without a slot (the
+// strips, NoRegion, others). An index rather than a pointer, so that checks at compile time can use it.
 constexpr int IndexOfRegion(int regionId) {
     if (regionId < 1) {
         return -1;
@@ -289,11 +345,19 @@ constexpr int RegionOf(BetSlot slot) {
     return BetOfSlot(slot).Regions[0];
 }
 
+// The end marker of the region table, the id that stands for no region at all: the row after the
+// last bet's.
+inline constexpr int NoRegion = [] {
+    const BetEntry& last = BetCatalogue.back();
+    return last.Regions[static_cast<std::size_t>(last.RegionRows - 1)] + 1;
+}();
+
 // The regions the program names itself.
 inline constexpr int PassLineRegion = RegionOf(&BetLedger::PassLine);
 inline constexpr int DontPassRegion = RegionOf(&BetLedger::DontPass);
 inline constexpr int DontComeRegion = RegionOf(&BetLedger::DontCome);
 inline constexpr int ComeRegion = RegionOf(&BetLedger::Come);
+inline constexpr int FirstStripRegion = RegionOf(&BetLedger::DontTen) + 1;
 
 // The odds items of the menu bar, one after another.
 inline constexpr int PassLineOddsItem = BetOfSlot(&BetLedger::PassLineOdds).MenuItem;

@@ -25,15 +25,41 @@ void CountPointStatistics() {
     }
 }
 
-// What a seven takes besides the come bets on their numbers: the pass line odds, the place bets,
-// the hardways, the big six and eight, and C and E (already settled by the seven itself). The
-// pass line and the don't bets are settled by their own resolvers.
+// What a seven takes besides the come bets on their numbers: every place bet, hardway and big six
+// or eight, the pass line odds, and C and E (already settled by the seven itself). The pass line
+// and the don't bets are settled by their own resolvers.
+constexpr bool TakenBySeven(const BetEntry& bet) {
+    return bet.Kind == BetKind::Place || bet.Kind == BetKind::Hardway || bet.Kind == BetKind::BigNumber ||
+           bet.Slot == &BetLedger::PassLineOdds || bet.Slot == &BetLedger::CAndE;
+}
+
+// The sweep in the order its losses are announced.
 constexpr BetSlot SweptOnSeven[] = {
     &BetLedger::PassLineOdds, &BetLedger::Four,      &BetLedger::Five,    &BetLedger::Six,
     &BetLedger::Eight,        &BetLedger::Nine,      &BetLedger::Ten,     &BetLedger::HardFour,
     &BetLedger::HardSix,      &BetLedger::HardEight, &BetLedger::HardTen, &BetLedger::BigSix,
     &BetLedger::BigEight,     &BetLedger::CAndE,
 };
+
+// A bet of the catalogue that a seven takes and the list leaves out would never be swept.
+constexpr bool SweepListsEveryBetASevenTakes() {
+    for (const BetEntry& bet : BetCatalogue) {
+        int listed = 0;
+        for (BetSlot slot : SweptOnSeven) {
+            listed += slot == bet.Slot ? 1 : 0;
+        }
+        if (listed != (TakenBySeven(bet) ? 1 : 0)) {
+            return false;
+        }
+    }
+    for (BetSlot slot : SweptOnSeven) {
+        if (!InCatalogue(slot)) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(SweepListsEveryBetASevenTakes(), "the sweep on a seven takes exactly the bets a seven takes");
 
 void SetPointOff() {
     TableState.Point = 0;

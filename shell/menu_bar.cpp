@@ -3,6 +3,7 @@
 
 #include "platform/gui/menu.h"
 #include "rules/bet_catalogue.h"
+#include "rules/menu_text.h"
 #include "rules/table_state.h"
 #include "shell/bet_tip.h"
 #include "table/table_window.h"
@@ -13,77 +14,15 @@ std::array<std::string, MenuTextCount> MenuText;
 
 namespace {
 
-// One entry a line: a pop-up's title, its items ("-" a separator), an empty line to end it.
-// The text ends with the marker entry, which becomes the empty entry that ends the bar.
-constexpr std::string_view MenuSource = "&Game\n"
-                                        "&New\n"
-                                        "&Configure\n"
-                                        "R&etrieve Config\n"
-                                        "&Save Config\n"
-                                        "-\n"
-                                        "&Results\n"
-                                        "-\n"
-                                        "&Exit\n"
-                                        "\n"
-                                        "&Action\n"
-                                        "R&oll   R Btn\n"
-                                        "All Bets &Off\n"
-                                        "All Bets &Down\n"
-                                        "&Bets Work on Come\n"
-                                        "\n"
-                                        "&Point Bets\n"
-                                        "&Pass Line\n"
-                                        "&Don't Pass\n"
-                                        "&Come\n"
-                                        "&Four\n"
-                                        "F&ive\n"
-                                        "&Six\n"
-                                        "&Eight\n"
-                                        "&Nine\n"
-                                        "&Ten\n"
-                                        "&Big Six\n"
-                                        "Big Eig&ht\n"
-                                        "\n"
-                                        "&Hardways\n"
-                                        "&Four\n"
-                                        "&Six\n"
-                                        "&Eight\n"
-                                        "&Ten\n"
-                                        "\n"
-                                        "&One Roll Bets\n"
-                                        "&Field\n"
-                                        "&Horn\n"
-                                        "T&wo\n"
-                                        "&Three\n"
-                                        "&Seven\n"
-                                        "&Eleven\n"
-                                        "Twel&ve\n"
-                                        "&Any Craps\n"
-                                        "&C and E\n"
-                                        "\n"
-                                        "O&dds\n"
-                                        "&Passline Odds\n"
-                                        "Come &Four Odds\n"
-                                        "Come F&ive Odds\n"
-                                        "Come &Six Odds\n"
-                                        "Come &Eight Odds\n"
-                                        "Come &Nine Odds\n"
-                                        "Come &Ten Odds\n"
-                                        "Don't &4 Odds\n"
-                                        "Don't &5 Odds\n"
-                                        "Don't &6 Odds\n"
-                                        "Don't &8 Odds\n"
-                                        "Don't &9 Odds\n"
-                                        "Don't &10 Odds\n"
-                                        "\n"
-                                        "&Help\n"
-                                        "&Help\n"
-                                        "About &Ruxo\n"
-                                        "Bet &Tips\n"
-                                        "*/";
+// The item numbers are those of the original menu; a command item is never renumbered.
+static_assert(MenuTextCount == 66);
+static_assert(NewGameItem == 1 && ConfigureItem == 2 && RetrieveConfigItem == 3 && SaveConfigItem == 4 &&
+              ResultsItem == 6 && ExitItem == 8);
+static_assert(RollItem == 11 && AllBetsOffItem == 12 && AllBetsDownItem == 13 && BetsWorkOnComeItem == 14);
+static_assert(HelpItem == 62 && AboutItem == 63 && TipsItem == 64);
 
 void ReadMenuText() {
-    std::string_view rest = MenuSource;
+    std::string_view rest = rules::MenuSource;
     for (std::string& entry : MenuText) {
         const std::size_t end = rest.find('\n');
         entry = std::string(rest.substr(0, end));

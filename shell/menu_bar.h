@@ -1,6 +1,8 @@
 // The menu bar of the table window: its texts, its building and the items that change.
 #pragma once
 
+#include "rules/menu_text.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -8,21 +10,21 @@
 
 namespace shell {
 
-inline constexpr int MenuTextCount = 66;
-// The items that are commands rather than bets, by their ItemNumber.
-inline constexpr int NewGameItem = 1;
-inline constexpr int ConfigureItem = 2;
-inline constexpr int RetrieveConfigItem = 3;
-inline constexpr int SaveConfigItem = 4;
-inline constexpr int ResultsItem = 6;
-inline constexpr int ExitItem = 8;
-inline constexpr int RollItem = 11;
-inline constexpr int AllBetsOffItem = 12;
-inline constexpr int AllBetsDownItem = 13;
-inline constexpr int BetsWorkOnComeItem = 14;
-inline constexpr int HelpItem = 62;
-inline constexpr int AboutItem = 63;
-inline constexpr int TipsItem = 64;
+using rules::MenuTextCount;
+// The items that are commands rather than bets.
+inline constexpr int NewGameItem = rules::ItemNumber("&Game", "&New");
+inline constexpr int ConfigureItem = rules::ItemNumber("&Game", "&Configure");
+inline constexpr int RetrieveConfigItem = rules::ItemNumber("&Game", "R&etrieve Config");
+inline constexpr int SaveConfigItem = rules::ItemNumber("&Game", "&Save Config");
+inline constexpr int ResultsItem = rules::ItemNumber("&Game", "&Results");
+inline constexpr int ExitItem = rules::ItemNumber("&Game", "&Exit");
+inline constexpr int RollItem = rules::ItemNumber("&Action", "R&oll   R Btn");
+inline constexpr int AllBetsOffItem = rules::ItemNumber("&Action", "All Bets &Off");
+inline constexpr int AllBetsDownItem = rules::ItemNumber("&Action", "All Bets &Down");
+inline constexpr int BetsWorkOnComeItem = rules::ItemNumber("&Action", "&Bets Work on Come");
+inline constexpr int HelpItem = rules::ItemNumber("&Help", "&Help");
+inline constexpr int AboutItem = rules::ItemNumber("&Help", "About &Ruxo");
+inline constexpr int TipsItem = rules::ItemNumber("&Help", "Bet &Tips");
 
 // The entries of the bar, numbered by ItemNumber; filled by BuildMenuBar.
 extern std::array<std::string, MenuTextCount> MenuText;

@@ -6,7 +6,7 @@
 #include "platform/gui/window.h"
 #include "render/bitmap_set.h"
 #include "render/dice_puck.h"
-#include "rules/region_ids.h"
+#include "rules/bet_catalogue.h"
 #include "rules/table_state.h"
 #include "settings/table_settings.h"
 #include "settings/tips_setting.h"
