@@ -50,7 +50,7 @@ TEST_F(InvariantTest, RandomPlacementsTakeBacksAndRolls) {
         if (below(3) != 0) {
             const std::int64_t before = MoneyInPlay();
             const bool takeBack = below(4) == 0;
-            TableState.RegionId = 1 + below(60);
+            TableState.RegionId = 1 + below(rules::NoRegion);
             TableState.TakeBack = takeBack ? 1 : 0;
             TableState.BetAmount = takeBack ? 0 : TableState.MinimumBet + below(60);
             rules::ApplyBetRule();

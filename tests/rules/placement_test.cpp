@@ -2,6 +2,7 @@
 #include "rules/bet_catalogue.h"
 #include "rules/table_state.h"
 #include "tests/rules/table_fixture.h"
+#include "tests/support/bet_ids.h"
 
 #include <climits>
 #include <gtest/gtest.h>
@@ -11,6 +12,9 @@
 namespace rules_test {
 namespace {
 
+using bet_ids::Item;
+using bet_ids::L;
+using bet_ids::Region;
 using rules::TableState;
 using Calls = std::vector<std::string>;
 
@@ -24,8 +28,11 @@ struct UnitCase {
 
 TEST_F(PlacementTest, PlaceBetsGoDownInWholeUnitsCountedInFives) {
     const UnitCase cases[] = {
-        {6, 1, 5},    {6, 4, 5}, {6, 5, 5}, {6, 9, 5}, {6, 14, 10}, {6, 12, 10}, {7, 3, 5},   {10, 25, 25},
-        {11, 19, 15}, {8, 1, 6}, {8, 5, 6}, {8, 9, 6}, {8, 10, 12}, {8, 11, 12}, {9, 25, 30},
+        {Region(&L::Four), 1, 5},  {Region(&L::Four), 4, 5},   {Region(&L::Four), 5, 5},
+        {Region(&L::Four), 9, 5},  {Region(&L::Four), 14, 10}, {Region(&L::Four), 12, 10},
+        {Region(&L::Five), 3, 5},  {Region(&L::Nine), 25, 25}, {Region(&L::Ten), 19, 15},
+        {Region(&L::Six), 1, 6},   {Region(&L::Six), 5, 6},    {Region(&L::Six), 9, 6},
+        {Region(&L::Six), 10, 12}, {Region(&L::Six), 11, 12},  {Region(&L::Eight), 25, 30},
     };
     for (const UnitCase& c : cases) {
         SetUp();
@@ -39,7 +46,7 @@ TEST_F(PlacementTest, PlaceBetsGoDownInWholeUnitsCountedInFives) {
 
 TEST_F(PlacementTest, SixOnFiveDollarsLeavesCashBelowZero) {
     TableState.Cash = 5;
-    Offer(8, 5);
+    Offer(Region(&L::Six), 5);
     rules::ComputeTotalOnTable();
     EXPECT_EQ(TableState.Cash, -1);
     EXPECT_EQ(TableState.TotalOnTable, 6);
@@ -56,7 +63,7 @@ TEST_F(PlacementTest, HornGoesDownInFoursAndNotBelowTheMinimum) {
     for (const HornCase& c : cases) {
         SetUp();
         TableState.MinimumBet = c.Minimum;
-        Offer(20, c.BetAmount);
+        Offer(Region(&L::Horn), c.BetAmount);
         EXPECT_EQ(TableState.Bets.Horn, c.Placed) << "minimum " << c.Minimum << " offer " << c.BetAmount;
         EXPECT_EQ(TableState.Cash, 1000 - c.Placed);
         EXPECT_EQ(Services.Calls, c.Placed == 0 ? Calls{"ShowAlert 4"} : Calls{});
@@ -88,7 +95,10 @@ TEST_F(PlacementTest, FlatBetsAccumulateAndComeBackWhole) {
 TEST_F(PlacementTest, RegionsWithoutARuleDoNothing) {
     TableState.Bets.ComeFour = 10;
     TableState.Bets.DontSix = 10;
-    for (int region : {-1, 0, 29, 31, 34, 35, 38, 40, 42, 47, 60, 61, 200}) {
+    for (int region :
+         {-1, 0, Region(&L::DontFour), Region(&L::DontSix), Region(&L::DontTen), rules::FirstStripRegion,
+          rules::FirstStripRegion + 3, rules::FirstStripRegion + 5, Region(&L::ComeFour), Region(&L::ComeTen),
+          rules::NoRegion, rules::NoRegion + 1, 200}) {
         Offer(region, 10);
         TakeBack(region);
     }
@@ -100,30 +110,31 @@ TEST_F(PlacementTest, RegionsWithoutARuleDoNothing) {
 
 TEST_F(PlacementTest, PassLineStaysUpWhileAPointStands) {
     TableState.Point = 6;
-    Offer(1, 10);
+    Offer(Region(&L::PassLine), 10);
     EXPECT_EQ(TableState.Bets.PassLine, 10);
-    EXPECT_TRUE(Services.ItemEnabled[47]);
+    EXPECT_TRUE(Services.ItemEnabled[Item(&L::PassLineOdds)]);
 
     ResetServices();
-    TakeBack(1);
+    TakeBack(Region(&L::PassLine));
     EXPECT_EQ(TableState.Bets.PassLine, 10);
     EXPECT_EQ(TableState.Cash, 990);
-    EXPECT_EQ(Services.Calls, (Calls{"ShowAlert 3", "UpdateOddsItem on 47"}));
+    EXPECT_EQ(Services.Calls, (Calls{"ShowAlert 3", CallOn("UpdateOddsItem on", Item(&L::PassLineOdds))}));
 
     TableState.Point = 0;
     ResetServices();
-    TakeBack(1);
+    TakeBack(Region(&L::PassLine));
     EXPECT_EQ(TableState.Bets.PassLine, 0);
     EXPECT_EQ(TableState.Cash, 1000);
-    EXPECT_EQ(Services.Calls, (Calls{"RestoreRegion 1", "UpdateOddsItem off 47"}));
+    EXPECT_EQ(Services.Calls, (Calls{CallOn("RestoreRegion", Region(&L::PassLine)),
+                                     CallOn("UpdateOddsItem off", Item(&L::PassLineOdds))}));
 }
 
 TEST_F(PlacementTest, ComeAndPassLineTakeOffersWithOrWithoutAPoint) {
     for (std::uint8_t point : {std::uint8_t{0}, std::uint8_t{4}}) {
         SetUp();
         TableState.Point = point;
-        Offer(1, 5);
-        Offer(5, 5);
+        Offer(Region(&L::PassLine), 5);
+        Offer(Region(&L::Come), 5);
         EXPECT_EQ(TableState.Bets.PassLine, 5);
         EXPECT_EQ(TableState.Bets.Come, 5);
     }
@@ -132,36 +143,37 @@ TEST_F(PlacementTest, ComeAndPassLineTakeOffersWithOrWithoutAPoint) {
 TEST_F(PlacementTest, TakingBackOneBigBetRedrawsTheOtherInTheSharedSquare) {
     TableState.Bets.BigSix = 10;
     TableState.Bets.BigEight = 20;
-    TakeBack(27);
+    TakeBack(Region(&L::BigSix));
     EXPECT_EQ(TableState.Bets.BigSix, 0);
-    EXPECT_EQ(Services.Calls, (Calls{"RestoreRegion 27", "RedrawRegionChips 26"}));
+    EXPECT_EQ(Services.Calls, (Calls{CallOn("RestoreRegion", Region(&L::BigSix)),
+                                     CallOn("RedrawRegionChips", Region(&L::BigEight))}));
 
     ResetServices();
-    TakeBack(26);
+    TakeBack(Region(&L::BigEight));
     EXPECT_EQ(TableState.Bets.BigEight, 0);
     EXPECT_EQ(TableState.Cash, 1030);
-    EXPECT_EQ(Services.Calls, Calls{"RestoreRegion 26"});
+    EXPECT_EQ(Services.Calls, Calls{CallOn("RestoreRegion", Region(&L::BigEight))});
 }
 
 TEST_F(PlacementTest, OddsAreCappedAtTheMultipleOfTheBaseAndTrimmed) {
     TableState.Point = 8;
     TableState.Bets.PassLine = 10;
-    Offer(41, 15);
+    Offer(Region(&L::PassLineOdds), 15);
     EXPECT_EQ(TableState.Bets.PassLineOdds, 15);
-    Offer(41, 10);
+    Offer(Region(&L::PassLineOdds), 10);
     EXPECT_EQ(TableState.Bets.PassLineOdds, 20);
     EXPECT_EQ(TableState.Cash, 980);
-    Offer(41, 10);
+    Offer(Region(&L::PassLineOdds), 10);
     EXPECT_EQ(TableState.Bets.PassLineOdds, 20);
     EXPECT_EQ(TableState.Cash, 980);
     EXPECT_TRUE(Services.Calls.empty());
 }
 
 TEST_F(PlacementTest, OddsWithoutABaseAreIgnored) {
-    for (int region = 48; region <= 59; ++region) {
+    for (int region = Region(&L::DontFourOdds); region <= Region(&L::ComeTenOdds); ++region) {
         Offer(region, 10);
     }
-    Offer(41, 10);
+    Offer(Region(&L::PassLineOdds), 10);
     EXPECT_EQ(TableState.Cash, 1000);
     rules::ComputeTotalOnTable();
     EXPECT_EQ(TableState.TotalOnTable, 0);
@@ -177,15 +189,23 @@ struct FourToFiveCase {
 };
 
 TEST_F(PlacementTest, OddsOfFourBehindPassLineSixOrEightBecomeFive) {
-    using L = rules::BetLedger;
     const FourToFiveCase cases[] = {
-        {41, &L::PassLine, 2, 2, 4, 5},                                   // above the cap of 4
-        {41, &L::PassLine, 1, 10, 4, 5},  {41, &L::PassLine, 2, 2, 9, 5}, // trimmed to 4, then raised
-        {56, &L::ComeSix, 2, 10, 4, 5},   {57, &L::ComeEight, 2, 10, 4, 5}, {50, &L::DontSix, 2, 10, 4, 5},
-        {51, &L::DontEight, 2, 10, 4, 5}, {54, &L::ComeFour, 2, 10, 4, 4},  {55, &L::ComeFive, 2, 10, 4, 4},
-        {58, &L::ComeNine, 2, 10, 4, 4},  {59, &L::ComeTen, 2, 10, 4, 4},   {48, &L::DontFour, 2, 10, 4, 4},
-        {49, &L::DontFive, 2, 10, 4, 4},  {52, &L::DontNine, 2, 10, 4, 4},  {53, &L::DontTen, 2, 10, 4, 4},
-        {56, &L::ComeSix, 2, 10, 3, 3},
+        {Region(&L::PassLineOdds), &L::PassLine, 2, 2, 4, 5}, // above the cap of 4
+        {Region(&L::PassLineOdds), &L::PassLine, 1, 10, 4, 5},
+        {Region(&L::PassLineOdds), &L::PassLine, 2, 2, 9, 5}, // trimmed to 4, then raised
+        {Region(&L::ComeSixOdds), &L::ComeSix, 2, 10, 4, 5},
+        {Region(&L::ComeEightOdds), &L::ComeEight, 2, 10, 4, 5},
+        {Region(&L::DontSixOdds), &L::DontSix, 2, 10, 4, 5},
+        {Region(&L::DontEightOdds), &L::DontEight, 2, 10, 4, 5},
+        {Region(&L::ComeFourOdds), &L::ComeFour, 2, 10, 4, 4},
+        {Region(&L::ComeFiveOdds), &L::ComeFive, 2, 10, 4, 4},
+        {Region(&L::ComeNineOdds), &L::ComeNine, 2, 10, 4, 4},
+        {Region(&L::ComeTenOdds), &L::ComeTen, 2, 10, 4, 4},
+        {Region(&L::DontFourOdds), &L::DontFour, 2, 10, 4, 4},
+        {Region(&L::DontFiveOdds), &L::DontFive, 2, 10, 4, 4},
+        {Region(&L::DontNineOdds), &L::DontNine, 2, 10, 4, 4},
+        {Region(&L::DontTenOdds), &L::DontTen, 2, 10, 4, 4},
+        {Region(&L::ComeSixOdds), &L::ComeSix, 2, 10, 3, 3},
     };
     for (const FourToFiveCase& c : cases) {
         SetUp();
@@ -203,35 +223,37 @@ TEST_F(PlacementTest, OddsOfFourBehindPassLineSixOrEightBecomeFive) {
 TEST_F(PlacementTest, OddsTakeBackReturnsTheComeOrDontBetWithIt) {
     TableState.Bets.ComeFour = 10;
     TableState.Bets.ComeFourOdds = 20;
-    TakeBack(54);
+    TakeBack(Region(&L::ComeFourOdds));
     EXPECT_EQ(TableState.Cash, 1030);
     EXPECT_EQ(TableState.Bets.ComeFour, 0);
     EXPECT_EQ(TableState.Bets.ComeFourOdds, 0);
     // The odds item of the come bet goes grey with it.
-    EXPECT_EQ(Services.Calls, (Calls{"RestoreRegion 54", "UpdateOddsItem off 48"}));
+    EXPECT_EQ(Services.Calls, (Calls{CallOn("RestoreRegion", Region(&L::ComeFourOdds)),
+                                     CallOn("UpdateOddsItem off", Item(&L::ComeFourOdds))}));
 
     TableState.Bets.DontNine = 7;
-    TakeBack(52);
+    TakeBack(Region(&L::DontNineOdds));
     EXPECT_EQ(TableState.Cash, 1037);
     EXPECT_EQ(TableState.Bets.DontNine, 0);
 
     TableState.Point = 5;
     TableState.Bets.PassLine = 10;
     TableState.Bets.PassLineOdds = 20;
-    TakeBack(41);
+    TakeBack(Region(&L::PassLineOdds));
     EXPECT_EQ(TableState.Cash, 1057);
     EXPECT_EQ(TableState.Bets.PassLine, 10);
     EXPECT_EQ(TableState.Bets.PassLineOdds, 0);
 
     ResetServices();
-    TakeBack(58);
+    TakeBack(Region(&L::ComeNineOdds));
     EXPECT_EQ(TableState.Cash, 1057);
-    EXPECT_EQ(Services.Calls, (Calls{"RestoreRegion 58", "UpdateOddsItem off 52"}));
+    EXPECT_EQ(Services.Calls, (Calls{CallOn("RestoreRegion", Region(&L::ComeNineOdds)),
+                                     CallOn("UpdateOddsItem off", Item(&L::ComeNineOdds))}));
 }
 
 TEST_F(PlacementTest, NoRuleChecksTheCash) {
     TableState.Cash = 3;
-    Offer(2, 50);
+    Offer(Region(&L::Field), 50);
     EXPECT_EQ(TableState.Bets.Field, 50);
     EXPECT_EQ(TableState.Cash, -47);
 }
@@ -239,12 +261,12 @@ TEST_F(PlacementTest, NoRuleChecksTheCash) {
 TEST_F(PlacementTest, HugeOffersSaturateInsteadOfWrapping) {
     TableState.Bets.Field = INT32_MAX - 5;
     TableState.Cash = INT32_MIN + 5;
-    Offer(2, 10);
+    Offer(Region(&L::Field), 10);
     EXPECT_EQ(TableState.Bets.Field, INT32_MAX);
     EXPECT_EQ(TableState.Cash, INT32_MIN);
 
     TableState.Cash = 0;
-    Offer(8, INT32_MAX); // the units of six pass the 32-bit range
+    Offer(Region(&L::Six), INT32_MAX); // the units of six pass the 32-bit range
     EXPECT_EQ(TableState.Bets.Six, INT32_MAX);
     EXPECT_EQ(TableState.Cash, INT32_MIN);
 }

@@ -16,6 +16,10 @@ void ResetServices() {
     Services = ServiceLog{};
 }
 
+std::string CallOn(const std::string& name, int id) {
+    return name + " " + std::to_string(id);
+}
+
 std::vector<std::string> CallsStartingWith(const std::string& prefix) {
     std::vector<std::string> found;
     for (const std::string& call : Services.Calls) {

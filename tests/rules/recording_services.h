@@ -24,6 +24,8 @@ extern ServiceLog Services;
 
 // Clears the log and the scripted answers.
 void ResetServices();
+// The record of a call with one id, as in "RedrawRegionChips 1".
+std::string CallOn(const std::string& name, int id);
 // The calls whose text starts with prefix, in order.
 std::vector<std::string> CallsStartingWith(const std::string& prefix);
 

@@ -1,7 +1,9 @@
 // The order of settlement, the line bets on the numbers, the sweep on a seven and the point.
+#include "rules/bet_catalogue.h"
 #include "rules/settlement.h"
 #include "rules/table_state.h"
 #include "tests/rules/table_fixture.h"
+#include "tests/support/bet_ids.h"
 
 #include <algorithm>
 #include <climits>
@@ -13,6 +15,9 @@
 namespace rules_test {
 namespace {
 
+using bet_ids::Item;
+using bet_ids::L;
+using bet_ids::Region;
 using rules::TableState;
 using Calls = std::vector<std::string>;
 
@@ -62,9 +67,9 @@ TEST_F(SettleRollTest, AHandFromComeOutToSevenOut) {
     TableState.Cash = 990;
     Roll(2, 4);
     EXPECT_EQ(TableState.Point, 6);
-    EXPECT_EQ(Services.ItemText[18], "&Don't Come");
+    EXPECT_EQ(Services.ItemText[rules::DontBetItem], "&Don't Come");
     EXPECT_EQ(CallsStartingWith("DrawPuck"), Calls{"DrawPuck 6"});
-    EXPECT_TRUE(Services.ItemEnabled[47]);
+    EXPECT_TRUE(Services.ItemEnabled[Item(&L::PassLineOdds)]);
 
     TableState.Bets.Come = 5;
     TableState.Cash = 985;
@@ -72,15 +77,18 @@ TEST_F(SettleRollTest, AHandFromComeOutToSevenOut) {
     Roll(3, 5);
     EXPECT_EQ(TableState.Bets.ComeEight, 5);
     EXPECT_EQ(TableState.Bets.Come, 0);
-    EXPECT_EQ(CallsStartingWith("RedrawRegionChips"), (Calls{"RedrawRegionChips 45", "RedrawRegionChips 5"}));
-    EXPECT_TRUE(Services.ItemEnabled[51]);
+    EXPECT_EQ(CallsStartingWith("RedrawRegionChips"),
+              (Calls{CallOn("RedrawRegionChips", Region(&L::ComeEight)),
+                     CallOn("RedrawRegionChips", Region(&L::Come))}));
+    EXPECT_TRUE(Services.ItemEnabled[Item(&L::ComeEightOdds)]);
 
     ResetServices();
     Roll(4, 4);
     EXPECT_EQ(TableState.Cash, 995);
     EXPECT_EQ(TableState.Bets.ComeEight, 0);
-    EXPECT_EQ(CallsStartingWith("RestoreRegionById"), Calls{"RestoreRegionById 57"});
-    EXPECT_FALSE(Services.ItemEnabled[51]);
+    EXPECT_EQ(CallsStartingWith("RestoreRegionById"),
+              Calls{CallOn("RestoreRegionById", Region(&L::ComeEightOdds))});
+    EXPECT_FALSE(Services.ItemEnabled[Item(&L::ComeEightOdds)]);
 
     ResetServices();
     Roll(3, 4);
@@ -88,10 +96,10 @@ TEST_F(SettleRollTest, AHandFromComeOutToSevenOut) {
     EXPECT_EQ(TableState.PointsLost, 1);
     EXPECT_EQ(TableState.PointsMade, 0);
     EXPECT_EQ(TableState.Point, 0);
-    EXPECT_EQ(Services.ItemText[18], "&Don't Pass");
+    EXPECT_EQ(Services.ItemText[rules::DontBetItem], "&Don't Pass");
     EXPECT_TRUE(CallsStartingWith("DrawPuck").empty()); // the sweep's repaint showed the puck off
     EXPECT_EQ(CallsStartingWith("Repaint"), Calls{"RepaintAfterSeven"});
-    EXPECT_FALSE(Services.ItemEnabled[47]);
+    EXPECT_FALSE(Services.ItemEnabled[Item(&L::PassLineOdds)]);
     EXPECT_EQ(TableState.Cash, 995);
 }
 
@@ -110,7 +118,7 @@ TEST_F(SettleRollTest, ComeOutSevenPaysThePassLineAndTheSweepKeepsIt) {
     const Calls& calls = Services.Calls;
     const auto repaint = std::find(calls.begin(), calls.end(), "RepaintAfterSeven");
     ASSERT_NE(repaint, calls.end());
-    EXPECT_EQ(*(repaint + 1), "RedrawRegionChips 1");
+    EXPECT_EQ(*(repaint + 1), CallOn("RedrawRegionChips", Region(&L::PassLine)));
 }
 
 TEST_F(SettleRollTest, PointMadePaysThePassLineOddsStraightIntoTheCash) {
@@ -124,7 +132,7 @@ TEST_F(SettleRollTest, PointMadePaysThePassLineOddsStraightIntoTheCash) {
     EXPECT_EQ(TableState.Point, 0);
     EXPECT_EQ(TableState.PointsMade, 1);
     EXPECT_EQ(CallsStartingWith("DrawPuck"), Calls{"DrawPuck 0"});
-    EXPECT_EQ(Services.ItemText[18], "&Don't Pass");
+    EXPECT_EQ(Services.ItemText[rules::DontBetItem], "&Don't Pass");
 }
 
 TEST_F(SettleRollTest, ComeOddsArePaidByTheComeBetsOwnNumber) {
@@ -178,13 +186,16 @@ TEST_F(SettleRollTest, DontPassOnTheComeOut) {
     Roll(4, 5);
     EXPECT_EQ(TableState.Bets.DontNine, 10);
     EXPECT_EQ(TableState.Bets.DontPass, 0);
-    EXPECT_EQ(CallsStartingWith("RedrawRegionChips"), (Calls{"RedrawRegionChips 33", "RedrawRegionChips 3"}));
+    EXPECT_EQ(CallsStartingWith("RedrawRegionChips"),
+              (Calls{CallOn("RedrawRegionChips", Region(&L::DontNine)),
+                     CallOn("RedrawRegionChips", Region(&L::DontPass))}));
 
     // The point of nine is made: the don't bet on nine loses.
     ResetServices();
     Roll(3, 6);
     EXPECT_EQ(TableState.Bets.DontNine, 0);
-    EXPECT_EQ(CallsStartingWith("RestoreRegionById"), Calls{"RestoreRegionById 33"});
+    EXPECT_EQ(CallsStartingWith("RestoreRegionById"),
+              Calls{CallOn("RestoreRegionById", Region(&L::DontNine))});
 }
 
 TEST_F(SettleRollTest, BetsMovingOntoAnOccupiedNumberAddUp) {
@@ -215,7 +226,7 @@ TEST_F(SettleRollTest, AllBetsOffTouchesNoBetButStillMovesThePoint) {
     EXPECT_EQ(TableState.Cash, 1000);
     EXPECT_EQ(TableState.Point, 0);
     EXPECT_EQ(TableState.PointsLost, 1);
-    EXPECT_EQ(Services.ItemText[18], "&Don't Pass");
+    EXPECT_EQ(Services.ItemText[rules::DontBetItem], "&Don't Pass");
     EXPECT_EQ(CallsStartingWith("DrawPuck"), Calls{"DrawPuck 0"});
     EXPECT_TRUE(CallsStartingWith("ShowWinner").empty());
 
@@ -255,7 +266,6 @@ TEST_F(SettleRollTest, PlaceBetsStayInWholeUnits) {
         std::int32_t Slot_;
         std::int32_t CashGain;
     };
-    using L = rules::BetLedger;
     const Case cases[] = {
         {&L::Five, 45, 1, 4, WinnerChoice::Parlay, 105, 3},
         {&L::Six, 6, 2, 4, WinnerChoice::Parlay, 12, 1},
@@ -305,8 +315,9 @@ TEST_F(SettleRollTest, OddsItemsFollowTheirBaseBetAndThePoint) {
     TableState.Bets.DontFour = 10;
     TableState.Bets.ComeTen = 10;
     Roll(2, 3);
-    for (int item = 47; item <= 59; ++item) {
-        EXPECT_EQ(Services.ItemEnabled[item], item == 53 || item == 54) << item;
+    for (int item = rules::FirstOddsItem; item <= rules::LastOddsItem; ++item) {
+        EXPECT_EQ(Services.ItemEnabled[item], item == Item(&L::ComeTenOdds) || item == Item(&L::DontFourOdds))
+            << item;
     }
     EXPECT_EQ(CallsStartingWith("UpdateOddsItem").size(), 13u);
     // The refresh comes last, after the point and the status line.
@@ -317,7 +328,7 @@ TEST_F(SettleRollTest, OddsItemsFollowTheirBaseBetAndThePoint) {
 TEST_F(SettleRollTest, EstablishingAPointErasesThePuckStripFirst) {
     Roll(5, 5);
     EXPECT_EQ(Services.Calls[0], "ErasePuckStrip");
-    EXPECT_EQ(Services.Calls[1], "RelabelMenuItem 18 &Don't Come");
+    EXPECT_EQ(Services.Calls[1], CallOn("RelabelMenuItem", rules::DontBetItem) + " &Don't Come");
     EXPECT_EQ(Services.Calls[2], "DrawPuck 10");
     EXPECT_EQ(TableState.Point, 10);
 

@@ -2,6 +2,7 @@
 #include "rules/bet_catalogue.h"
 #include "rules/table_state.h"
 #include "tests/rules/table_fixture.h"
+#include "tests/support/bet_ids.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -9,6 +10,9 @@
 namespace rules_test {
 namespace {
 
+using bet_ids::L;
+using bet_ids::Region;
+using bet_ids::SecondRegion;
 using rules::TableState;
 
 class LedgerTest : public TableTest {};
@@ -27,11 +31,12 @@ TEST_F(LedgerTest, CatalogueCoversEverySlotOnce) {
     }
     EXPECT_EQ(slots.size(), 50u);
     EXPECT_EQ(sizeof(rules::BetLedger), 50 * sizeof(std::int32_t));
-    for (int region : {0, 35, 36, 40, 60, 61, -1}) {
+    for (int region : {0, rules::FirstStripRegion, rules::FirstStripRegion + 1, rules::FirstStripRegion + 5,
+                       rules::NoRegion, rules::NoRegion + 1, -1}) {
         EXPECT_EQ(rules::SlotOfRegion(region), nullptr) << region;
     }
-    EXPECT_EQ(rules::SlotOfRegion(14), &TableState.Bets.Eleven);
-    EXPECT_EQ(rules::SlotOfRegion(53), &TableState.Bets.DontTenOdds);
+    EXPECT_EQ(rules::SlotOfRegion(SecondRegion(&L::Eleven)), &TableState.Bets.Eleven);
+    EXPECT_EQ(rules::SlotOfRegion(Region(&L::DontTenOdds)), &TableState.Bets.DontTenOdds);
 }
 
 TEST_F(LedgerTest, NewGameDropsTheBetsAndResetsTheGame) {
