@@ -4,9 +4,12 @@
 #include "platform/gui/menu.h"
 #include "rules/table_services.h"
 #include "tests/betting/table_click_fixture.h"
+#include "tests/support/bet_ids.h"
 
 namespace {
 
+using bet_ids::Item;
+using bet_ids::L;
 using betting_test::TableClick;
 constexpr int BetAmount = dialogs::BetAmountDialogNumber;
 
@@ -112,20 +115,20 @@ TEST_F(TableClick, AClickOnAMovedComeBetGoesToItsOdds) {
 TEST_F(TableClick, MenuBetsTakeTheTypedAmount) {
     rules::TableRecord& table = rules::TableState;
     Answer("10");
-    ChooseItem(36); // "&Field"
+    ChooseItem(Item(&L::Field));
     EXPECT_EQ(table.Bets.Field, 10);
     EXPECT_EQ(table.Cash, 990);
     Answer("", true);
-    ChooseItem(36);
+    ChooseItem(Item(&L::Field));
     EXPECT_EQ(table.Bets.Field, 0);
     EXPECT_EQ(table.Cash, 1000);
 
     // The don't bet item follows the point, whatever its label.
     Answer("5");
-    ChooseItem(18);
+    ChooseItem(rules::DontBetItem);
     table.Point = 6;
     Answer("7");
-    ChooseItem(18);
+    ChooseItem(rules::DontBetItem);
     EXPECT_EQ(table.Bets.DontPass, 5);
     EXPECT_EQ(table.Bets.DontCome, 7);
     EXPECT_TRUE(Alerts.empty());
@@ -143,13 +146,13 @@ TEST_F(TableClick, MenuBetsAreRefusedBelowTheMinimumAndAboveTheCash) {
     for (const Case& c : cases) {
         Answer(c.Typed);
         AnswerAlert();
-        ChooseItem(17); // "&Pass Line"
+        ChooseItem(Item(&L::PassLine));
     }
     // A settings file may set the minimum to 0; a typed negative amount must still not go down.
     table.MinimumBet = 0;
     Answer("-5");
     AnswerAlert();
-    ChooseItem(17);
+    ChooseItem(Item(&L::PassLine));
     EXPECT_EQ(Alerts,
               (std::vector<std::string>{"BET TOO SMALL", "BET TOO SMALL", "OUT OF CASH", "BET TOO SMALL"}));
     EXPECT_EQ(table.Bets.PassLine, 0);
@@ -157,7 +160,7 @@ TEST_F(TableClick, MenuBetsAreRefusedBelowTheMinimumAndAboveTheCash) {
 
     // The whole cash may go down.
     Answer("100");
-    ChooseItem(17);
+    ChooseItem(Item(&L::PassLine));
     EXPECT_EQ(table.Bets.PassLine, 100);
     EXPECT_EQ(table.Cash, 0);
 }
@@ -167,14 +170,14 @@ TEST_F(TableClick, APassLineTakeBackDuringAPointIsRefusedOnce) {
     rules::TableState.Point = 8;
     Answer("", true);
     AnswerAlert();
-    ChooseItem(17);
+    ChooseItem(Item(&L::PassLine));
     EXPECT_EQ(Alerts, std::vector<std::string>{"CANNOT REMOVE BET"});
     EXPECT_EQ(rules::TableState.Bets.PassLine, 10);
 }
 
 TEST_F(TableClick, AGreyOddsItemPlacesNothing) {
-    ASSERT_FALSE(platform::IsMenuItemEnabled(table::Table.TableMenuBar, 47));
-    ChooseItem(47);
+    ASSERT_FALSE(platform::IsMenuItemEnabled(table::Table.TableMenuBar, Item(&L::PassLineOdds)));
+    ChooseItem(Item(&L::PassLineOdds));
     EXPECT_EQ(platform::DialogWindow(BetAmount), 0u);
     EXPECT_EQ(rules::TableState.Bets.PassLineOdds, 0);
 }

@@ -6,6 +6,7 @@
 #include "platform/gui/menu.h"
 #include "platform/help/detail/help_document.h"
 #include "render/bitmap_set.h"
+#include "shell/menu_bar.h"
 #include "table/modal_state.h"
 #include "table_fixture.h"
 
@@ -269,19 +270,19 @@ TEST_F(GameDialogs, RetrieveAndSaveConfig) {
     std::filesystem::create_directories(platform::SettingsDirectory());
     std::ofstream(platform::SettingsDirectory() / "Ruxo!.ini") << "[Ruxo!]\nMinimum=5\nWorking=1\n";
     rules::TableState.Cash = 640;
-    ChooseItem(3); // "R&etrieve Config"
+    ChooseItem(shell::RetrieveConfigItem);
     EXPECT_EQ(rules::TableState.MinimumBet, 5);
     EXPECT_EQ(rules::TableState.StartingCash, 100);
     EXPECT_EQ(rules::TableState.Cash, 640);
-    EXPECT_TRUE(platform::IsMenuItemChecked(table::Table.TableMenuBar, 14));
+    EXPECT_TRUE(platform::IsMenuItemChecked(table::Table.TableMenuBar, shell::BetsWorkOnComeItem));
 
     rules::TableState.OddsMultiple = 3;
-    ChooseItem(4); // "&Save Config"
+    ChooseItem(shell::SaveConfigItem);
     EXPECT_EQ(SettingsFileText(), "[Ruxo!]\nMinimum=5\nWorking=1\nCash=100\nOdds=3\nSound=1\n");
 }
 
 TEST_F(GameDialogs, HelpOpensAtTheIndexOfTheHelpFile) {
-    ChooseItem(62); // "&Help"
+    ChooseItem(shell::HelpItem);
     const platform::detail::HelpView view = platform::detail::CurrentHelpView();
     ASSERT_NE(view.Window, 0u);
     EXPECT_EQ(view.TopLine, 0);

@@ -2,6 +2,7 @@
 #include "layout/hit_test.h"
 #include "layout/region_table.h"
 #include "rules/table_state.h"
+#include "tests/support/bet_ids.h"
 
 #include <cstdint>
 #include <functional>
@@ -9,6 +10,9 @@
 
 namespace {
 
+using bet_ids::L;
+using bet_ids::Region;
+using bet_ids::SecondRegion;
 using rules::TableState;
 
 class HitTestTest : public ::testing::Test {
@@ -35,32 +39,36 @@ struct HitCase {
 TEST_F(HitTestTest, ResolvesOverlappingRowsFromTheTableState) {
     auto& bets = TableState.Bets;
     const HitCase cases[] = {
-        {"bare felt", 20, 20, [] {}, 60, "x"},
-        {"come four without a moved bet", 100, 100, [] {}, 42, "Come Four"},
-        {"come four with a moved bet goes to its odds", 100, 100, [&] { bets.ComeFour = 10; }, 54,
-         "Come 4 Odds"},
-        {"come ten with a moved bet", 400, 120, [&] { bets.ComeTen = 5; }, 59, "Come 10 Odds"},
-        {"place bet wins the rows shared with the come boxes", 100, 138, [] {}, 6, "Four"},
-        {"big six below the diagonal", 70, 280, [] {}, 27, "Big Six"},
-        {"big six just below the diagonal", 100, 300, [] {}, 27, "Big Six"},
-        {"big eight on the diagonal's far side", 100, 305, [] {}, 26, "Big Eight"},
-        {"big eight in the far corner", 120, 330, [] {}, 26, "Big Eight"},
-        {"pass line odds without a point", 200, 400, [] {}, 60, "x"},
-        {"pass line odds with a point", 200, 400, [] { TableState.Point = 6; }, 41, "Pass Line Odds"},
-        {"don't pass on the come-out", 200, 250, [] {}, 3, "Don't Pass"},
-        {"don't pass becomes don't come with a point", 200, 250, [] { TableState.Point = 6; }, 4,
-         "Don't Come"},
-        {"all numbers strip", 120, 167, [] {}, 60, "x"},
-        {"inside don't pass strip", 200, 92, [] {}, 60, "x"},
-        {"don't four without a moved bet", 120, 60, [] {}, 29, "Don't 4"},
-        {"don't four with a moved bet goes to its odds", 120, 60, [&] { bets.DontFour = 5; }, 48,
-         "Don't 4 Odds"},
-        {"don't ten with a moved bet", 400, 60, [&] { bets.DontTen = 5; }, 53, "Don't 10 Odds"},
-        {"a moved bet on another number changes nothing", 120, 60, [&] { bets.DontFive = 5; }, 29, "Don't 4"},
-        {"the first of two eleven rows", 580, 320, [] {}, 13, "Eleven"},
-        {"the first of two three rows", 580, 270, [] {}, 17, "Three"},
-        {"the place box under come ten", 400, 137, [] {}, 11, "Ten"},
-        {"c and e", 430, 300, [] {}, 28, "C and E"},
+        {"bare felt", 20, 20, [] {}, rules::NoRegion, "x"},
+        {"come four without a moved bet", 100, 100, [] {}, Region(&L::ComeFour), "Come Four"},
+        {"come four with a moved bet goes to its odds", 100, 100, [&] { bets.ComeFour = 10; },
+         Region(&L::ComeFourOdds), "Come 4 Odds"},
+        {"come ten with a moved bet", 400, 120, [&] { bets.ComeTen = 5; }, Region(&L::ComeTenOdds),
+         "Come 10 Odds"},
+        {"place bet wins the rows shared with the come boxes", 100, 138, [] {}, Region(&L::Four), "Four"},
+        {"big six below the diagonal", 70, 280, [] {}, Region(&L::BigSix), "Big Six"},
+        {"big six just below the diagonal", 100, 300, [] {}, Region(&L::BigSix), "Big Six"},
+        {"big eight on the diagonal's far side", 100, 305, [] {}, Region(&L::BigEight), "Big Eight"},
+        {"big eight in the far corner", 120, 330, [] {}, Region(&L::BigEight), "Big Eight"},
+        {"pass line odds without a point", 200, 400, [] {}, rules::NoRegion, "x"},
+        {"pass line odds with a point", 200, 400, [] { TableState.Point = 6; }, Region(&L::PassLineOdds),
+         "Pass Line Odds"},
+        {"don't pass on the come-out", 200, 250, [] {}, Region(&L::DontPass), "Don't Pass"},
+        {"don't pass becomes don't come with a point", 200, 250, [] { TableState.Point = 6; },
+         Region(&L::DontCome), "Don't Come"},
+        {"all numbers strip", 120, 167, [] {}, rules::NoRegion, "x"},
+        {"inside don't pass strip", 200, 92, [] {}, rules::NoRegion, "x"},
+        {"don't four without a moved bet", 120, 60, [] {}, Region(&L::DontFour), "Don't 4"},
+        {"don't four with a moved bet goes to its odds", 120, 60, [&] { bets.DontFour = 5; },
+         Region(&L::DontFourOdds), "Don't 4 Odds"},
+        {"don't ten with a moved bet", 400, 60, [&] { bets.DontTen = 5; }, Region(&L::DontTenOdds),
+         "Don't 10 Odds"},
+        {"a moved bet on another number changes nothing", 120, 60, [&] { bets.DontFive = 5; },
+         Region(&L::DontFour), "Don't 4"},
+        {"the first of two eleven rows", 580, 320, [] {}, Region(&L::Eleven), "Eleven"},
+        {"the first of two three rows", 580, 270, [] {}, Region(&L::Three), "Three"},
+        {"the place box under come ten", 400, 137, [] {}, Region(&L::Ten), "Ten"},
+        {"c and e", 430, 300, [] {}, Region(&L::CAndE), "C and E"},
     };
     for (const HitCase& c : cases) {
         SetUp();
@@ -111,8 +119,8 @@ TEST_F(HitTestTest, BordersOfTheSpecialCasesHitNothing) {
 }
 
 TEST_F(HitTestTest, FindRegionMakesAnyRowCurrent) {
-    layout::FindRegion(14);
-    EXPECT_EQ(TableState.RegionId, 14);
+    layout::FindRegion(SecondRegion(&L::Eleven));
+    EXPECT_EQ(TableState.RegionId, SecondRegion(&L::Eleven));
     EXPECT_EQ(TableState.RegionName, "Eleven");
     EXPECT_EQ(TableState.RegionLeft, 540);
     EXPECT_EQ(TableState.RegionRight, 627);
@@ -120,7 +128,7 @@ TEST_F(HitTestTest, FindRegionMakesAnyRowCurrent) {
     EXPECT_EQ(TableState.RegionBottom, 344);
 
     layout::FindRegion(99);
-    EXPECT_EQ(TableState.RegionId, 60);
+    EXPECT_EQ(TableState.RegionId, rules::NoRegion);
     EXPECT_EQ(TableState.RegionName, "x");
 }
 

@@ -3,6 +3,7 @@
 #include "render/chip_stack.h"
 #include "render/drawn_stacks.h"
 #include "tests/render/render_fixture.h"
+#include "tests/support/bet_ids.h"
 
 #include <cstdlib>
 #include <string>
@@ -10,6 +11,8 @@
 namespace render_test {
 namespace {
 
+using bet_ids::L;
+using bet_ids::Region;
 using ChipStackTest = RenderTest;
 
 char ChipLetter(Colour c) {
@@ -84,32 +87,32 @@ TEST_F(ChipStackTest, TheLayoutShowsInTheCornersOfAChip) {
 TEST_F(ChipStackTest, RegionRedrawTouchesOnlyItsRectangle) {
     auto& bets = rules::TableState.Bets;
     bets.DontPass = 5;
-    bets.DontCome = 5; // shares the rectangle of region 3, so it is drawn again
+    bets.DontCome = 5; // shares the rectangle of the don't pass, so it is drawn again
     bets.PassLine = 5;
-    render::RedrawRegionChips(3);
-    const layout::BetRegion& row = layout::RegionTable[2];
+    render::RedrawRegionChips(Region(&L::DontPass));
+    const layout::BetRegion& row = layout::RegionById(Region(&L::DontPass));
     EXPECT_EQ(At(row.Left - 1, row.Top + 1), Dirty);
     EXPECT_EQ(At(row.Left, row.Top), Felt);
     EXPECT_EQ(At(row.Right - 1, row.Bottom - 1), Felt);
     EXPECT_EQ(At(row.Right, row.Bottom - 1), Dirty);
     EXPECT_EQ(At(row.Left + 1, row.Bottom), Dirty);
-    EXPECT_EQ(At(77, 261), Chip5Colour); // DontPass at (75, 250)
+    EXPECT_EQ(At(77, 261), Chip5Colour);  // DontPass at (75, 250)
     EXPECT_EQ(At(250, 261), Chip5Colour); // DontCome at (245, 250)
-    EXPECT_EQ(At(235, 361), Dirty);      // PassLine at (230, 350), another region
+    EXPECT_EQ(At(235, 361), Dirty);       // PassLine at (230, 350), another region
 }
 
 TEST_F(ChipStackTest, OddsRegionsDrawTheBaseBetThenTheOddsOnTop) {
     auto& bets = rules::TableState.Bets;
     bets.DontFour = 5;
     bets.DontFourOdds = 1;
-    render::RedrawRegionChips(48);
+    render::RedrawRegionChips(Region(&L::DontFourOdds));
     EXPECT_EQ(At(97, 73), Chip5Colour);  // DontFour at (95, 62), below the odds fan
     EXPECT_EQ(At(110, 65), Chip1Colour); // DontFourOdds at (100, 54), on top
 
     CopyLayout();
     bets.ComeSix = 5;
     bets.ComeSixOdds = 0;
-    render::RedrawRegionChips(56);
+    render::RedrawRegionChips(Region(&L::ComeSixOdds));
     EXPECT_EQ(At(212, 124), Chip5Colour);
 }
 
@@ -117,7 +120,7 @@ TEST_F(ChipStackTest, BigSixAndBigEightAreRedrawnTogether) {
     auto& bets = rules::TableState.Bets;
     bets.BigSix = 1;
     bets.BigEight = 5;
-    for (int region : {26, 27}) {
+    for (int region : {Region(&L::BigEight), Region(&L::BigSix)}) {
         CopyLayout();
         render::RedrawRegionChips(region);
         EXPECT_EQ(At(67, 291), Chip1Colour) << region;
@@ -131,19 +134,32 @@ TEST_F(ChipStackTest, FullRedrawAndRegionRedrawAgree) {
         std::int32_t rules::BetLedger::*Slot;
         int Region;
     } slots[] = {
-        {&rules::BetLedger::PassLine, 1},      {&rules::BetLedger::Field, 2},
-        {&rules::BetLedger::DontPass, 3},      {&rules::BetLedger::DontCome, 4},
-        {&rules::BetLedger::Come, 5},          {&rules::BetLedger::Four, 6},
-        {&rules::BetLedger::Ten, 11},          {&rules::BetLedger::Seven, 12},
-        {&rules::BetLedger::Eleven, 13},       {&rules::BetLedger::Twelve, 15},
-        {&rules::BetLedger::Three, 17},        {&rules::BetLedger::Two, 19},
-        {&rules::BetLedger::Horn, 20},         {&rules::BetLedger::AnyCraps, 21},
-        {&rules::BetLedger::HardFour, 22},     {&rules::BetLedger::HardTen, 25},
-        {&rules::BetLedger::BigEight, 26},     {&rules::BetLedger::BigSix, 27},
-        {&rules::BetLedger::CAndE, 28},        {&rules::BetLedger::DontFour, 29},
-        {&rules::BetLedger::DontTen, 34},      {&rules::BetLedger::PassLineOdds, 41},
-        {&rules::BetLedger::ComeFour, 42},     {&rules::BetLedger::ComeTen, 47},
-        {&rules::BetLedger::DontFourOdds, 48}, {&rules::BetLedger::ComeTenOdds, 59},
+        {&L::PassLine, Region(&L::PassLine)},
+        {&L::Field, Region(&L::Field)},
+        {&L::DontPass, Region(&L::DontPass)},
+        {&L::DontCome, Region(&L::DontCome)},
+        {&L::Come, Region(&L::Come)},
+        {&L::Four, Region(&L::Four)},
+        {&L::Ten, Region(&L::Ten)},
+        {&L::Seven, Region(&L::Seven)},
+        {&L::Eleven, Region(&L::Eleven)},
+        {&L::Twelve, Region(&L::Twelve)},
+        {&L::Three, Region(&L::Three)},
+        {&L::Two, Region(&L::Two)},
+        {&L::Horn, Region(&L::Horn)},
+        {&L::AnyCraps, Region(&L::AnyCraps)},
+        {&L::HardFour, Region(&L::HardFour)},
+        {&L::HardTen, Region(&L::HardTen)},
+        {&L::BigEight, Region(&L::BigEight)},
+        {&L::BigSix, Region(&L::BigSix)},
+        {&L::CAndE, Region(&L::CAndE)},
+        {&L::DontFour, Region(&L::DontFour)},
+        {&L::DontTen, Region(&L::DontTen)},
+        {&L::PassLineOdds, Region(&L::PassLineOdds)},
+        {&L::ComeFour, Region(&L::ComeFour)},
+        {&L::ComeTen, Region(&L::ComeTen)},
+        {&L::DontFourOdds, Region(&L::DontFourOdds)},
+        {&L::ComeTenOdds, Region(&L::ComeTenOdds)},
     };
     for (const auto& s : slots) {
         rules::TableState.Bets = rules::BetLedger{};

@@ -1,6 +1,7 @@
 // The whole program on the headless backend: start-up, the menu switches, rolls, exit.
 #include "platform/gfx/graphics.h"
 #include "resources/resources.h"
+#include "rules/bet_catalogue.h"
 #include "tests/runner/runner_session.h"
 
 #include <gtest/gtest.h>
@@ -95,7 +96,7 @@ TEST_F(TableFlowTest, StartsWithOneAndSixTheOffPuckAndGreyOdds) {
     EXPECT_EQ(Session.Number(d, "DieFace1"), 0);
     EXPECT_EQ(Session.Number(d, "DieFace2"), 5);
     EXPECT_EQ(Session.Number(d, "PuckX"), 75);
-    EXPECT_EQ(Session.Number(d, "RegionCount"), 60);
+    EXPECT_EQ(Session.Number(d, "RegionCount"), rules::NoRegion);
     EXPECT_EQ(Session.Value(d, "DontBetLabel"), "&Don't Pass");
     EXPECT_EQ(Session.Value(d, "OddsItemsEnabled"), "[]");
     EXPECT_EQ(Session.Value(d, "AllBetsOffChecked"), "false");
@@ -250,7 +251,10 @@ TEST_F(TableFlowTest, AHandOfRightClicksKeepsPuckMenuAndPointInStep) {
         pointSeen = pointSeen || point != 0;
         EXPECT_EQ(Session.Value(d, "DontBetLabel"), point == 0 ? "&Don't Pass" : "&Don't Come") << d;
         const bool oddsOpen = point != 0 && Session.Number(d, "PassLine") >= 1;
-        EXPECT_EQ(Session.Value(d, "OddsItemsEnabled").find("47") != std::string::npos, oddsOpen) << d;
+        EXPECT_EQ(Session.Value(d, "OddsItemsEnabled").find(std::to_string(rules::PassLineOddsItem)) !=
+                      std::string::npos,
+                  oddsOpen)
+            << d;
         const Picture screen = Session.Png("roll" + std::to_string(i) + ".png");
         const int puckX = static_cast<int>(Session.Number(d, "PuckX"));
         EXPECT_EQ(PuckDifferences(screen, d, point != 0 ? "ON" : "OFF", puckX), 0) << d;

@@ -7,6 +7,7 @@
 #include "shell/menu_bar.h"
 #include "table/table_window.h"
 #include "tests/shell/program_fixture.h"
+#include "tests/support/bet_ids.h"
 
 #include <algorithm>
 #include <fstream>
@@ -15,6 +16,10 @@
 #include <string>
 
 namespace {
+
+using bet_ids::Item;
+using bet_ids::L;
+using bet_ids::Region;
 
 class MenuBarTest : public shell_test::ProgramTest {
 protected:
@@ -113,16 +118,16 @@ TEST_F(MenuBarTest, OddsItemsStartGreyAndNothingIsChecked) {
     shell::BuildMenuBar();
     for (int item = rules::FirstOddsItem; item <= rules::LastOddsItem; ++item)
         EXPECT_FALSE(Enabled(item)) << item;
-    EXPECT_TRUE(Enabled(17));
-    EXPECT_FALSE(Checked(12));
-    EXPECT_FALSE(Checked(14));
+    EXPECT_TRUE(Enabled(Item(&L::PassLine)));
+    EXPECT_FALSE(Checked(shell::AllBetsOffItem));
+    EXPECT_FALSE(Checked(shell::BetsWorkOnComeItem));
 }
 
 TEST_F(MenuBarTest, BetsWorkOnComeFromTheSettingsIsCheckedAtStart) {
     rules::TableState.BetsWorkOnCome = 1;
     shell::BuildMenuBar();
-    EXPECT_TRUE(Checked(14));
-    EXPECT_EQ(Text(14), "&Bets Work on Come");
+    EXPECT_TRUE(Checked(shell::BetsWorkOnComeItem));
+    EXPECT_EQ(Text(shell::BetsWorkOnComeItem), "&Bets Work on Come");
 }
 
 TEST_F(MenuBarTest, OddsItemOpensOnlyWithABaseBetAndAPoint) {
@@ -134,40 +139,75 @@ TEST_F(MenuBarTest, OddsItemOpensOnlyWithABaseBetAndAPoint) {
     } cases[] = {{10, 6, true}, {1, 4, true}, {0, 6, false}, {10, 0, false}, {-5, 6, false}};
     for (const auto& c : cases) {
         rules::TableState.Point = c.Point;
-        shell::UpdateOddsItem(c.Amount, 50);
-        EXPECT_EQ(Enabled(50), c.Enabled) << c.Amount << " on point " << int{c.Point};
+        shell::UpdateOddsItem(c.Amount, Item(&L::ComeSixOdds));
+        EXPECT_EQ(Enabled(Item(&L::ComeSixOdds)), c.Enabled) << c.Amount << " on point " << int{c.Point};
     }
 }
 
 TEST_F(MenuBarTest, BetItemsPlaceTheirRegions) {
     shell::BuildMenuBar();
     rules::TableState.Point = 4;
-    for (const int odds : {47, 48, 53, 54, 58})
+    for (const int odds : {Item(&L::PassLineOdds), Item(&L::ComeFourOdds), Item(&L::ComeTenOdds),
+                           Item(&L::DontFourOdds), Item(&L::DontNineOdds)})
         shell::UpdateOddsItem(10, odds);
     const struct {
         int Item;
         int Region; // 0: the item places no bet
     } items[] = {
-        {17, 1},  {18, 4},  {19, 5},  {20, 6},  {21, 7},  {22, 8},  {23, 9},  {24, 10}, {25, 11}, {26, 27},
-        {27, 26}, {30, 22}, {31, 23}, {32, 24}, {33, 25}, {36, 2},  {37, 20}, {38, 19}, {39, 17}, {40, 12},
-        {41, 13}, {42, 15}, {43, 21}, {44, 28}, {47, 41}, {48, 54}, {53, 59}, {54, 48}, {58, 52}, {59, 0},
-        {0, 0},   {1, 0},   {11, 0},  {13, 0},  {62, 0},  {63, 0},  {64, 0},
+        {Item(&L::PassLine), Region(&L::PassLine)},
+        {rules::DontBetItem, Region(&L::DontCome)},
+        {Item(&L::Come), Region(&L::Come)},
+        {Item(&L::Four), Region(&L::Four)},
+        {Item(&L::Five), Region(&L::Five)},
+        {Item(&L::Six), Region(&L::Six)},
+        {Item(&L::Eight), Region(&L::Eight)},
+        {Item(&L::Nine), Region(&L::Nine)},
+        {Item(&L::Ten), Region(&L::Ten)},
+        {Item(&L::BigSix), Region(&L::BigSix)},
+        {Item(&L::BigEight), Region(&L::BigEight)},
+        {Item(&L::HardFour), Region(&L::HardFour)},
+        {Item(&L::HardSix), Region(&L::HardSix)},
+        {Item(&L::HardEight), Region(&L::HardEight)},
+        {Item(&L::HardTen), Region(&L::HardTen)},
+        {Item(&L::Field), Region(&L::Field)},
+        {Item(&L::Horn), Region(&L::Horn)},
+        {Item(&L::Two), Region(&L::Two)},
+        {Item(&L::Three), Region(&L::Three)},
+        {Item(&L::Seven), Region(&L::Seven)},
+        {Item(&L::Eleven), Region(&L::Eleven)},
+        {Item(&L::Twelve), Region(&L::Twelve)},
+        {Item(&L::AnyCraps), Region(&L::AnyCraps)},
+        {Item(&L::CAndE), Region(&L::CAndE)},
+        {Item(&L::PassLineOdds), Region(&L::PassLineOdds)},
+        {Item(&L::ComeFourOdds), Region(&L::ComeFourOdds)},
+        {Item(&L::ComeTenOdds), Region(&L::ComeTenOdds)},
+        {Item(&L::DontFourOdds), Region(&L::DontFourOdds)},
+        {Item(&L::DontNineOdds), Region(&L::DontNineOdds)},
+        {Item(&L::DontTenOdds), 0},
+        {0, 0},
+        {shell::NewGameItem, 0},
+        {shell::RollItem, 0},
+        {shell::AllBetsDownItem, 0},
+        {shell::HelpItem, 0},
+        {shell::AboutItem, 0},
+        {shell::TipsItem, 0},
     };
     for (const auto& item : items)
         EXPECT_EQ(shell::MenuBetRegion(item.Item), item.Region) << item.Item;
     rules::TableState.Point = 0;
-    EXPECT_EQ(shell::MenuBetRegion(18), 3) << "the don't bet item places don't pass on the come-out";
+    EXPECT_EQ(shell::MenuBetRegion(rules::DontBetItem), Region(&L::DontPass))
+        << "the don't bet item places don't pass on the come-out";
 }
 
 TEST_F(MenuBarTest, RelabelledDontBetItemKeepsItsNumberWithoutCheckMark) {
     shell::BuildMenuBar();
-    shell::RelabelMenuItem(18, "&Don't Come");
-    EXPECT_EQ(Text(18), "&Don't Come");
-    EXPECT_FALSE(Checked(18));
-    EXPECT_TRUE(Enabled(18));
-    shell::SetMenuCheck(12, true);
-    EXPECT_TRUE(Checked(12));
-    EXPECT_EQ(Text(12), "All Bets &Off");
+    shell::RelabelMenuItem(rules::DontBetItem, "&Don't Come");
+    EXPECT_EQ(Text(rules::DontBetItem), "&Don't Come");
+    EXPECT_FALSE(Checked(rules::DontBetItem));
+    EXPECT_TRUE(Enabled(rules::DontBetItem));
+    shell::SetMenuCheck(shell::AllBetsOffItem, true);
+    EXPECT_TRUE(Checked(shell::AllBetsOffItem));
+    EXPECT_EQ(Text(shell::AllBetsOffItem), "All Bets &Off");
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "platform/gui/window.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/help/help_viewer.h"
+#include "rules/bet_catalogue.h"
 #include "rules/dice.h"
 #include "settings/table_settings.h"
 #include "shell/bet_tip.h"
@@ -429,7 +430,8 @@ void Driver::PlayTable() {
         } else {
             // Type-ahead: a menu item chosen the moment the right button comes up, so that its
             // command may wait in the queue while the roll opens a winner dialog.
-            const int item = Uniform(17, 27);
+            const int item = Uniform(rules::BetOfSlot(&rules::BetLedger::PassLine).MenuItem,
+                                     rules::BetOfSlot(&rules::BetLedger::BigEight).MenuItem);
             const Point p = AnyTablePoint(clientHeight);
             Log("right click and at once menu item " + std::to_string(item));
             PressButton(p, Button::Right, true);
