@@ -6,7 +6,7 @@ namespace table {
 ModalRecord Modal;
 
 void ReleaseSavedScreen() {
-    if (Modal.SavedScreen >= 32) {
+    if (Modal.SavedScreen) {
         platform::DeleteBitmap(Modal.SavedScreen);
     }
     Modal.SavedScreen = 0;

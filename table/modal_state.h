@@ -24,7 +24,7 @@ struct ModalRecord {
 };
 extern ModalRecord Modal;
 
-// Deletes SavedScreen (handles below 32 are no bitmap) and sets it to 0.
+// Deletes SavedScreen, if there is one, and sets it to 0.
 void ReleaseSavedScreen();
 
 } // namespace table

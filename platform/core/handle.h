@@ -13,9 +13,13 @@ template <typename Kind>
 struct Handle {
     std::uint32_t Value = 0;
 
-    constexpr Handle() = default;
-    // From a number, so that 0 still reads as "none" where a handle is set or compared.
-    constexpr Handle(std::uint32_t value) : Value(value) {}
+    constexpr Handle() = default; // none
+    // A literal 0 is none, as in `handle = 0` or `handle == 0`; no other number passes for a handle.
+    constexpr Handle(const struct LiteralZero*) {}
+    // Only the store that hands out the numbers makes a handle of one.
+    template <typename Number>
+    requires std::is_same_v<Number, std::uint32_t>
+    constexpr explicit Handle(Number value) : Value(value) {}
     constexpr explicit operator bool() const { return Value != 0; }
     friend constexpr bool operator==(Handle, Handle) = default;
     friend constexpr auto operator<=>(Handle, Handle) = default;
@@ -29,8 +33,10 @@ using BrushHandle = Handle<struct BrushKind>;
 using MenuHandle = Handle<struct MenuKind>;
 
 static_assert(!std::is_convertible_v<BitmapHandle, SurfaceHandle> &&
-                  !std::is_convertible_v<WindowHandle, std::uint32_t>,
-              "a handle of one kind never passes for another, nor for a number");
+                  !std::is_convertible_v<WindowHandle, std::uint32_t> &&
+                  !std::is_convertible_v<std::uint32_t, BitmapHandle> &&
+                  !std::is_constructible_v<WindowHandle, int>,
+              "a handle of one kind never passes for another, nor for a number, nor a number for it");
 
 } // namespace platform
 

@@ -11,12 +11,12 @@ namespace {
 
 // Stock objects have fixed small handles; everything created counts up from 32, in one
 // sequence for every kind, so a handle of one kind never names an object of another.
-constexpr PenHandle BlackPenHandle = 1;
-constexpr PenHandle WhitePenHandle = 2;
-constexpr PenHandle NullPenHandle = 3;
-constexpr BrushHandle WhiteBrushHandle = 4;
-constexpr BrushHandle BlackBrushHandle = 5;
-constexpr BrushHandle HollowBrushHandle = 6;
+constexpr PenHandle BlackPenHandle{1u};
+constexpr PenHandle WhitePenHandle{2u};
+constexpr PenHandle NullPenHandle{3u};
+constexpr BrushHandle WhiteBrushHandle{4u};
+constexpr BrushHandle BlackBrushHandle{5u};
+constexpr BrushHandle HollowBrushHandle{6u};
 constexpr std::uint32_t FirstCreatedHandle = 32;
 
 constexpr std::uint32_t BlackPixel = 0x000000;
@@ -71,7 +71,7 @@ void SetDefaults(detail::SurfaceState& state) {
 
 SurfaceHandle AddSurface(detail::SurfaceState state) {
     SetDefaults(state);
-    const SurfaceHandle handle = NewHandle();
+    const SurfaceHandle handle{NewHandle()};
     TheStore().Surfaces.emplace(handle, std::move(state));
     return handle;
 }
@@ -210,13 +210,13 @@ void ReleaseWindowSurface(SurfaceHandle surface) {
 // ---- Objects -------------------------------------------------------------------------
 
 PenHandle CreatePen(Colour colour) {
-    const PenHandle pen = NewHandle();
+    const PenHandle pen{NewHandle()};
     TheStore().Pens.emplace(pen, detail::PackColour(colour));
     return pen;
 }
 
 BrushHandle CreateSolidBrush(Colour colour) {
-    const BrushHandle brush = NewHandle();
+    const BrushHandle brush{NewHandle()};
     TheStore().Brushes.emplace(brush, detail::PackColour(colour));
     return brush;
 }
@@ -292,7 +292,7 @@ void SetBackgroundMode(SurfaceHandle surface, BackgroundMode mode) {
 namespace detail {
 
 BitmapHandle AddBitmap(PixelImage image) {
-    const BitmapHandle handle = NewHandle();
+    const BitmapHandle handle{NewHandle()};
     TheStore().Bitmaps.emplace(handle, std::move(image));
     return handle;
 }

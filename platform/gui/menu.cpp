@@ -26,7 +26,7 @@ MenuStore& Store() {
 }
 
 MenuHandle AddMenu(bool bar) {
-    const MenuHandle handle = Store().NextHandle++;
+    const MenuHandle handle{Store().NextHandle++};
     Store().Menus[handle].Bar = bar;
     return handle;
 }

@@ -147,7 +147,7 @@ WindowHandle CreateTopWindow(const TopWindowOptions& options) {
         detail::ScreenPainter(detail::DesktopRegion())
             .Fill({0, 0, ScreenWidth, ScreenHeight}, detail::look::Desktop);
     }
-    const WindowHandle handle = m.NextHandle++;
+    const WindowHandle handle{m.NextHandle++};
     detail::WindowRecord record;
     record.Handle = handle;
     record.Text = std::string(options.Caption);
@@ -176,7 +176,7 @@ WindowHandle CreateChildWindow(const ChildWindowOptions& options) {
         return 0;
     }
     auto& m = Manager();
-    const WindowHandle handle = m.NextHandle++;
+    const WindowHandle handle{m.NextHandle++};
     detail::WindowRecord record;
     record.Handle = handle;
     record.Parent = options.Parent;

@@ -21,7 +21,7 @@ void FullWindowTransfer(benchmark::State& state) {
     const SurfaceHandle layout = CreateMemorySurface();
     SelectBitmap(layout, CreateBitmap(Size{ScreenWidth, ScreenHeight}));
     FillRect(layout, Rect{0, 0, ScreenWidth, ScreenHeight}, Colour{0, 128, 0});
-    const SurfaceHandle window = WindowSurface(1);
+    const SurfaceHandle window = WindowSurface(WindowHandle{1u});
     const auto op = static_cast<RasterOp>(state.range(0));
     for (auto _ : state) {
         BlockTransfer(window, 0, 0, ScreenWidth, ScreenHeight, layout, 0, 0, op);
@@ -78,7 +78,7 @@ BENCHMARK(LayoutDibRead)->Unit(benchmark::kMicrosecond);
 void StatusLineNumber(benchmark::State& state) {
     detail::ResetGraphics();
     detail::SetDrawAreaProvider(&WholeScreen);
-    const SurfaceHandle window = WindowSurface(1);
+    const SurfaceHandle window = WindowSurface(WindowHandle{1u});
     SetBackgroundColour(window, Colour{128, 128, 0});
     for (auto _ : state) {
         DrawText(window, 315, 418, "                ");

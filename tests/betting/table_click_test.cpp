@@ -178,7 +178,7 @@ TEST_F(TableClick, APassLineTakeBackDuringAPointIsRefusedOnce) {
 TEST_F(TableClick, AGreyOddsItemPlacesNothing) {
     ASSERT_FALSE(platform::IsMenuItemEnabled(table::Table.TableMenuBar, Item(&L::PassLineOdds)));
     ChooseItem(Item(&L::PassLineOdds));
-    EXPECT_EQ(platform::DialogWindow(BetAmount), 0u);
+    EXPECT_EQ(platform::DialogWindow(BetAmount), platform::WindowHandle{});
     EXPECT_EQ(rules::TableState.Bets.PassLineOdds, 0);
 }
 

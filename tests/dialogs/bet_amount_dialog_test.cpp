@@ -79,7 +79,7 @@ TEST_F(BetAmountDialog, OpensEmptyNamedAfterTheBetAndTakesBack) {
     ClickControl(BetAmount, 107);
     Press(platform::Key::Escape);
     // Neither a command of the check box nor Escape ends the wait.
-    Then([] { EXPECT_NE(platform::DialogWindow(BetAmount), 0u); });
+    Then([] { EXPECT_NE(platform::DialogWindow(BetAmount), platform::WindowHandle{}); });
     Press(platform::Key::Enter);
     const std::vector<std::uint32_t> before = Screen();
     dialogs::BetAmountDialog();

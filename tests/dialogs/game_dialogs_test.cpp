@@ -174,7 +174,7 @@ TEST_F(GameDialogs, ResultsShowTheFiguresAndTheChart) {
     });
     Press(platform::Key::Enter);
     dialogs::ShowResultsDialog();
-    EXPECT_EQ(platform::DialogWindow(Results), 0u);
+    EXPECT_EQ(platform::DialogWindow(Results), platform::WindowHandle{});
     EXPECT_EQ(Screen(), before);
     EXPECT_EQ(table.Cash, 1250);
 }
@@ -194,12 +194,12 @@ TEST_F(GameDialogs, TheAboutBoxClosesOnlyWithOk) {
     });
     ClickControl(About, 102);
     Then([this] { Headless->Click(OnTable(600, 400)); });
-    Then([] { EXPECT_NE(platform::DialogWindow(About), 0u); });
+    Then([] { EXPECT_NE(platform::DialogWindow(About), platform::WindowHandle{}); });
     // Enter presses the focused "OK".
     Press(platform::Key::Enter);
     const std::vector<std::uint32_t> before = Screen();
     dialogs::ShowAboutBox();
-    EXPECT_EQ(platform::DialogWindow(About), 0u);
+    EXPECT_EQ(platform::DialogWindow(About), platform::WindowHandle{});
     EXPECT_EQ(Difference(Screen(), before), platform::Rect{});
 }
 
@@ -241,7 +241,7 @@ TEST_F(GameDialogs, AWindowThatLayOverTheTableLeavesNoPictureOfItselfBehind) {
     const platform::WindowHandle cover = platform::CreateTopWindow(
         {"Help", covered,
          platform::WindowStyle::Popup | platform::WindowStyle::Caption | platform::WindowStyle::Visible});
-    ASSERT_NE(cover, 0u);
+    ASSERT_NE(cover, platform::WindowHandle{});
     const auto tableShowsWhereItLay = [&table, covered] {
         const std::vector<std::uint32_t> now = Screen();
         for (int y = covered.Top; y < covered.Bottom; ++y) {
@@ -284,7 +284,7 @@ TEST_F(GameDialogs, RetrieveAndSaveConfig) {
 TEST_F(GameDialogs, HelpOpensAtTheIndexOfTheHelpFile) {
     ChooseItem(shell::HelpItem);
     const platform::detail::HelpView view = platform::detail::CurrentHelpView();
-    ASSERT_NE(view.Window, 0u);
+    ASSERT_NE(view.Window, platform::WindowHandle{});
     EXPECT_EQ(view.TopLine, 0);
     std::vector<std::string> index;
     for (const platform::detail::HelpLine& line : view.Layout->Lines) {

@@ -43,13 +43,13 @@ TEST_F(ModalFrame, WhileADialogWaitsTheTableIsDisabledAndAfterItIsBack) {
     for (const DialogCase& c : Dialogs) {
         SCOPED_TRACE(c.Name);
         Then([&c] {
-            EXPECT_NE(platform::DialogWindow(c.Number), 0u);
+            EXPECT_NE(platform::DialogWindow(c.Number), platform::WindowHandle{});
             EXPECT_FALSE(platform::IsWindowEnabled(table::Table.TableWindow));
             EXPECT_EQ(table::Modal.DialogOpen, 1);
         });
         ClickControl(c.Number, c.Closer);
         c.Open();
-        EXPECT_EQ(platform::DialogWindow(c.Number), 0u);
+        EXPECT_EQ(platform::DialogWindow(c.Number), platform::WindowHandle{});
         EXPECT_TRUE(platform::IsWindowEnabled(table::Table.TableWindow));
         EXPECT_EQ(table::Modal.DialogOpen, 0);
         EXPECT_EQ(table::Modal.SkipNextRepaint, c.SkipAfter);
@@ -65,11 +65,12 @@ TEST_F(ModalFrame, ACommandOfAnotherWindowClosesNoDialog) {
         PostCommand(table::Table.TableWindow, dialogs::EnterCommand);
         Idle();
         Then([&c] {
-            EXPECT_NE(platform::DialogWindow(c.Number), 0u) << "closed by a command it did not raise";
+            EXPECT_NE(platform::DialogWindow(c.Number), platform::WindowHandle{})
+                << "closed by a command it did not raise";
         });
         ClickControl(c.Number, c.Closer);
         c.Open();
-        EXPECT_EQ(platform::DialogWindow(c.Number), 0u);
+        EXPECT_EQ(platform::DialogWindow(c.Number), platform::WindowHandle{});
         Drain();
     }
 }

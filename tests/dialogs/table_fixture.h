@@ -99,7 +99,8 @@ protected:
     }
     void ClickControl(int dialog, int id) {
         Step([this, dialog, id] {
-            ASSERT_NE(platform::ControlHandle(dialog, id), 0u) << "dialog " << dialog << " control " << id;
+            ASSERT_NE(platform::ControlHandle(dialog, id), platform::WindowHandle{})
+                << "dialog " << dialog << " control " << id;
             Headless->Click(ControlCentre(dialog, id));
         });
     }

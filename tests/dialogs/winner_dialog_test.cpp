@@ -28,7 +28,7 @@ TEST_F(WinnerDialog, TellsTheRollTheBetAndTheWin) {
     ClickControl(Winner, 105);
     EXPECT_EQ(dialogs::ShowWinner("Hard Six", 5, 45, 6), 5);
     EXPECT_TRUE(platform::IsWindowEnabled(table::Table.TableWindow));
-    EXPECT_EQ(platform::DialogWindow(Winner), 0u);
+    EXPECT_EQ(platform::DialogWindow(Winner), platform::WindowHandle{});
 }
 
 TEST_F(WinnerDialog, EachChoicePaysItsWay) {
@@ -131,7 +131,10 @@ TEST_F(WinnerDialog, ACommandQueuedBeforeItOpensDoesNotCloseIt) {
         rules::TableState.Cash = 100;
         queueCommand();
         Idle();
-        Then([] { EXPECT_NE(platform::DialogWindow(Winner), 0u) << "closed by a command it did not raise"; });
+        Then([] {
+            EXPECT_NE(platform::DialogWindow(Winner), platform::WindowHandle{})
+                << "closed by a command it did not raise";
+        });
         ClickControl(Winner, 101);
         ClickControl(Winner, 105);
         EXPECT_EQ(dialogs::ShowWinner("Pass Line", 10, 10, 7), 20);
@@ -144,7 +147,10 @@ TEST_F(WinnerDialog, AHeldButtonKeepsItUpUntilReleased) {
     const platform::Point away = OnTable(600, 400);
     Step([this, away] { Headless->Press(away, platform::Button::Right); });
     ClickControl(Winner, 105);
-    Then([] { EXPECT_NE(platform::DialogWindow(Winner), 0u) << "closed while the right button was down"; });
+    Then([] {
+        EXPECT_NE(platform::DialogWindow(Winner), platform::WindowHandle{})
+            << "closed while the right button was down";
+    });
     Step([this, away] { Headless->Release(away, platform::Button::Right); });
     EXPECT_EQ(dialogs::ShowWinner("Field", 10, 10, 3), 10);
     EXPECT_EQ(platform::LiveButtons(), 0u);

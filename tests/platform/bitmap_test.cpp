@@ -83,12 +83,12 @@ std::vector<std::string> Indexes(BitmapHandle bitmap) {
 TEST_F(DrawingTest, BitmapsAreBlackAndHaveHandlesFrom32) {
     const BitmapHandle a = CreateBitmap(Size{3, 2});
     const BitmapHandle b = CreateBitmap(Size{0, 0});
-    EXPECT_GE(a, 32u);
+    EXPECT_GE(a.Value, 32u);
     EXPECT_NE(a, b);
     EXPECT_EQ(BitmapSize(a), (Size{3, 2}));
     EXPECT_TRUE(BitmapExists(b)) << "an empty bitmap exists and draws nothing";
-    EXPECT_EQ(CreateBitmap(Size{-1, 4}), 0u);
-    EXPECT_EQ(CreateBitmap(Size{100000, 100000}), 0u);
+    EXPECT_EQ(CreateBitmap(Size{-1, 4}), BitmapHandle{});
+    EXPECT_EQ(CreateBitmap(Size{100000, 100000}), BitmapHandle{});
     DeleteBitmap(a);
     DeleteBitmap(a);
     DeleteBitmap(0);
@@ -101,14 +101,15 @@ TEST_F(DrawingTest, MemorySurfaceStartsWithOneBlackPixelAndSwapsBitmaps) {
     const BitmapHandle bitmap = CreateBitmap(Size{4, 4});
     const BitmapHandle own = SelectBitmap(surface, bitmap);
     EXPECT_EQ(BitmapSize(own), (Size{1, 1}));
-    EXPECT_EQ(SelectBitmap(surface, 7777), 0u) << "unknown bitmap refused";
+    EXPECT_EQ(SelectBitmap(surface, BitmapHandle{7777u}), BitmapHandle{}) << "unknown bitmap refused";
     FillRect(surface, Rect{0, 0, 4, 4}, Colour{1, 2, 3});
     EXPECT_EQ(SelectBitmap(surface, own), bitmap);
     EXPECT_EQ(GetPixel(surface, Point{0, 0}), Black);
     DeleteSurface(surface);
     EXPECT_TRUE(BitmapExists(bitmap)) << "a surface does not own what was selected into it";
     EXPECT_FALSE(BitmapExists(own));
-    EXPECT_EQ(SelectBitmap(WindowSurface(1), bitmap), 0u) << "only memory surfaces hold bitmaps";
+    EXPECT_EQ(SelectBitmap(WindowSurface(WindowHandle{1u}), bitmap), BitmapHandle{})
+        << "only memory surfaces hold bitmaps";
 }
 
 TEST_F(DrawingTest, DibRowsAreBottomUpWithTheLeftPixelInTheHighNibble) {
@@ -120,7 +121,7 @@ TEST_F(DrawingTest, DibRowsAreBottomUpWithTheLeftPixelInTheHighNibble) {
     };
     for (const auto& picture : pictures) {
         const BitmapHandle bitmap = LoadBitmapFromDib(MakeDib(picture));
-        ASSERT_NE(bitmap, 0u) << picture.front();
+        ASSERT_NE(bitmap, BitmapHandle{}) << picture.front();
         EXPECT_EQ(Indexes(bitmap), picture);
     }
 }
@@ -137,9 +138,9 @@ TEST_F(DrawingTest, DibWithAFileHeaderInFrontIsRead) {
     EXPECT_EQ(Indexes(LoadBitmapFromDib(file)), (std::vector<std::string>{"12", "34"}));
 
     PutU32(file, 10, static_cast<std::uint32_t>(file.size() + 1));
-    EXPECT_EQ(LoadBitmapFromDib(file), 0u) << "pixels said to start beyond the end";
+    EXPECT_EQ(LoadBitmapFromDib(file), BitmapHandle{}) << "pixels said to start beyond the end";
     PutU32(file, 10, 20);
-    EXPECT_EQ(LoadBitmapFromDib(file), 0u) << "pixels said to start inside the header";
+    EXPECT_EQ(LoadBitmapFromDib(file), BitmapHandle{}) << "pixels said to start inside the header";
 }
 
 TEST_F(DrawingTest, MalformedDibsAreRefused) {
@@ -173,13 +174,14 @@ TEST_F(DrawingTest, MalformedDibsAreRefused) {
             bad[14] = static_cast<std::uint8_t>(c.Value >> 16);
             bad[15] = 0;
         }
-        EXPECT_EQ(LoadBitmapFromDib(bad), 0u) << c.Fault;
+        EXPECT_EQ(LoadBitmapFromDib(bad), BitmapHandle{}) << c.Fault;
     }
-    EXPECT_EQ(LoadBitmapFromDib({}), 0u);
+    EXPECT_EQ(LoadBitmapFromDib({}), BitmapHandle{});
     for (std::size_t length = 0; length < good.size(); ++length) {
-        EXPECT_EQ(LoadBitmapFromDib(std::span(good).first(length)), 0u) << "cut after " << length << " bytes";
+        EXPECT_EQ(LoadBitmapFromDib(std::span(good).first(length)), BitmapHandle{})
+            << "cut after " << length << " bytes";
     }
-    EXPECT_NE(LoadBitmapFromDib(good), 0u);
+    EXPECT_NE(LoadBitmapFromDib(good), BitmapHandle{});
 }
 
 // Random damage must be refused or read within the bytes given; under the address

@@ -9,12 +9,12 @@ using WindowStyle::Group;
 using WindowStyle::TabStop;
 
 TEST_F(DialogTest, SlotsHoldOneDialogEachAndRefuseBadNumbers) {
-    EXPECT_EQ(MakeDialog(-1, {10, 10, 200, 100}), 0u);
-    EXPECT_EQ(MakeDialog(DialogSlotCount, {10, 10, 200, 100}), 0u);
-    EXPECT_EQ(DialogWindow(DialogSlotCount), 0u);
+    EXPECT_EQ(MakeDialog(-1, {10, 10, 200, 100}), WindowHandle{});
+    EXPECT_EQ(MakeDialog(DialogSlotCount, {10, 10, 200, 100}), WindowHandle{});
+    EXPECT_EQ(DialogWindow(DialogSlotCount), WindowHandle{});
 
     const WindowHandle first = MakeDialog(12, {10, 10, 200, 100});
-    ASSERT_NE(first, 0u);
+    ASSERT_NE(first, WindowHandle{});
     EXPECT_EQ(DialogNumberOf(first), 12);
     const WindowHandle control = CreateControl(12, "OK", 105, ControlClass::Button, TabStop, {5, 5, 60, 30});
     EXPECT_EQ(ControlHandle(12, 105), control);
@@ -24,13 +24,13 @@ TEST_F(DialogTest, SlotsHoldOneDialogEachAndRefuseBadNumbers) {
     EXPECT_FALSE(WindowExists(first));
     EXPECT_FALSE(WindowExists(control));
     EXPECT_EQ(DialogWindow(12), second);
-    EXPECT_EQ(ControlHandle(12, 105), 0u);
+    EXPECT_EQ(ControlHandle(12, 105), WindowHandle{});
     EXPECT_EQ(DialogNumberOf(first), -1);
 
     CloseDialog(12);
     EXPECT_FALSE(WindowExists(second));
-    EXPECT_EQ(DialogWindow(12), 0u);
-    EXPECT_EQ(CreateControl(12, "x", 100, ControlClass::Static, 0, {0, 0, 10, 10}), 0u);
+    EXPECT_EQ(DialogWindow(12), WindowHandle{});
+    EXPECT_EQ(CreateControl(12, "x", 100, ControlClass::Static, 0, {0, 0, 10, 10}), WindowHandle{});
 }
 
 TEST_F(DialogTest, TabFollowsCreationOrderOverTabStopsOnly) {
@@ -198,7 +198,7 @@ TEST_F(DialogTest, EnterPressesTheFocusedPushButtonOrSendsTheDefaultCommand) {
     RunDialogMessages();
     EXPECT_EQ(CommandIds(), (std::vector<int>{1, 102, 1, 2}));
     ASSERT_EQ(Commands().size(), 4u);
-    EXPECT_EQ(Commands()[0].Source, 0u);
+    EXPECT_EQ(Commands()[0].Source, WindowHandle{});
     EXPECT_EQ(Commands()[1].Source, chip);
     EXPECT_EQ(Commands()[0].Window, DialogWindow(12));
     EXPECT_EQ(GetCheck(check), 0);
@@ -224,7 +224,7 @@ TEST_F(DialogTest, SpaceAndMnemonicsPressButtons) {
     EXPECT_EQ(GetCheck(sound), 1);
     EXPECT_EQ(FocusWindow(), sound);
     EXPECT_EQ(CommandIds(), (std::vector<int>{115, 115, 117, 115}));
-    EXPECT_NE(use, 0u);
+    EXPECT_NE(use, WindowHandle{});
 }
 
 TEST_F(DialogTest, APressCountsOnlyWhenReleasedOnTheButton) {
@@ -243,7 +243,7 @@ TEST_F(DialogTest, APressCountsOnlyWhenReleasedOnTheButton) {
     Headless->Release(on); // pressed beside it, let go on it
     RunDialogMessages();
     EXPECT_TRUE(Commands().empty());
-    EXPECT_EQ(CaptureWindow(), 0u);
+    EXPECT_EQ(CaptureWindow(), WindowHandle{});
 
     Headless->Press(on);
     Headless->MovePointer(off);

@@ -94,16 +94,16 @@ TEST_F(DrawingTest, DrawBitmapDrawsTheWholeBitmapAndNothingForAnUnknownOne) {
     FillRect(painter, Rect{0, 0, 2, 3}, White);
     SelectBitmap(painter, own);
     DrawBitmap(destination, 1, 1, bitmap, RasterOp::Copy);
-    DrawBitmap(destination, 0, 0, 12345, RasterOp::Copy);
+    DrawBitmap(destination, 0, 0, BitmapHandle{12345u}, RasterOp::Copy);
     EXPECT_EQ(Picture(destination, Size{4, 4}, {{'.', Black}, {'#', White}}),
               (Rows{"....", ".##.", ".##.", ".##."}));
 }
 
 TEST_F(DrawingTest, WindowSurfaceDrawsOnlyWhereItsWindowIsVisible) {
     // Client area at (10, 20), 8 x 4 pixels; a window above covers its right half.
-    Areas()[7] = detail::DrawArea{Point{10, 20}, {Rect{10, 20, 14, 24}}};
-    const SurfaceHandle surface = WindowSurface(7);
-    EXPECT_EQ(WindowSurface(7), surface) << "one surface for the window's life";
+    Areas()[WindowHandle{7u}] = detail::DrawArea{Point{10, 20}, {Rect{10, 20, 14, 24}}};
+    const SurfaceHandle surface = WindowSurface(WindowHandle{7u});
+    EXPECT_EQ(WindowSurface(WindowHandle{7u}), surface) << "one surface for the window's life";
     FillRect(surface, Rect{-5, -5, 100, 100}, White);
     const SurfaceHandle chip = SurfaceOf(Size{8, 4}, White);
     BlockTransfer(surface, 0, 0, 8, 4, chip, 0, 0, RasterOp::Paint);
@@ -130,20 +130,20 @@ TEST_F(DrawingTest, ScreenSurfaceDrawsWhereItsOwnerSays) {
 }
 
 TEST_F(DrawingTest, SurfaceOfAWindowWithoutAreaDrawsNothing) {
-    const SurfaceHandle surface = WindowSurface(3);
+    const SurfaceHandle surface = WindowSurface(WindowHandle{3u});
     FillRect(surface, Rect{0, 0, ScreenWidth, ScreenHeight}, White);
     EXPECT_EQ(std::ranges::count(detail::ScreenPixels(), 0u), ScreenWidth * ScreenHeight);
-    EXPECT_EQ(WindowSurface(0), 0u);
+    EXPECT_EQ(WindowSurface(WindowHandle{}), SurfaceHandle{});
 }
 
 TEST_F(DrawingTest, DrawingOnTheScreenMarksItChanged) {
-    Areas()[1] = detail::DrawArea{Point{0, 0}, {Rect{0, 0, 10, 10}}};
+    Areas()[WindowHandle{1u}] = detail::DrawArea{Point{0, 0}, {Rect{0, 0, 10, 10}}};
     detail::TakeScreenChanged();
     FillRect(SurfaceOf(Size{2, 2}, White), Rect{0, 0, 2, 2}, Black);
     EXPECT_TRUE(detail::TakeScreenChanged().Empty()) << "memory surfaces are not the screen";
-    FillRect(WindowSurface(1), Rect{20, 20, 30, 30}, White);
+    FillRect(WindowSurface(WindowHandle{1u}), Rect{20, 20, 30, 30}, White);
     EXPECT_TRUE(detail::TakeScreenChanged().Empty()) << "nothing visible was drawn";
-    FillRect(WindowSurface(1), Rect{0, 0, 1, 1}, White);
+    FillRect(WindowSurface(WindowHandle{1u}), Rect{0, 0, 1, 1}, White);
     EXPECT_EQ(detail::TakeScreenChanged(), (Rect{0, 0, 1, 1}));
     EXPECT_TRUE(detail::TakeScreenChanged().Empty());
 }
@@ -152,8 +152,9 @@ TEST_F(DrawingTest, DrawingOnTheScreenMarksItChanged) {
 // each drawing cut to the parts of its window that can be seen.
 TEST_F(DrawingTest, TheChangedRectangleHoldsEveryDrawnPixelAndNoMore) {
     // Client area at (100, 50); a window above covers x 130 to 200.
-    Areas()[1] = detail::DrawArea{Point{100, 50}, {Rect{100, 50, 130, 90}, Rect{200, 50, 240, 90}}};
-    const SurfaceHandle window = WindowSurface(1);
+    Areas()[WindowHandle{1u}] =
+        detail::DrawArea{Point{100, 50}, {Rect{100, 50, 130, 90}, Rect{200, 50, 240, 90}}};
+    const SurfaceHandle window = WindowSurface(WindowHandle{1u});
     const SurfaceHandle chip = SurfaceOf(Size{4, 4}, White);
     struct Case {
         const char* Name;
@@ -204,10 +205,10 @@ TEST_F(DrawingTest, TheChangedRectangleHoldsEveryDrawnPixelAndNoMore) {
 }
 
 TEST_F(DrawingTest, TheBackendIsGivenWhatChangedOnceAndNothingWhenNothingDid) {
-    Areas()[1] = detail::DrawArea{Point{0, 0}, {Rect{0, 0, 640, 480}}};
+    Areas()[WindowHandle{1u}] = detail::DrawArea{Point{0, 0}, {Rect{0, 0, 640, 480}}};
     headless::HeadlessBackend backend;
     detail::TakeScreenChanged();
-    FillRect(WindowSurface(1), Rect{300, 200, 430, 275}, White);
+    FillRect(WindowSurface(WindowHandle{1u}), Rect{300, 200, 430, 275}, White);
     detail::PresentChanges(backend);
     EXPECT_EQ(backend.PresentCount(), 1);
     EXPECT_EQ(backend.LastPresented(), (Rect{300, 200, 430, 275}));
@@ -222,24 +223,24 @@ TEST_F(DrawingTest, CaptureTakesWhatTheScreenShowsInTheClientArea) {
         }
     }
     // Covered parts are captured too: the capture is of the screen, not of the window.
-    Areas()[2] = detail::DrawArea{Point{630, 100}, {}};
-    const BitmapHandle bitmap = CopyWindowToBitmap(2, Rect{5, 3, 15, 5});
-    ASSERT_NE(bitmap, 0u);
+    Areas()[WindowHandle{2u}] = detail::DrawArea{Point{630, 100}, {}};
+    const BitmapHandle bitmap = CopyWindowToBitmap(WindowHandle{2u}, Rect{5, 3, 15, 5});
+    ASSERT_NE(bitmap, BitmapHandle{});
     EXPECT_EQ(BitmapSize(bitmap), (Size{10, 2}));
     const SurfaceHandle surface = CreateMemorySurface();
     SelectBitmap(surface, bitmap);
     EXPECT_EQ(detail::PackColour(GetPixel(surface, Point{0, 0})), 103u << 10 | 635u);
     EXPECT_EQ(detail::PackColour(GetPixel(surface, Point{4, 1})), 104u << 10 | 639u);
     EXPECT_EQ(GetPixel(surface, Point{5, 1}), Black) << "beyond the screen's edge";
-    EXPECT_EQ(CopyWindowToBitmap(2, Rect{5, 5, 5, 9}), 0u);
-    EXPECT_EQ(CopyWindowToBitmap(0, Rect{0, 0, 4, 4}), 0u);
+    EXPECT_EQ(CopyWindowToBitmap(WindowHandle{2u}, Rect{5, 5, 5, 9}), BitmapHandle{});
+    EXPECT_EQ(CopyWindowToBitmap(WindowHandle{}, Rect{0, 0, 4, 4}), BitmapHandle{});
 }
 
 TEST_F(DrawingTest, CopyFromAWindowReadsTheScreen) {
     ScreenAt(15, 70) = 0x808000;
-    Areas()[1] = detail::DrawArea{Point{10, 20}, {Rect{10, 20, 630, 470}}};
+    Areas()[WindowHandle{1u}] = detail::DrawArea{Point{10, 20}, {Rect{10, 20, 630, 470}}};
     const SurfaceHandle copy = SurfaceOf(Size{8, 60}, White);
-    BlockTransfer(copy, 0, 0, 8, 60, WindowSurface(1), 0, 0, RasterOp::Copy);
+    BlockTransfer(copy, 0, 0, 8, 60, WindowSurface(WindowHandle{1u}), 0, 0, RasterOp::Copy);
     EXPECT_EQ(GetPixel(copy, Point{5, 50}), (Colour{128, 128, 0}));
     EXPECT_EQ(GetPixel(copy, Point{4, 50}), Black);
 }

@@ -115,7 +115,8 @@ TEST_F(DrawingTest, SelectingReturnsThePreviousObjectAndReleaseRestoresDefaults)
     const PenHandle red = CreatePen(Red);
     EXPECT_EQ(SelectPen(surface, red), GetStockPen(StockPen::Black));
     EXPECT_EQ(SelectBrush(surface, GetStockBrush(StockBrush::Black)), GetStockBrush(StockBrush::White));
-    EXPECT_EQ(SelectPen(surface, 999), 0u) << "an unknown pen is refused and the red one stays";
+    EXPECT_EQ(SelectPen(surface, PenHandle{999u}), PenHandle{})
+        << "an unknown pen is refused and the red one stays";
     DrawRectangle(surface, Point{0, 0}, Point{2, 2});
     EXPECT_EQ(Picture(surface, Size{3, 3}, Legend), (Rows{"rrr", "r#r", "rrr"}));
 

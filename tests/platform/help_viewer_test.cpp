@@ -57,7 +57,7 @@ TEST_F(HelpViewerTest, OpensAtTheIndexAndJumpsToATopic) {
     OpenHelp("ruxo!.hlp", Table);
     RunMessages();
     const detail::HelpView view = detail::CurrentHelpView();
-    ASSERT_NE(view.Window, 0u);
+    ASSERT_NE(view.Window, WindowHandle{});
     EXPECT_EQ(GetWindowText(view.Window), "RUXO! Help");
     EXPECT_EQ(ActiveWindow(), view.Window);
     EXPECT_EQ(TopLine(), 0);
@@ -132,14 +132,14 @@ TEST_F(HelpViewerTest, ScrollsByKeysWheelAndScrollBarAndClosesWithEscape) {
     Headless->PressKey(Key::Escape);
     RunMessages();
     EXPECT_FALSE(WindowExists(viewer));
-    EXPECT_EQ(detail::CurrentHelpView().Window, 0u);
+    EXPECT_EQ(detail::CurrentHelpView().Window, WindowHandle{});
     EXPECT_TRUE(WindowExists(Table));
 }
 
 TEST_F(HelpViewerTest, ReportsAFileItCannotOpenInItsOwnWindow) {
     OpenHelp("missing.hlp", Table);
     RunMessages();
-    ASSERT_NE(detail::CurrentHelpView().Window, 0u);
+    ASSERT_NE(detail::CurrentHelpView().Window, WindowHandle{});
     std::string shown;
     for (const detail::HelpLine& line : Layout().Lines) {
         shown += line.Text + " ";

@@ -62,7 +62,7 @@ TEST_F(MessageBoxTest, BreaksLinesRefusesOtherClicksAndClosesOnEnter) {
     ASSERT_NE(box, Table);
     EXPECT_FALSE(WindowExists(box));
     EXPECT_TRUE(Taken(MessageKind::KeyDown, Table).empty());
-    EXPECT_EQ(CaptureWindow(), 0u);
+    EXPECT_EQ(CaptureWindow(), WindowHandle{});
     EXPECT_FALSE(Taken(MessageKind::Paint, Table).empty()); // what the box covered is drawn again
 }
 

@@ -96,8 +96,8 @@ TEST_F(DrawingTest, TextMeasuresComeFromTheSystemFont) {
 }
 
 TEST_F(DrawingTest, TextOnAWindowIsClippedToItsVisibleArea) {
-    Areas()[4] = detail::DrawArea{Point{100, 100}, {Rect{100, 100, 105, 200}}};
-    const SurfaceHandle surface = WindowSurface(4);
+    Areas()[WindowHandle{4u}] = detail::DrawArea{Point{100, 100}, {Rect{100, 100, 105, 200}}};
+    const SurfaceHandle surface = WindowSurface(WindowHandle{4u});
     SetBackgroundColour(surface, Paper);
     DrawText(surface, -3, 0, "WWWW");
     for (int x = 90; x < 150; ++x) {

@@ -45,7 +45,7 @@ TEST_F(WindowTest, DrawingIsClippedUnderAWindowAbove) {
     EXPECT_EQ(ScreenAt(100, 50), Black);  // its border
     EXPECT_EQ(WindowAtScreenPoint({150, 100}), upper);
     EXPECT_EQ(WindowAtScreenPoint({50, 100}), lower);
-    EXPECT_EQ(WindowAtScreenPoint({400, 300}), 0u);
+    EXPECT_EQ(WindowAtScreenPoint({400, 300}), WindowHandle{});
 }
 
 TEST_F(WindowTest, UncoveredWindowGetsOnePaintWhenTheWindowAboveGoesOrMoves) {
@@ -177,8 +177,8 @@ TEST_F(WindowTest, AnotherApplicationTakesActivationAndFocus) {
     lost.Kind = InputEvent::Type::FocusLost;
     Headless->Queue(lost);
     Headless->Run([&] {
-        EXPECT_EQ(FocusWindow(), 0u);
-        EXPECT_EQ(ActiveWindow(), 0u);
+        EXPECT_EQ(FocusWindow(), WindowHandle{});
+        EXPECT_EQ(ActiveWindow(), WindowHandle{});
         EXPECT_EQ(ScreenAt(320, 5), White);
     });
     InputEvent gained;
@@ -200,7 +200,7 @@ TEST_F(WindowTest, CaptureTakesPointerMessagesFromEverywhere) {
     EXPECT_EQ(Taken(MessageKind::ButtonDown, left)[0].Position, (Point{399, 80}));
     EXPECT_TRUE(Taken(MessageKind::ButtonDown, right).empty());
     DestroyWindow(left);
-    EXPECT_EQ(CaptureWindow(), 0u);
+    EXPECT_EQ(CaptureWindow(), WindowHandle{});
 }
 
 TEST_F(WindowTest, ChildrenLaterCreatedLieOnTopForThePointer) {
@@ -230,7 +230,7 @@ TEST_F(WindowTest, MinimiseBoxMinimisesAndRestoreRepaints) {
     EXPECT_TRUE(IsWindowMinimized(table));
     EXPECT_TRUE(Headless->Minimized());
     EXPECT_EQ(Taken(MessageKind::Resize, table).size(), 1u);
-    EXPECT_EQ(WindowAtScreenPoint({300, 300}), 0u);
+    EXPECT_EQ(WindowAtScreenPoint({300, 300}), WindowHandle{});
 
     Log().clear();
     InputEvent restored;
@@ -324,7 +324,7 @@ TEST_F(WindowTest, RestoredWindowTakesTheActivationNobodyHas) {
     const WindowHandle dialog = MakeWindow({200, 150, 440, 300}, "Dialog", 0);
     MinimizeWindow(table);
     DestroyWindow(dialog);
-    EXPECT_EQ(ActiveWindow(), 0u);
+    EXPECT_EQ(ActiveWindow(), WindowHandle{});
     RestoreWindow(table);
     EXPECT_EQ(ActiveWindow(), table);
     EXPECT_EQ(FocusWindow(), table);

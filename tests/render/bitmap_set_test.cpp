@@ -91,7 +91,7 @@ TEST_F(BitmapSetTest, DeletingReleasesEveryBitmapOnceAndEmptiesTheSlots) {
     for (std::size_t i = 0; i < loaded.size(); ++i) {
         SCOPED_TRACE(Slots[i].Name);
         EXPECT_FALSE(platform::BitmapExists(loaded[i]));
-        EXPECT_EQ(HandleOf(Slots[i]), 0u);
+        EXPECT_EQ(HandleOf(Slots[i]), platform::BitmapHandle{});
     }
     // A second release finds only empty slots.
     render::DeleteBitmaps();

@@ -106,7 +106,7 @@ protected:
     }
 
 private:
-    static constexpr platform::WindowHandle FakeWindow = 1;
+    static constexpr platform::WindowHandle FakeWindow{1u};
     static platform::detail::DrawArea WholeScreen(platform::WindowHandle) {
         return {{0, 0}, {platform::Rect{0, 0, 640, 480}}};
     }
