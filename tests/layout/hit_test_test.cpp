@@ -1,6 +1,7 @@
 // The hit test: strict borders, the replacement rules and the look-up by id.
 #include "layout/hit_test.h"
 #include "layout/region_table.h"
+#include "rules/reset.h"
 #include "rules/table_state.h"
 #include "tests/support/bet_ids.h"
 
@@ -17,7 +18,7 @@ using rules::TableState;
 
 class HitTestTest : public ::testing::Test {
 protected:
-    void SetUp() override { TableState = rules::TableRecord{}; }
+    void SetUp() override { rules::ResetRules(); }
 
     static int HitAt(int x, int y) {
         TableState.MouseX = x;

@@ -7,10 +7,6 @@ namespace {
 
 class DicePuckTest : public RenderTest {
 protected:
-    void SetUp() override {
-        RenderTest::SetUp();
-        render::PuckX = 75;
-    }
     // The colour in the middle of a puck at x, or of the layout there.
     static Colour PuckAt(int x) { return At(x + 18, 28); }
 };

@@ -6,7 +6,10 @@
 #include "platform/reset.h"
 #include "render/bitmap_set.h"
 #include "render/chip_stack.h"
+#include "render/reset.h"
+#include "rules/reset.h"
 #include "rules/table_state.h"
+#include "table/reset.h"
 #include "table/table_window.h"
 
 #include <cstdint>
@@ -42,15 +45,14 @@ class RenderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::ResetPlatform();
-        rules::TableState = rules::TableRecord{};
+        rules::ResetRules();
+        table::ResetTable();
+        render::ResetRender();
         table::Table.LayoutCopy = Surface({640, 480}, Felt);
         // The target is the virtual screen seen through a window covering it, read back directly.
         platform::detail::SetDrawAreaProvider(&WholeScreen);
         table::Table.DrawingTarget = platform::WindowSurface(FakeWindow);
         platform::FillRect(table::Table.DrawingTarget, {0, 0, 640, 480}, Dirty);
-        render::Bitmaps = render::BitmapSet{};
-        // Stacks drawn by an earlier test are not on this screen.
-        render::ForgetDrawnChips();
         render::Bitmaps.Chip1 = Masked({22, 22}, Chip1Colour);
         render::Bitmaps.Chip5 = Masked({22, 22}, Chip5Colour);
         render::Bitmaps.Chip25 = Masked({22, 22}, Chip25Colour);

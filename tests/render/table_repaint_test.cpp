@@ -12,12 +12,7 @@ class TableRepaintTest : public RenderTest {
 protected:
     void SetUp() override {
         RenderTest::SetUp();
-        render::PuckX = 75;
         table::Table.TableSurface = table::Table.DrawingTarget;
-        table::Modal.DialogOpen = 0;
-        table::Modal.SkipNextRepaint = 0;
-        table::Modal.SavedScreen = 0;
-        table::Event = table::EventRecord{};
         table::Event.Kind = table::EventKind::RedrawRequest;
         table::Event.WindowNumber = table::TableWindowNumber;
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "rules/placement.h"
+#include "rules/reset.h"
 #include "rules/settlement.h"
 #include "rules/table_state.h"
 #include "tests/rules/recording_services.h"
@@ -14,8 +15,7 @@ namespace rules_test {
 class TableTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        rules::TableState = rules::TableRecord{};
-        rules::GeneratorState = 0;
+        rules::ResetRules();
         ResetServices();
     }
 

@@ -1,5 +1,6 @@
 // The settings file: first start, defaults of missing keys, odd values, and keeping foreign lines.
 #include "platform/config/settings_file.h"
+#include "rules/reset.h"
 #include "rules/table_state.h"
 #include "settings/table_settings.h"
 
@@ -31,7 +32,7 @@ protected:
         fs::remove_all(directory_);
         fs::create_directories(directory_);
         platform::SetSettingsDirectory(directory_);
-        rules::TableState = rules::TableRecord{};
+        rules::ResetRules();
     }
     void TearDown() override { fs::remove_all(directory_); }
 

@@ -1,5 +1,6 @@
 // The texts of the bet tips, for regions of every kind and the states of the table.
 #include "rules/bet_catalogue.h"
+#include "rules/reset.h"
 #include "rules/settlement.h"
 #include "rules/table_state.h"
 #include "shell/bet_tip_text.h"
@@ -33,8 +34,8 @@ struct TableCase {
 
 class BetTipTextTest : public ::testing::Test {
 protected:
-    void SetUp() override { rules::TableState = rules::TableRecord{}; }
-    void TearDown() override { rules::TableState = rules::TableRecord{}; }
+    void SetUp() override { rules::ResetRules(); }
+    void TearDown() override { rules::ResetRules(); }
 };
 
 TEST_F(BetTipTextTest, RegionsAndStatesGiveTheirTexts) {
