@@ -6,6 +6,8 @@
 #include "rules/table_services.h"
 #include "rules/table_state.h"
 
+#include <cstddef>
+
 namespace rules {
 
 namespace {
@@ -37,8 +39,14 @@ void RollDice() {
             SoundTone(ClickFrequency, ClickExtraTicks);
         }
     }
-    TableState.DiceTotal = TableState.DieFace1 + TableState.DieFace2 + 2;
-    ++TableState.RollHistogram[TableState.DieFace1 + TableState.DieFace2];
+    SettleThrow(TableState.DieFace1, TableState.DieFace2);
+}
+
+void SettleThrow(int face1, int face2) {
+    TableState.DieFace1 = static_cast<std::uint8_t>(face1);
+    TableState.DieFace2 = static_cast<std::uint8_t>(face2);
+    TableState.DiceTotal = face1 + face2 + 2;
+    ++TableState.RollHistogram[static_cast<std::size_t>(face1 + face2)];
     AnnounceRoll();
     SettleRoll();
 }

@@ -8,8 +8,8 @@
 
 namespace rules {
 
-TableRecord TableState;
-std::uint32_t GeneratorState = 0;
+thread_local TableRecord TableState;
+thread_local std::uint32_t GeneratorState = 0;
 
 namespace {
 

@@ -49,11 +49,12 @@ struct TableRecord {
     std::uint8_t RegionCount = NoRegion;
 };
 
-// The table; every part of the program reads and writes it directly.
-extern TableRecord TableState;
+// The table; every part of the program reads and writes it directly. One per thread, so that the
+// strategy lab can play a table on each core; the game has one thread and so one table.
+extern thread_local TableRecord TableState;
 
-// State of the dice generator, seeded once at start-up and never reset.
-extern std::uint32_t GeneratorState;
+// State of the dice generator, seeded once at start-up and never reset; one per thread too.
+extern thread_local std::uint32_t GeneratorState;
 
 // Starts the table over: statistics, cash, chip amount, slots and point; the settings stay.
 void NewGame();
