@@ -11,6 +11,7 @@
 #include "rules/bet_catalogue.h"
 #include "rules/money.h"
 #include "rules/placement.h"
+#include "rules/region_ids.h"
 #include "rules/table_state.h"
 #include "table/event_poll.h"
 #include "table/table_window.h"
@@ -91,6 +92,10 @@ void PlaceOffer() {
 }
 
 } // namespace
+
+int RegionClickedAt(int x, int y) {
+    return y >= ChipRackTop ? rules::NoRegion : layout::RegionAt(x, y);
+}
 
 void OnTableClick() {
     rules::TableRecord& table = rules::TableState;

@@ -7,6 +7,10 @@ namespace betting {
 // The layout strip from this y down holds the chip rack.
 inline constexpr int ChipRackTop = 415;
 
+// The region a click at (x, y) would place its bet on as the table stands: none on the chip rack,
+// whatever region reaches into it.
+int RegionClickedAt(int x, int y);
+
 // A left click on the table window, run once every button is up: the chip rack, or the bet under
 // the pointer with the chip amount.
 void OnTableClick();

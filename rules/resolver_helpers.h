@@ -1,4 +1,4 @@
-// Helpers shared by the resolvers: paying through the winner dialog, and whether number bets work.
+// Helpers shared by the resolvers: paying through the winner dialog and the win of a payout.
 #pragma once
 
 #include "rules/announcements.h"
@@ -35,11 +35,6 @@ inline std::optional<std::int64_t> WinOn(const BetEntry& bet, std::int32_t total
         }
     }
     return std::nullopt;
-}
-
-// Whether bets that are off on the come-out roll act on this roll.
-inline bool NumberBetsWork() {
-    return TableState.Point != 0 || TableState.BetsWorkOnCome == 1;
 }
 
 } // namespace rules

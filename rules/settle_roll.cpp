@@ -68,6 +68,14 @@ void SetPointOff() {
 
 } // namespace
 
+bool BetsWorkOnComeOut() {
+    return TableState.BetsWorkOnCome == 1;
+}
+
+bool NumberBetsWork() {
+    return TableState.Point != 0 || BetsWorkOnComeOut();
+}
+
 void SettleRoll() {
     CountPointStatistics();
     if (TableState.AllBetsOff == 0) {

@@ -5,6 +5,12 @@
 
 namespace rules {
 
+// Whether the bets that are off on the come-out roll work on it: only a setting of 1 makes them,
+// whatever else a settings file may hold.
+bool BetsWorkOnComeOut();
+// Whether those bets act on the coming roll: with a point, or when they work on the come-out.
+bool NumberBetsWork();
+
 // Settles the roll in DiceTotal: the point statistics, the twelve resolvers in their fixed order
 // (none while AllBetsOff is 1), the point, the status line and the odds menu items.
 void SettleRoll();

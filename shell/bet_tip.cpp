@@ -2,7 +2,7 @@
 // and put back exactly as it was when anything else happens.
 #include "shell/bet_tip.h"
 
-#include "layout/hit_test.h"
+#include "betting/bet_flows.h"
 #include "platform/gfx/graphics.h"
 #include "platform/gui/clock.h"
 #include "platform/gui/menu.h"
@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 namespace shell {
 
@@ -94,10 +95,14 @@ void DrawTip(platform::SurfaceHandle surface, const platform::Rect& box,
 void ShowTip(platform::Point at, std::vector<std::string> lines) {
     const platform::TextMetrics metrics = platform::SystemFontMetrics();
     const int lineHeight = metrics.Height + metrics.ExternalLeading;
-    int textWidth = 0;
-    for (const std::string& line : lines)
-        textWidth = std::max(textWidth, platform::TextWidth(line));
-    const int width = textWidth + 2 * (TextMargin + 1);
+    // As much room right of the ink as left of it, whatever the first and last glyphs' bearings.
+    platform::InkSpan ink{std::numeric_limits<int>::max(), 0};
+    for (const std::string& line : lines) {
+        const platform::InkSpan span = platform::TextInk(line);
+        ink.Left = std::min(ink.Left, span.Left);
+        ink.Right = std::max(ink.Right, span.Right);
+    }
+    const int width = ink.Left + ink.Right + 2 * (TextMargin + 1);
     const int height = static_cast<int>(lines.size()) * lineHeight + 2 * TextMargin;
     const platform::Rect box = PlaceBox(at, width, height);
 
@@ -171,7 +176,7 @@ void ShowBetTipWhenDue() {
     Disarm();
     if (Shown.Up || !TableTakesTips() || !Near(platform::PointerPosition(table::Table.TableWindow), at))
         return;
-    std::vector<std::string> lines = BetTipLines(layout::RegionAt(at.X, at.Y));
+    std::vector<std::string> lines = BetTipLines(betting::RegionClickedAt(at.X, at.Y));
     if (!lines.empty())
         ShowTip(at, std::move(lines));
 }

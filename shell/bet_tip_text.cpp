@@ -58,6 +58,13 @@ std::string Name(const BetEntry& bet) {
 
 std::string MoneyLine(const BetEntry& bet, const BetEntry* odds) {
     const std::int32_t amount = rules::TableState.Bets.*bet.Slot;
+    // Nothing is placed on a number by a click: bets get there by moving.
+    if (amount <= 0 && bet.Kind == BetKind::MovedCome) {
+        return "No bet: a come bet moves here on a " + std::to_string(bet.Number);
+    }
+    if (amount <= 0 && bet.Kind == BetKind::MovedDont) {
+        return "No bet: don't pass and don't come bets move here on a " + std::to_string(bet.Number);
+    }
     if (amount <= 0) {
         return "No bet";
     }
@@ -73,6 +80,12 @@ std::string MoneyLine(const BetEntry& bet, const BetEntry* odds) {
 std::string WithUnits(Ratio ratio, int units) {
     const std::string in = UnitsText(units);
     return RatioText(ratio) + (in.empty() ? "" : ", " + in);
+}
+
+// What an amount the win does not divide loses of it.
+std::string FractionLost(int per) {
+    return per == 2 ? "an odd amount loses its half dollar"
+                    : "an amount not in " + Money(per) + " units loses the fraction of a dollar";
 }
 
 std::vector<std::string> PaysLines(const BetEntry& bet) {
@@ -114,9 +127,18 @@ std::vector<std::string> PaysLines(const BetEntry& bet) {
     }
     // The horn and C and E pay on the whole bet, none of which is taken when they win.
     const bool wholeBetStays = bet.Kind == BetKind::OneRoll && payouts > 1;
-    std::string tail = UnitsText(units);
+    // Only the horn is placed in whole units; any other amount is taken as it is, and a win that
+    // is not whole dollars drops its fraction.
+    std::string tail = bet.Family == rules::RuleFamily::Horn ? UnitsText(units) : "";
     if (wholeBetStays) {
         tail += tail.empty() ? "whole bet stays" : "; whole bet stays";
+    }
+    if (bet.Family == rules::RuleFamily::Flat) {
+        for (const rules::Payout& pay : bet.Pays) {
+            if (pay.Totals != 0 && pay.Per > 1) {
+                tail += (tail.empty() ? "" : "; ") + FractionLost(pay.Per) + " on " + TotalsText(pay.Totals);
+            }
+        }
     }
     if (!tail.empty()) {
         tail[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(tail[0])));
@@ -175,31 +197,74 @@ std::string WorkingLine(const BetEntry& bet) {
         if (!comeOut) {
             return "Working";
         }
-        return table.BetsWorkOnCome == 1 ? "Working on the come-out roll" : "Off on the come-out roll";
+        return rules::BetsWorkOnComeOut() ? "Working on the come-out roll" : "Off on the come-out roll";
     }
     // The big six and eight work on every roll, but only a working seven takes them.
-    if (bet.Kind == BetKind::BigNumber && comeOut && table.BetsWorkOnCome == 0) {
+    if (bet.Kind == BetKind::BigNumber && !rules::NumberBetsWork()) {
         return "A seven on the come-out roll leaves it";
     }
     return {};
 }
 
-std::string_view EdgeOf(const BetEntry& bet) {
-    const int number = bet.Slot == &rules::BetLedger::PassLineOdds ? rules::TableState.Point : 0;
+// The figures of the bet at the moment the table stands at; none where the bet cannot be made.
+const HouseEdge* EdgeNow(const BetEntry& bet) {
+    const std::uint8_t working = rules::BetsWorkOnComeOut() ? 1 : 0;
     for (const HouseEdge& edge : HouseEdges()) {
-        if (edge.Slot == bet.Slot && edge.Number == number) {
-            return rules::TableState.BetsWorkOnCome == 1 ? edge.EdgeWhenWorking : edge.Edge;
+        if (edge.Slot == bet.Slot && edge.Point == rules::TableState.Point &&
+            edge.BetsWorkOnCome == working) {
+            return &edge;
         }
     }
-    return {};
+    return nullptr;
 }
 
-std::string EdgeLine(const BetEntry& bet, const BetEntry* odds) {
-    std::string line = "House edge " + std::string(EdgeOf(bet));
-    if (odds != nullptr) {
-        line += "; odds: " + std::string(EdgeOf(*odds));
+// Whether the bet's edge depends on when it is made.
+bool EdgeDependsOnTheMoment(const BetEntry& bet, std::string_view now) {
+    for (const HouseEdge& edge : HouseEdges()) {
+        if (edge.Slot == bet.Slot && edge.Edge != now) {
+            return true;
+        }
     }
-    return line;
+    return false;
+}
+
+// The amount the figure holds for where a smaller one would cost more: "" for a bet whose wins are
+// whole dollars at any amount it is placed in.
+std::string AmountOfTheFigure(const BetEntry& bet) {
+    if (bet.Family != rules::RuleFamily::Flat) {
+        return "";
+    }
+    int units = 1;
+    for (const rules::Payout& pay : bet.Pays) {
+        if (pay.Totals != 0) {
+            units = std::lcm(units, pay.Per);
+        }
+    }
+    return units == 1 ? "" : units == 2 ? " on an even amount" : " in " + Money(units) + " units";
+}
+
+std::vector<std::string> EdgeLines(const BetEntry& bet, const BetEntry* odds) {
+    const HouseEdge* edge = EdgeNow(bet);
+    if (edge == nullptr) {
+        return {};
+    }
+    std::vector<std::string> lines;
+    if (edge->FromHereOn.empty()) {
+        std::string line = "House edge " + std::string(edge->Edge) + AmountOfTheFigure(bet);
+        if (EdgeDependsOnTheMoment(bet, edge->Edge)) {
+            line += " for a bet made now";
+        }
+        lines.push_back(line);
+    } else {
+        // A come or don't bet on a number: the figure it was made with, and the one it has now,
+        // which decides whether to take it down.
+        lines.push_back("House edge " + std::string(edge->Edge) + " when made");
+        lines.push_back("From here on: " + std::string(edge->FromHereOn));
+    }
+    if (const HouseEdge* behind = odds != nullptr ? EdgeNow(*odds) : nullptr) {
+        lines.push_back("Odds: " + std::string(behind->Edge));
+    }
+    return lines;
 }
 
 } // namespace
@@ -227,6 +292,9 @@ std::vector<std::string> BetTipLines(int regionId) {
         odds = rules::OddsOn(found->Slot);
     }
     std::vector<std::string> lines = {Name(*bet), MoneyLine(*bet, odds)};
+    if (bet->Slot == &rules::BetLedger::PassLineOdds) {
+        lines.push_back("Needs a pass line bet and a point first");
+    }
     for (std::string& line : PaysLines(*bet)) {
         lines.push_back(std::move(line));
     }
@@ -234,7 +302,9 @@ std::vector<std::string> BetTipLines(int regionId) {
     if (std::string working = WorkingLine(*bet); !working.empty()) {
         lines.push_back(std::move(working));
     }
-    lines.push_back(EdgeLine(*bet, odds));
+    for (std::string& line : EdgeLines(*bet, odds)) {
+        lines.push_back(std::move(line));
+    }
     return lines;
 }
 

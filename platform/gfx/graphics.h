@@ -82,5 +82,12 @@ struct TextMetrics {
 };
 TextMetrics SystemFontMetrics();
 int TextWidth(std::string_view text); // in pixels, system font, no '&' handling
+// The columns the text's glyphs ink, counted from where it is drawn: Left the first, Right one
+// past the last. A glyph's ink may stop short of its cell or reach past it; both are 0 for none.
+struct InkSpan {
+    int Left = 0;
+    int Right = 0;
+};
+InkSpan TextInk(std::string_view text);
 
 } // namespace platform

@@ -2,6 +2,8 @@
 #include "platform/gfx/detail/font.h"
 #include "platform/gfx/detail/graphics_store.h"
 
+#include <algorithm>
+
 namespace platform {
 namespace {
 
@@ -11,6 +13,11 @@ const detail::Glyph* GlyphOf(const detail::BitmapFont& font, char c) {
         return nullptr;
     }
     return &font.Glyphs[static_cast<unsigned char>(c)];
+}
+
+bool Inked(const detail::Glyph& glyph, int row, int column) {
+    const int rowBytes = (glyph.Width + 7) / 8;
+    return (glyph.Bits[row * rowBytes + column / 8] >> (7 - column % 8) & 1) != 0;
 }
 
 } // namespace
@@ -40,11 +47,9 @@ void DrawText(SurfaceHandle surface, int x, int y, std::string_view text) {
         if (glyph == nullptr) {
             return;
         }
-        const int rowBytes = (glyph->Width + 7) / 8;
         for (int row = 0; glyph->Bits != nullptr && row < glyph->Height; ++row) {
-            const std::uint8_t* bits = glyph->Bits + static_cast<std::ptrdiff_t>(row) * rowBytes;
             for (int column = 0; column < glyph->Width; ++column) {
-                if ((bits[column / 8] >> (7 - column % 8) & 1) != 0) {
+                if (Inked(*glyph, row, column)) {
                     const Rect pixel =
                         detail::ClampedRect(pen + glyph->OffsetX + column, top + glyph->OffsetY + row, 0, 0);
                     detail::PlotTargetPixel(target, Point{pixel.Left, pixel.Top}, ink);
@@ -69,6 +74,32 @@ int TextWidth(std::string_view text) {
         }
     }
     return width;
+}
+
+InkSpan TextInk(std::string_view text) {
+    const detail::BitmapFont& font = detail::SystemFont();
+    bool any = false;
+    InkSpan span;
+    int pen = 0;
+    for (const char c : text) {
+        const detail::Glyph* glyph = GlyphOf(font, c);
+        if (glyph == nullptr) {
+            break;
+        }
+        for (int row = 0; glyph->Bits != nullptr && row < glyph->Height; ++row) {
+            for (int column = 0; column < glyph->Width; ++column) {
+                if (!Inked(*glyph, row, column)) {
+                    continue;
+                }
+                const int x = pen + glyph->OffsetX + column;
+                span.Left = any ? std::min(span.Left, x) : x;
+                span.Right = any ? std::max(span.Right, x + 1) : x + 1;
+                any = true;
+            }
+        }
+        pen += glyph->Advance;
+    }
+    return span;
 }
 
 } // namespace platform

@@ -63,6 +63,7 @@ TEST_F(BetTipFlowTest, TooShortARestOrAPlaceWithoutABetShowsNone) {
         {"moved on before the time", "hover 230 150 400\nhover 300 150 400\n"},
         {"a strip that takes no bet", "hover 120 167 700\n"},
         {"the pass line odds without a point", "hover 200 400 700\n"},
+        {"the chip rack's top strip, in the pass line odds' rectangle", "set Point 4\nhover 200 416 700\n"},
         {"a button held", "press 230 150\nhover 230 150 700\n"},
         {"a dialog open", "menu 63\nhover 230 150 700\n"},
         {"another application active", "focus-lost\nhover 230 150 700\n"},
@@ -125,7 +126,7 @@ TEST_F(BetTipFlowTest, TheTipStaysInsideTheTableWindowNearEveryEdge) {
         {"top right, seven", 625, 98},
         {"right, eleven", 625, 320},
         {"bottom right, horn", 625, 376},
-        {"bottom left, pass line odds", 46, 416},
+        {"bottom left, pass line odds", 46, 414},
         {"left, big six", 68, 300},
         {"middle, come", 300, 200},
     };
@@ -161,6 +162,42 @@ TEST_F(BetTipFlowTest, TheTipStaysInsideTheTableWindowNearEveryEdge) {
         EXPECT_EQ(tip.At(box.Right, box.Bottom), 0x000000u) << p.What;
         EXPECT_EQ(tip.At(box.Left + 1, box.Top + 1), 0xFFFFE1u) << p.What;
         EXPECT_TRUE(Session.Png("after.png") == before) << p.What;
+    }
+}
+
+// Inside the frame the text has as much room on its right as on its left, whatever glyphs its
+// lines start and end with: a digit, a letter or a bracket, with no bearing or with one.
+TEST_F(BetTipFlowTest, TheTextHasTheSameRoomRightAsLeft) {
+    const struct {
+        const char* What;
+        int X;
+        int Y;
+    } tips[] = {
+        {"hard four, its widest line ending in a digit", 580, 230},
+        {"two, a line starting with a T", 500, 275},
+        {"field", 200, 300},
+        {"big six", 70, 285},
+        {"C and E", 428, 300},
+    };
+    for (const auto& t : tips) {
+        ASSERT_EQ(Session.Run("set Point 8\nrepaint\nmove 20 20\nscreenshot before.png\nhover " +
+                              std::to_string(t.X) + " " + std::to_string(t.Y) + " 700\nscreenshot tip.png\n"),
+                  0)
+            << t.What << Session.Errors();
+        const Picture tip = Session.Png("tip.png");
+        const Box frame = Changed(Session.Png("before.png"), tip);
+        ASSERT_FALSE(frame.Empty()) << t.What;
+        Box ink;
+        for (int y = frame.Top + 1; y < frame.Bottom; ++y) {
+            for (int x = frame.Left + 1; x < frame.Right; ++x) {
+                if (tip.At(x, y) != 0xFFFFE1u) {
+                    ink.Left = std::min(ink.Left, x);
+                    ink.Right = std::max(ink.Right, x);
+                }
+            }
+        }
+        ASSERT_FALSE(ink.Right < ink.Left) << t.What;
+        EXPECT_EQ(frame.Right - ink.Right, ink.Left - frame.Left) << t.What;
     }
 }
 

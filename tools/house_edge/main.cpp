@@ -3,165 +3,184 @@
 //   house_edge                 prints the topic
 //   house_edge --check FILE    fails when the topic in FILE differs from what the rules give
 //   house_edge --write FILE    replaces the topic in FILE
-//   house_edge --source FILE   writes the edges of every bet as a C++ source for the bet tips
+//   house_edge --source FILE   writes the edges of every bet at every moment as a C++ source for
+//                              the bet tips
 #include "rules/bet_catalogue.h"
 #include "rules/table_state.h"
-#include "tools/house_edge/bet_chain.h"
+#include "tools/house_edge/bet_edges.h"
 #include "tools/house_edge/quiet_services.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
+using house_edge::EdgeOf;
+using house_edge::EdgeText;
 using house_edge::Fraction;
-using house_edge::TableSetup;
+using house_edge::TableMoment;
+using rules::BetKind;
 using rules::BetLedger;
 
 constexpr char TopicHeading[] = "# The house edge";
 
-// A bet of the table and the point number it stands on (0: any), as the tips look it up.
-struct Covered {
-    rules::BetSlot Slot;
-    int Number = 0;
-};
-
+// A line of the help's list: a bet, and for the bets that need one the point it goes down on.
 struct BetLine {
     const char* Name;
-    std::int32_t Stake;
-    TableSetup Setup;
-    // For odds: the bet they back, whose own return is taken out of the sum.
-    TableSetup Base;
-    // The bets whose edge this is: a come or don't bet keeps its edge when it moves to a number.
-    std::vector<Covered> Covers;
+    rules::BetSlot Slot;
+    int Point = 0;
 };
 
-TableSetup On(rules::BetSlot slot, std::int32_t stake, int point = 0) {
-    return TableSetup{{{slot, stake}}, point, 0};
-}
-
-TableSetup Behind(rules::BetSlot base, std::int32_t baseStake, rules::BetSlot odds, std::int32_t stake,
-                  int point) {
-    return TableSetup{{{base, baseStake}, {odds, stake}}, point, 0};
-}
-
-std::vector<BetLine> Bets() {
-    std::vector<BetLine> bets = {
-        {"Pass Line", 1, On(&BetLedger::PassLine, 1), {}, {{&BetLedger::PassLine}}},
-        {"Don't Pass", 1, On(&BetLedger::DontPass, 1), {}, {{&BetLedger::DontPass}}},
-        {"Come",
-         1,
-         On(&BetLedger::Come, 1, 6),
-         {},
-         {{&BetLedger::Come},
-          {&BetLedger::ComeFour},
-          {&BetLedger::ComeFive},
-          {&BetLedger::ComeSix},
-          {&BetLedger::ComeEight},
-          {&BetLedger::ComeNine},
-          {&BetLedger::ComeTen}}},
-        {"Don't Come",
-         1,
-         On(&BetLedger::DontCome, 1, 6),
-         {},
-         {{&BetLedger::DontCome},
-          {&BetLedger::DontFour},
-          {&BetLedger::DontFive},
-          {&BetLedger::DontSix},
-          {&BetLedger::DontEight},
-          {&BetLedger::DontNine},
-          {&BetLedger::DontTen}}},
-        {"Place 4 or 10", 5, On(&BetLedger::Four, 5), {}, {{&BetLedger::Four}, {&BetLedger::Ten}}},
-        {"Place 5 or 9", 5, On(&BetLedger::Five, 5), {}, {{&BetLedger::Five}, {&BetLedger::Nine}}},
-        {"Place 6 or 8", 6, On(&BetLedger::Six, 6), {}, {{&BetLedger::Six}, {&BetLedger::Eight}}},
-        {"Big Six or Big Eight",
-         1,
-         On(&BetLedger::BigSix, 1),
-         {},
-         {{&BetLedger::BigSix}, {&BetLedger::BigEight}}},
-        {"Hard Four or Hard Ten",
-         1,
-         On(&BetLedger::HardFour, 1),
-         {},
-         {{&BetLedger::HardFour}, {&BetLedger::HardTen}}},
-        {"Hard Six", 1, On(&BetLedger::HardSix, 1), {}, {{&BetLedger::HardSix}}},
-        {"Hard Eight", 1, On(&BetLedger::HardEight, 1), {}, {{&BetLedger::HardEight}}},
-        {"Field", 1, On(&BetLedger::Field, 1), {}, {{&BetLedger::Field}}},
-        {"Seven", 1, On(&BetLedger::Seven, 1), {}, {{&BetLedger::Seven}}},
-        {"Any Craps", 1, On(&BetLedger::AnyCraps, 1), {}, {{&BetLedger::AnyCraps}}},
-        {"Two or Twelve", 1, On(&BetLedger::Two, 1), {}, {{&BetLedger::Two}, {&BetLedger::Twelve}}},
-        {"Three or Eleven", 1, On(&BetLedger::Three, 1), {}, {{&BetLedger::Three}, {&BetLedger::Eleven}}},
-        {"C and E", 2, On(&BetLedger::CAndE, 2), {}, {{&BetLedger::CAndE}}},
-        {"Horn", 4, On(&BetLedger::Horn, 4), {}, {{&BetLedger::Horn}}},
-        {"Odds on 4 or 10",
-         10,
-         Behind(&BetLedger::PassLine, 10, &BetLedger::PassLineOdds, 10, 4),
-         On(&BetLedger::PassLine, 10, 4),
-         {{&BetLedger::PassLineOdds, 4},
-          {&BetLedger::PassLineOdds, 10},
-          {&BetLedger::ComeFourOdds},
-          {&BetLedger::ComeTenOdds}}},
-        {"Odds on 5 or 9",
-         10,
-         Behind(&BetLedger::PassLine, 10, &BetLedger::PassLineOdds, 10, 5),
-         On(&BetLedger::PassLine, 10, 5),
-         {{&BetLedger::PassLineOdds, 5},
-          {&BetLedger::PassLineOdds, 9},
-          {&BetLedger::ComeFiveOdds},
-          {&BetLedger::ComeNineOdds}}},
-        {"Odds on 6 or 8",
-         10,
-         Behind(&BetLedger::PassLine, 10, &BetLedger::PassLineOdds, 10, 6),
-         On(&BetLedger::PassLine, 10, 6),
-         {{&BetLedger::PassLineOdds, 6},
-          {&BetLedger::PassLineOdds, 8},
-          {&BetLedger::ComeSixOdds},
-          {&BetLedger::ComeEightOdds}}},
-        {"Lay odds on 4 or 10",
-         6,
-         Behind(&BetLedger::DontFour, 6, &BetLedger::DontFourOdds, 6, 5),
-         On(&BetLedger::DontFour, 6, 5),
-         {{&BetLedger::DontFourOdds}, {&BetLedger::DontTenOdds}}},
-        {"Lay odds on 5 or 9",
-         6,
-         Behind(&BetLedger::DontFive, 6, &BetLedger::DontFiveOdds, 6, 4),
-         On(&BetLedger::DontFive, 6, 4),
-         {{&BetLedger::DontFiveOdds}, {&BetLedger::DontNineOdds}}},
-        {"Lay odds on 6 or 8",
-         6,
-         Behind(&BetLedger::DontSix, 6, &BetLedger::DontSixOdds, 6, 4),
-         On(&BetLedger::DontSix, 6, 4),
-         {{&BetLedger::DontSixOdds}, {&BetLedger::DontEightOdds}}},
+const std::vector<BetLine>& Bets() {
+    static const std::vector<BetLine> bets = {
+        {"Pass Line", &BetLedger::PassLine},
+        {"Don't Pass", &BetLedger::DontPass},
+        {"Come", &BetLedger::Come, 6},
+        {"Don't Come", &BetLedger::DontCome, 6},
+        {"Place 4 or 10", &BetLedger::Four},
+        {"Place 5 or 9", &BetLedger::Five},
+        {"Place 6 or 8", &BetLedger::Six},
+        {"Big Six or Big Eight", &BetLedger::BigSix},
+        {"Hard Four or Hard Ten", &BetLedger::HardFour},
+        {"Hard Six", &BetLedger::HardSix},
+        {"Hard Eight", &BetLedger::HardEight},
+        {"Field", &BetLedger::Field},
+        {"Seven", &BetLedger::Seven},
+        {"Any Craps", &BetLedger::AnyCraps},
+        {"Two or Twelve", &BetLedger::Two},
+        {"Three or Eleven", &BetLedger::Three},
+        {"C and E", &BetLedger::CAndE},
+        {"Horn", &BetLedger::Horn},
+        {"Odds on 4 or 10", &BetLedger::PassLineOdds, 4},
+        {"Odds on 5 or 9", &BetLedger::PassLineOdds, 5},
+        {"Odds on 6 or 8", &BetLedger::PassLineOdds, 6},
+        {"Lay odds on 4 or 10", &BetLedger::DontFourOdds, 5},
+        {"Lay odds on 5 or 9", &BetLedger::DontFiveOdds, 4},
+        {"Lay odds on 6 or 8", &BetLedger::DontSixOdds, 4},
     };
     return bets;
 }
 
-// The part of the stake lost on average: (stake - what comes back) / stake.
-Fraction EdgeOf(const BetLine& bet, std::uint8_t betsWorkOnCome) {
-    TableSetup setup = bet.Setup;
-    setup.BetsWorkOnCome = betsWorkOnCome;
-    Fraction back = house_edge::ExpectedReturn(setup);
-    if (!bet.Base.Bets.empty()) {
-        TableSetup base = bet.Base;
-        base.BetsWorkOnCome = betsWorkOnCome;
-        back = back - house_edge::ExpectedReturn(base);
-    }
-    return (Fraction(bet.Stake) - back) / Fraction(bet.Stake);
+constexpr int Points[] = {4, 5, 6, 8, 9, 10};
+
+bool Moved(const rules::BetEntry& bet) {
+    return bet.Kind == BetKind::MovedCome || bet.Kind == BetKind::MovedDont;
 }
 
-std::string EdgeText(Fraction edge) {
-    if (edge.IsZero()) {
-        return "0, a fair bet";
+[[noreturn]] void Refuse(const std::string& why) {
+    std::fprintf(stderr, "house_edge: %s\n", why.c_str());
+    std::exit(1);
+}
+
+// The one figure a bet has at every moment it can be made at; the tool stops if there is none.
+std::string SameWhenever(rules::BetSlot slot) {
+    std::string figure;
+    for (const TableMoment when : house_edge::AllMoments()) {
+        if (!house_edge::MadeAt(slot, when))
+            continue;
+        const std::string text = EdgeText(EdgeOf(slot, when));
+        if (!figure.empty() && text != figure)
+            Refuse(std::string(rules::BetOfSlot(slot).BetName) +
+                   " has an edge that depends on when it is made");
+        figure = text;
     }
-    if (edge.Numerator < 0) {
-        const Fraction gain(-edge.Numerator, edge.Denominator);
-        return house_edge::FractionText(gain) + " (" + house_edge::PercentText(gain) +
-               " %) in the player's favour";
+    return figure;
+}
+
+// What a come or don't bet on a number had when it was made: the come bet's figure, or the one
+// the don't pass and the don't come share.
+std::string EdgeWhenMade(const rules::BetEntry& moved) {
+    if (moved.Kind == BetKind::MovedCome)
+        return SameWhenever(&BetLedger::Come);
+    const std::string dontPass = SameWhenever(&BetLedger::DontPass);
+    if (SameWhenever(&BetLedger::DontCome) != dontPass)
+        Refuse("the don't pass and the don't come differ, so a don't bet on a number has no one edge");
+    return dontPass;
+}
+
+// "4 or 10", "5, 6 or 8".
+std::string NumbersText(const std::vector<int>& numbers) {
+    std::string text;
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == numbers.size() ? " or " : ", ") + std::to_string(numbers[i]);
+    return text;
+}
+
+// Figures grouped by the numbers that share them, in the order of the first number:
+// "4 or 10: 1/3 (33.333 %); 5 or 9: ...".
+std::string GroupedText(const std::vector<std::pair<int, std::string>>& figures, const char* prefix) {
+    std::vector<std::pair<std::string, std::vector<int>>> groups;
+    for (const auto& [number, figure] : figures) {
+        auto group = groups.begin();
+        while (group != groups.end() && group->first != figure)
+            ++group;
+        if (group == groups.end())
+            groups.push_back({figure, {number}});
+        else
+            group->second.push_back(number);
     }
-    return house_edge::FractionText(edge) + " (" + house_edge::PercentText(edge) + " %)";
+    if (groups.size() == 1)
+        return "on any point: " + groups[0].first;
+    std::string text;
+    for (const auto& [figure, numbers] : groups)
+        text += (text.empty() ? prefix : "; ") + NumbersText(numbers) + ": " + figure;
+    return text;
+}
+
+// The bets whose figure depends on the point they go down on, for each point.
+std::string MadeOnAPointLines() {
+    std::string text;
+    for (const rules::BetEntry& bet : rules::BetCatalogue) {
+        if (Moved(bet) || !house_edge::MadeAt(bet.Slot, {0, 0}))
+            continue;
+        std::string byWorking[2];
+        bool differs = false;
+        for (const std::uint8_t working : {std::uint8_t{0}, std::uint8_t{1}}) {
+            const std::string comeOut = EdgeText(EdgeOf(bet.Slot, {0, working}));
+            std::vector<std::pair<int, std::string>> figures;
+            for (const int point : Points) {
+                figures.emplace_back(point, EdgeText(EdgeOf(bet.Slot, {point, working})));
+                differs = differs || figures.back().second != comeOut;
+            }
+            byWorking[working] = GroupedText(figures, "on a point of ");
+        }
+        if (!differs)
+            continue;
+        text += "- " + std::string(bet.BetName) + " ($" + std::to_string(house_edge::StakeOf(bet.Slot)) +
+                ") made " + byWorking[0];
+        if (byWorking[1] != byWorking[0])
+            text += "; with Bets Work on Come checked, " + byWorking[1];
+        text += ".\n";
+    }
+    return text;
+}
+
+// What a come bet and a don't bet standing on a number keep from then on.
+std::string StandingLines() {
+    std::string text;
+    for (const BetKind kind : {BetKind::MovedCome, BetKind::MovedDont}) {
+        std::vector<std::pair<int, std::string>> figures;
+        for (const rules::BetEntry& bet : rules::BetCatalogue) {
+            if (bet.Kind != kind)
+                continue;
+            std::string figure;
+            for (const TableMoment when : house_edge::AllMoments()) {
+                const std::string now = EdgeText(EdgeOf(bet.Slot, when));
+                if (!figure.empty() && now != figure)
+                    Refuse(std::string(bet.BetName) + " has an edge that depends on the point");
+                figure = now;
+            }
+            figures.emplace_back(bet.Number, figure);
+        }
+        text += std::string(kind == BetKind::MovedCome ? "- A come bet ($1) " : "- A don't bet ($1) ") +
+                GroupedText(figures, "on ") + ".\n";
+    }
+    return text;
 }
 
 std::string Topic() {
@@ -174,51 +193,39 @@ std::string Topic() {
         "wait. The bets go down on the come-out roll (the odds once the point is set), with Bets Work on "
         "Come not checked.\n\n";
     for (const BetLine& bet : Bets()) {
-        const Fraction edge = EdgeOf(bet, 0);
-        text += "- " + std::string(bet.Name) + " ($" + std::to_string(bet.Stake) + "): " + EdgeText(edge);
-        const Fraction working = EdgeOf(bet, 1);
-        if (!(working == edge)) {
+        const Fraction edge = EdgeOf(bet.Slot, {bet.Point, 0});
+        text += "- " + std::string(bet.Name) + " ($" + std::to_string(house_edge::StakeOf(bet.Slot)) +
+                "): " + EdgeText(edge);
+        const Fraction working = EdgeOf(bet.Slot, {bet.Point, 1});
+        if (!(working == edge))
             text += "; with Bets Work on Come checked: " + EdgeText(working);
-        }
         text += ".\n";
     }
+    text += "\nA bet made while a point is on can fare otherwise. The bet tips give the figure for a bet "
+            "made then:\n\n" +
+            MadeOnAPointLines();
+    text += "\nA come or don't bet that has moved to a number keeps the edge it was made with, but from "
+            "then on it only wins or loses on its number or a seven. From there, as the tips give it:\n\n" +
+            StandingLines();
     text += "\nA bet that does not pay in whole dollars loses the fraction of its win, so a smaller or odd "
             "amount "
             "can cost a little more than the figure shown.\n";
     return text;
 }
 
-// The edges as a C++ source for the tips: one row for each bet (and each point of the pass line
-// odds), without and with Bets Work on Come. Empty when a bet of the catalogue has no edge.
+// The edges as a C++ source for the tips: one row for each bet at each moment it can be made at,
+// and for the come and don't bets on a number at every moment.
 std::string EdgeSource() {
     std::string rows;
-    std::vector<std::pair<rules::BetSlot, int>> seen;
-    for (const BetLine& bet : Bets()) {
-        const std::string off = EdgeText(EdgeOf(bet, 0));
-        const std::string working = EdgeText(EdgeOf(bet, 1));
-        for (const Covered& covered : bet.Covers) {
-            seen.emplace_back(covered.Slot, covered.Number);
-            rows += "        {&rules::BetLedger::" + std::string(rules::BetOfSlot(covered.Slot).FieldName) +
-                    ", " + std::to_string(covered.Number) + ", \"" + off + "\", \"" + working + "\"},\n";
-        }
-    }
-    const auto has = [&seen](rules::BetSlot slot, int number) {
-        for (const auto& [s, n] : seen) {
-            if (s == slot && n == number) {
-                return true;
-            }
-        }
-        return false;
-    };
-    for (const rules::BetEntry& entry : rules::BetCatalogue) {
-        if (entry.Slot == &BetLedger::PassLineOdds) {
-            for (int point : {4, 5, 6, 8, 9, 10}) {
-                if (!has(entry.Slot, point)) {
-                    return {};
-                }
-            }
-        } else if (!has(entry.Slot, 0)) {
-            return {};
+    for (const rules::BetEntry& bet : rules::BetCatalogue) {
+        const std::string made = Moved(bet) ? EdgeWhenMade(bet) : std::string();
+        for (const TableMoment when : house_edge::AllMoments()) {
+            if (!Moved(bet) && !house_edge::MadeAt(bet.Slot, when))
+                continue;
+            const std::string edge = EdgeText(EdgeOf(bet.Slot, when));
+            rows += "        {&rules::BetLedger::" + std::string(bet.FieldName) + ", " +
+                    std::to_string(when.Point) + ", " + std::to_string(when.BetsWorkOnCome) + ", \"" +
+                    (Moved(bet) ? made : edge) + "\", \"" + (Moved(bet) ? edge : "") + "\"},\n";
         }
     }
     return "// The house edge of every bet of this table, written by tools/house_edge from the rules.\n"
@@ -273,10 +280,6 @@ int main(int argc, char** argv) {
     const std::string mode = argv[1];
     if (argc == 3 && mode == "--source") {
         const std::string source = EdgeSource();
-        if (source.empty()) {
-            std::fputs("house_edge: a bet of the catalogue has no house edge\n", stderr);
-            return 1;
-        }
         std::ofstream out(argv[2], std::ios::binary | std::ios::trunc);
         out << source;
         return out ? 0 : 2;
