@@ -11,7 +11,6 @@
 #include "rules/bet_catalogue.h"
 #include "rules/money.h"
 #include "rules/placement.h"
-#include "rules/region_ids.h"
 #include "rules/table_state.h"
 #include "table/event_poll.h"
 #include "table/table_window.h"

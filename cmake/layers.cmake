@@ -75,7 +75,8 @@ ruxo_layer(tests_settings tests/settings USES ruxo_settings ruxo_rules ruxo_plat
 ruxo_layer(tests_render tests/render
            USES ruxo_render ruxo_layout ruxo_table ruxo_rules ruxo_resources ruxo_platform tests_resources tests_support)
 ruxo_layer(tests_shell tests/shell
-           USES ruxo_shell ruxo_render ruxo_table ruxo_rules ruxo_platform_headless ruxo_platform tests_support)
+           USES ruxo_shell ruxo_render ruxo_layout ruxo_table ruxo_rules ruxo_platform_headless ruxo_platform
+                house_edge tests_support)
 ruxo_layer(tests_dialogs tests/dialogs
            USES ruxo_dialogs ruxo_shell ruxo_render ruxo_table ruxo_rules ruxo_platform_headless ruxo_platform
                 tests_shell tests_support)
