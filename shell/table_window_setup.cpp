@@ -7,7 +7,11 @@
 #include "render/bitmap_set.h"
 #include "render/table_repaint.h"
 #include "shell/menu_bar.h"
+#include "shell/program_icon.h"
 #include "table/table_window.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace shell {
 
@@ -18,6 +22,8 @@ void CreateTableWindow() {
     request.Caption = table::TableCaption;
     request.Outer = {0, 0, 640, 480};
     request.Style = Popup | Visible | Caption | SystemMenu | MinimizeBox;
+    const std::vector<std::uint32_t> icon = ProgramIconPixels();
+    request.Icon = icon;
     // The table's input is taken by the event poll, so its window does only what every window does.
     request.Procedure = platform::DefaultWindowProcedure;
     table::Table.TableWindow = platform::CreateTopWindow(request);

@@ -144,8 +144,7 @@ WindowHandle CreateTopWindow(const TopWindowOptions& options) {
     auto& m = Manager();
     if (!m.DesktopPainted) {
         m.DesktopPainted = true;
-        detail::ScreenPainter(detail::DesktopRegion())
-            .Fill({0, 0, ScreenWidth, ScreenHeight}, detail::look::Desktop);
+        detail::PaintDesktop(detail::DesktopRegion());
     }
     const WindowHandle handle{m.NextHandle++};
     detail::WindowRecord record;
@@ -154,6 +153,9 @@ WindowHandle CreateTopWindow(const TopWindowOptions& options) {
     record.Style = options.Style & ~WindowStyle::Child;
     record.Bounds = options.Outer;
     record.Procedure = options.Procedure;
+    if (options.Icon.size() == static_cast<std::size_t>(IconSize * IconSize)) {
+        record.Icon.assign(options.Icon.begin(), options.Icon.end());
+    }
     m.Windows[handle] = record;
     if (m.Main == 0 && (record.Style & WindowStyle::MinimizeBox) != 0) {
         m.Main = handle;

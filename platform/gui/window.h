@@ -6,6 +6,7 @@
 #include "platform/gfx/graphics.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -28,11 +29,16 @@ inline constexpr std::uint32_t Group = 0x00020000;       // controls only
 inline constexpr std::uint32_t TabStop = 0x00010000;     // controls only
 } // namespace WindowStyle
 
+inline constexpr int IconSize = 32;
+
 struct TopWindowOptions {
     std::string_view Caption;
     Rect Outer;                          // screen pixels, frame, caption and menu bar included
     std::uint32_t Style = 0;             // Popup | Caption | SystemMenu | MinimizeBox | Visible ...
     WindowProcedure Procedure = nullptr; // nullptr: DefaultWindowProcedure
+    // IconSize x IconSize pixels, 0xAARRGGBB, alpha 0 clear: shown on the desktop, with the
+    // caption under it, while the window is minimised. None when empty.
+    std::span<const std::uint32_t> Icon = {};
 };
 WindowHandle CreateTopWindow(const TopWindowOptions& options); // 0 when it cannot be made
 

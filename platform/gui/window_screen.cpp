@@ -212,7 +212,7 @@ void EndScreenChange() {
 
     const Region desktop = Subtract(DesktopRegion(), m.DesktopBefore);
     if (!desktop.empty()) {
-        ScreenPainter(desktop).Fill({0, 0, ScreenWidth, ScreenHeight}, look::Desktop);
+        PaintDesktop(desktop);
     }
     for (WindowHandle w : std::vector<WindowHandle>(m.Order)) {
         const WindowRecord* record = FindWindow(w);

@@ -1,5 +1,6 @@
 // Windows on the one screen: frame geometry, clipping, repaint of what is uncovered, caption
 // drag, activation, focus, disabling, capture, minimising.
+#include "platform/gfx/detail/font.h"
 #include "platform/gfx/detail/graphics_store.h"
 #include "window_fixture.h"
 
@@ -396,6 +397,41 @@ TEST_F(WindowTest, MainWindowsCaptionMovesTheRealWindow) {
         EXPECT_EQ(WindowOuterRect(dialog), (Rect{200, 150, 440, 300})) << "it keeps its place on the table";
         EXPECT_TRUE(std::equal(before.begin(), before.end(), detail::ScreenPixels().begin()));
     }
+}
+
+// Without a window manager nothing else shows that a minimised window is still there.
+TEST_F(WindowTest, MinimisedWindowShowsItsIconAndCaptionOnTheDesktop) {
+    const std::vector<std::uint32_t> icon(IconSize * IconSize, 0xFFFF0000u);
+    const WindowHandle table =
+        CreateTopWindow({"Table", TableOuter,
+                         WindowStyle::Popup | WindowStyle::Caption | WindowStyle::Visible |
+                             WindowStyle::SystemMenu | WindowStyle::MinimizeBox,
+                         &Recording, icon});
+    RunMessages();
+    const int captionTop = ScreenHeight - 4 - detail::SystemFont().Height - 4;
+    const Point iconCentre{38, captionTop - 3 - IconSize / 2};
+    struct Case {
+        const char* Name;
+        bool Minimized;
+        Colour Icon;
+        Colour Caption;
+    };
+    const Case cases[] = {
+        {"minimised", true, Red, Navy},
+        {"restored", false, White, White}, // the table's client area covers them
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        if (c.Minimized) {
+            MinimizeWindow(table);
+        } else {
+            RestoreWindow(table);
+        }
+        RunMessages();
+        EXPECT_EQ(ScreenAt(iconCentre.X, iconCentre.Y), c.Icon);
+        EXPECT_EQ(ScreenAt(iconCentre.X, captionTop + 1), c.Caption);
+    }
+    EXPECT_EQ(ScreenAt(300, 100), White);
 }
 
 TEST_F(WindowTest, BorderedChildHasItsFrameAndHidingItRepaintsTheParent) {

@@ -31,6 +31,7 @@ struct WindowRecord {
     std::intptr_t Data = 0;
     bool Minimized = false;
     MenuHandle MenuBar = 0;
+    std::vector<std::uint32_t> Icon;    // IconSize x IconSize, or none
     std::vector<WindowHandle> Children; // creation order
 };
 
@@ -105,6 +106,10 @@ void PaintFrame(WindowHandle window);
 void PaintMenuBar(WindowHandle window);
 void PaintCaptionBoxes(WindowHandle window, bool minimizePressed);
 bool IsFrameActive(WindowHandle window);
+
+// Paints the desktop where the region says, and on it the icon and caption of each minimised
+// window that has an icon, side by side along the bottom of the screen.
+void PaintDesktop(const Region& region);
 
 // Remembers what shows now, so that EndScreenChange can repaint and queue Paint messages for
 // whatever a change uncovered. Changes nest; the outermost one repaints.
