@@ -51,6 +51,8 @@ ruxo_layer(ruxo_web shell/web_main.cpp USES ruxo_shell ruxo_table ruxo_rules rux
 ruxo_layer(ruxo_fontgen tools/fontgen)
 ruxo_layer(artgen tools/artgen USES ruxo_platform_core)
 ruxo_layer(house_edge tools/house_edge USES ruxo_rules)
+ruxo_layer(ruxo_lab lab
+           USES house_edge ruxo_rules nlohmann_json::nlohmann_json PNG::PNG Freetype::Freetype Threads::Threads)
 ruxo_layer(icon_png tools/icon_png USES ruxo_shell)
 ruxo_layer(ruxo_runner_script tools/runner
            USES ruxo_shell ruxo_table ruxo_rules ruxo_render ruxo_dialogs ruxo_platform_headless ruxo_platform)
@@ -69,6 +71,7 @@ ruxo_layer(tests_platform_sdl tests/platform_sdl USES ruxo_platform_sdl ruxo_pla
 ruxo_layer(tests_benchmarks tests/benchmarks USES ruxo_platform tests_support)
 ruxo_layer(tests_fuzz tests/fuzz USES ruxo_dialogs ruxo_platform tests_support)
 ruxo_layer(tests_rules tests/rules USES ruxo_rules tests_support)
+ruxo_layer(tests_lab tests/lab USES ruxo_lab house_edge ruxo_rules)
 ruxo_layer(tests_layout tests/layout USES ruxo_layout ruxo_rules tests_support)
 ruxo_layer(tests_resources tests/resources USES ruxo_resources ruxo_layout ruxo_platform tests_support)
 ruxo_layer(tests_settings tests/settings USES ruxo_settings ruxo_rules ruxo_platform tests_support)

@@ -44,8 +44,11 @@ bool MadeAt(rules::BetSlot slot, TableMoment when) {
 }
 
 Fraction EdgeOf(rules::BetSlot slot, TableMoment when) {
+    return EdgeOfStake(slot, when, StakeOf(slot));
+}
+
+Fraction EdgeOfStake(rules::BetSlot slot, TableMoment when, std::int32_t stake) {
     const rules::BetEntry& bet = rules::BetOfSlot(slot);
-    const std::int32_t stake = StakeOf(slot);
     TableSetup setup{{{slot, stake}}, when.Point, when.BetsWorkOnCome};
     Fraction back;
     if (bet.Kind == rules::BetKind::Odds) {

@@ -31,6 +31,8 @@ bool MadeAt(rules::BetSlot slot, TableMoment when);
 // followed until it is decided; odds are counted without the bet they back. For a come or don't
 // bet on a number this is its edge from that moment on.
 Fraction EdgeOf(rules::BetSlot slot, TableMoment when);
+// The same for a stake of another amount, whose wins may lose their fractions of a dollar.
+Fraction EdgeOfStake(rules::BetSlot slot, TableMoment when, std::int32_t stake);
 
 // "1/66 (1.515 %)", "0, a fair bet", "6259/31951 (19.589 %) in the player's favour".
 std::string EdgeText(Fraction edge);

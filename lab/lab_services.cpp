@@ -1,0 +1,95 @@
+// The table services of the lab: nothing is drawn or sounded, alerts and the odds items are noted,
+// and the winner dialog answers as the strategy says.
+#include "lab/table_events.h"
+#include "rules/bet_catalogue.h"
+#include "rules/money.h"
+#include "rules/table_services.h"
+#include "rules/table_state.h"
+
+namespace lab {
+
+thread_local TableEvents Events;
+
+namespace {
+
+int IndexOfWinner(std::string_view name) {
+    // The rules pass the catalogue's own name, so its address tells the bet.
+    for (std::size_t i = 0; i < rules::BetCatalogue.size(); ++i) {
+        if (rules::BetCatalogue[i].WinnerName.data() == name.data()) {
+            return static_cast<int>(i);
+        }
+    }
+    for (std::size_t i = 0; i < rules::BetCatalogue.size(); ++i) {
+        if (rules::BetCatalogue[i].WinnerName == name) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+void LabShowAlert(int alertCode) {
+    Events.Alert = alertCode;
+}
+
+std::int32_t LabShowWinner(std::string_view betName, std::int32_t betAmount, std::int32_t winAmount,
+                           std::int32_t) {
+    const int index = IndexOfWinner(betName);
+    const Choice choice = Events.Playing && index >= 0 ? WinnerChoice(index) : Choice::Back;
+    if (index >= 0) {
+        Events.WonOnRoll |= BetSet{1} << index;
+    }
+    rules::TableRecord& table = rules::TableState;
+    switch (choice) {
+    case Choice::Parlay:
+        return rules::AddMoney(betAmount, winAmount);
+    case Choice::Same:
+        table.Cash = rules::AddMoney(table.Cash, winAmount);
+        return betAmount;
+    case Choice::Back:
+        break;
+    }
+    table.Cash = rules::AddMoney(table.Cash, static_cast<std::int64_t>(betAmount) + winAmount);
+    return 0;
+}
+
+void LabUpdateOddsItem(std::int32_t amount, int itemNumber) {
+    const std::uint32_t bit = 1u << (itemNumber - rules::FirstOddsItem);
+    const bool lit = amount >= 1 && rules::TableState.Point != 0;
+    Events.OddsItemsLit = lit ? Events.OddsItemsLit | bit : Events.OddsItemsLit & ~bit;
+}
+
+void Nothing() {
+}
+void NothingFor(int) {
+}
+void NothingForTwo(int, int) {
+}
+void NoRelabel(int, std::string_view) {
+}
+std::uint32_t NoTicks() {
+    return 0;
+}
+
+} // namespace
+
+void InstallLabServices() {
+    rules::TableServices services;
+    services.ShowAlert = LabShowAlert;
+    services.ShowWinner = LabShowWinner;
+    services.RedrawRegionChips = NothingFor;
+    services.RestoreRegion = Nothing;
+    services.RestoreRegionById = NothingFor;
+    services.DrawDice = NothingForTwo;
+    services.DrawPuck = NothingFor;
+    services.ErasePuckStrip = Nothing;
+    services.RepaintTable = Nothing;
+    services.RepaintAfterSeven = Nothing;
+    services.DrawStatusLine = Nothing;
+    services.UpdateOddsItem = LabUpdateOddsItem;
+    services.RelabelMenuItem = NoRelabel;
+    services.TicksSinceMidnight = NoTicks;
+    services.SoundTone = NothingForTwo;
+    rules::InstallTableServices(services);
+}
+
+} // namespace lab

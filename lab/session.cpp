@@ -1,0 +1,423 @@
+// A session: the strategy's rules before each roll, the roll settled by the rules engine, and the
+// money counted in 64 bits beside the table.
+#include "lab/session.h"
+
+#include "lab/exact_edges.h"
+#include "lab/table_events.h"
+#include "rules/bet_catalogue.h"
+#include "rules/dice.h"
+#include "rules/money.h"
+#include "rules/placement.h"
+#include "rules/table_state.h"
+
+#include <array>
+#include <limits>
+
+namespace lab {
+namespace {
+
+using rules::BetCatalogue;
+using rules::BetEntry;
+using rules::BetKind;
+using rules::TableState;
+
+constexpr std::uint32_t Bit(Event event) {
+    return 1u << static_cast<unsigned>(event);
+}
+
+// The session in play on this thread.
+struct PlayState {
+    const Strategy* Plan = nullptr;
+    const TableSettings* Settings = nullptr;
+    SessionResult* Result = nullptr;
+    std::vector<std::int64_t> Variables;
+    std::int64_t Bankroll = 0;
+    std::int64_t Peak = 0;
+    std::int64_t Shooters = 1;
+    std::int64_t Wins = 0;
+    std::int64_t Losses = 0;
+    std::uint32_t Happened = 0; // the events of the last roll
+    BetSet WonLast = 0;
+    BetSet LostLast = 0;
+    bool Stopped = false;
+    std::array<std::uint8_t, rules::BetSlotCount> StartPoint{}; // the point each bet went down on
+};
+
+thread_local PlayState Play;
+
+std::int64_t Clamp(__int128 value) {
+    constexpr std::int64_t lowest = std::numeric_limits<std::int64_t>::min();
+    constexpr std::int64_t highest = std::numeric_limits<std::int64_t>::max();
+    return value < lowest ? lowest : (value > highest ? highest : static_cast<std::int64_t>(value));
+}
+
+std::int32_t& SlotAt(std::size_t index) {
+    return TableState.Bets.*BetCatalogue[index].Slot;
+}
+
+std::int64_t Evaluate(int index) {
+    const Node& node = Play.Plan->Nodes[static_cast<std::size_t>(index)];
+    const auto left = [&node] { return static_cast<__int128>(Evaluate(node.Left)); };
+    const auto right = [&node] { return static_cast<__int128>(Evaluate(node.Right)); };
+    switch (node.Kind) {
+    case Op::Number:
+        return node.Number;
+    case Op::Variable:
+        return Play.Variables[static_cast<std::size_t>(node.Number)];
+    case Op::Cash:
+        return TableState.Cash;
+    case Op::Bankroll:
+        return Play.Bankroll;
+    case Op::Profit:
+        return Play.Bankroll - Play.Settings->Bankroll;
+    case Op::Point:
+        return TableState.Point;
+    case Op::Rolls:
+        return Play.Result->Rolls;
+    case Op::Shooters:
+        return Play.Shooters;
+    case Op::Wins:
+        return Play.Wins;
+    case Op::Losses:
+        return Play.Losses;
+    case Op::OnBets:
+    case Op::CountBets: {
+        std::int64_t sum = 0;
+        for (std::size_t i = 0; i < BetCatalogue.size(); ++i) {
+            if ((node.Bets >> i & 1u) != 0 && SlotAt(i) != 0) {
+                sum += node.Kind == Op::OnBets ? SlotAt(i) : 1;
+            }
+        }
+        return sum;
+    }
+    case Op::Negate:
+        return Clamp(-left());
+    case Op::Add:
+        return Clamp(left() + right());
+    case Op::Subtract:
+        return Clamp(left() - right());
+    case Op::Multiply:
+        return Clamp(left() * right());
+    case Op::Divide: {
+        const __int128 divisor = right();
+        return divisor == 0 ? 0 : Clamp(left() / divisor);
+    }
+    case Op::Less:
+        return left() < right();
+    case Op::LessOrEqual:
+        return left() <= right();
+    case Op::Greater:
+        return left() > right();
+    case Op::GreaterOrEqual:
+        return left() >= right();
+    case Op::Equal:
+        return left() == right();
+    case Op::NotEqual:
+        return left() != right();
+    case Op::And:
+        return left() != 0 && right() != 0;
+    case Op::Or:
+        return left() != 0 || right() != 0;
+    }
+    return 0;
+}
+
+bool Holds(int condition) {
+    return condition < 0 || Evaluate(condition) != 0;
+}
+
+// The bet's own unit for amounts given in units.
+std::int64_t UnitOf(const BetEntry& bet) {
+    if (bet.PlaceUnit != 0) {
+        return bet.PlaceUnit;
+    }
+    if (bet.Family == rules::RuleFamily::Horn) {
+        return 4;
+    }
+    if (bet.Kind == BetKind::Odds) {
+        return TableState.Bets.*bet.Base;
+    }
+    return TableState.MinimumBet;
+}
+
+bool OddsItemLit(const BetEntry& bet) {
+    return (Events.OddsItemsLit >> (bet.MenuItem - rules::FirstOddsItem) & 1u) != 0;
+}
+
+void Refuse() {
+    ++Play.Result->Refused;
+}
+
+// Offers amount on the bet as the bet menu does, with the table's checks in the table's order.
+void Offer(std::size_t index, std::int64_t amount) {
+    const BetEntry& bet = BetCatalogue[index];
+    if (bet.Kind == BetKind::Odds && !OddsItemLit(bet)) {
+        Refuse();
+        return;
+    }
+    if (amount < TableState.MinimumBet || amount < 1) {
+        Refuse();
+        return;
+    }
+    if (amount > TableState.Cash) {
+        Refuse();
+        Play.Result->Ruined = true;
+        return;
+    }
+    const bool fresh = SlotAt(index) == 0;
+    TableState.RegionId = bet.Regions[0];
+    TableState.BetAmount = static_cast<std::int32_t>(amount);
+    TableState.TakeBack = 0;
+    Events.Alert = 0;
+    rules::ApplyBetRule();
+    if (Events.Alert != 0) {
+        Refuse();
+    } else if (fresh) {
+        Play.StartPoint[index] = TableState.Point;
+    }
+}
+
+void BringUp(const Action& action) {
+    const bool group = (action.Bets & (action.Bets - 1)) != 0;
+    const std::int64_t amount = action.Amount == AmountKind::Max ? 0 : Evaluate(action.Expression);
+    for (std::size_t i = 0; i < BetCatalogue.size(); ++i) {
+        if ((action.Bets >> i & 1u) == 0) {
+            continue;
+        }
+        const BetEntry& bet = BetCatalogue[i];
+        // A group's odds go only behind the bets that stand.
+        if (group && bet.Kind == BetKind::Odds && TableState.Bets.*bet.Base < 1) {
+            continue;
+        }
+        std::int64_t target = amount;
+        if (action.Amount == AmountKind::Max) {
+            target = static_cast<std::int64_t>(TableState.OddsMultiple) * (TableState.Bets.*bet.Base);
+        } else if (action.Amount == AmountKind::Units) {
+            target = Clamp(static_cast<__int128>(amount) * UnitOf(bet));
+        }
+        const std::int64_t need = target - SlotAt(i);
+        if (need > 0) {
+            Offer(i, need);
+        }
+    }
+}
+
+void TakeDown(BetSet bets) {
+    for (std::size_t i = 0; i < BetCatalogue.size(); ++i) {
+        if ((bets >> i & 1u) == 0 || SlotAt(i) == 0) {
+            continue;
+        }
+        TableState.RegionId = BetCatalogue[i].Regions[0];
+        TableState.TakeBack = 1;
+        Events.Alert = 0;
+        rules::ApplyBetRule();
+        TableState.TakeBack = 0;
+        if (Events.Alert != 0) {
+            Refuse();
+        }
+    }
+}
+
+void RunActions(const Rule& rule) {
+    for (const Action& action : rule.Actions) {
+        switch (action.Kind) {
+        case ActionKind::Bet:
+            BringUp(action);
+            break;
+        case ActionKind::TakeDown:
+            TakeDown(action.Bets);
+            break;
+        case ActionKind::Set:
+            Play.Variables[static_cast<std::size_t>(action.Variable)] = Evaluate(action.Expression);
+            break;
+        case ActionKind::Stop:
+            Play.Stopped = true;
+            break;
+        }
+    }
+}
+
+void RunRules() {
+    const std::uint32_t happened =
+        Play.Happened | Bit(Event::Roll) | (TableState.Point == 0 ? Bit(Event::ComeOut) : 0);
+    for (const Rule& rule : Play.Plan->Rules) {
+        const BetSet decided = rule.On == Event::BetWon ? Play.WonLast : Play.LostLast;
+        const bool fires = rule.On == Event::BetWon || rule.On == Event::BetLost
+                               ? (rule.Bets & decided) != 0
+                               : (happened & Bit(rule.On)) != 0;
+        if (fires && Holds(rule.Condition)) {
+            RunActions(rule);
+        }
+    }
+}
+
+bool SessionOver() {
+    const Strategy& plan = *Play.Plan;
+    const std::int64_t profit = Play.Bankroll - Play.Settings->Bankroll;
+    if (plan.WinGoal != 0 && profit >= plan.WinGoal) {
+        Play.Result->ReachedGoal = true;
+        return true;
+    }
+    return Play.Stopped || (plan.LossLimit != 0 && -profit >= plan.LossLimit) ||
+           (plan.MostRolls != 0 && Play.Result->Rolls >= plan.MostRolls) ||
+           (plan.MostShooters != 0 && Play.Shooters > plan.MostShooters);
+}
+
+std::int64_t SumOf(const rules::BetLedger& bets) {
+    std::int64_t sum = 0;
+    for (const BetEntry& bet : BetCatalogue) {
+        sum += bets.*bet.Slot;
+    }
+    return sum;
+}
+
+// Whether a bet that left the table without the winner dialog was won: the come bets and their
+// odds paid on their number, the don't bets and theirs on a seven, the pass line odds on the point.
+bool PaidWithoutDialog(const BetEntry& bet, int total, int point) {
+    const BetEntry& base = bet.Kind == BetKind::Odds ? rules::BetOfSlot(bet.Base) : bet;
+    switch (base.Kind) {
+    case BetKind::MovedCome:
+        return total == base.Number;
+    case BetKind::MovedDont:
+        return total == 7;
+    default:
+        return bet.Kind == BetKind::Odds && total == point;
+    }
+}
+
+// What the roll did to the money: the decided stakes, their exact cost, the wins and losses.
+void CountRoll(const rules::BetLedger& before, std::int32_t cashBefore, int pointBefore) {
+    SessionResult& result = *Play.Result;
+    const std::int64_t tableBefore = SumOf(before);
+    const std::int64_t tableAfter = SumOf(TableState.Bets);
+    const std::int64_t change = (TableState.Cash + tableAfter) - (cashBefore + tableBefore);
+    Play.Bankroll += change;
+    result.HitCashLimit |= TableState.Cash == std::numeric_limits<std::int32_t>::max();
+    Play.WonLast = Events.WonOnRoll;
+    Play.LostLast = 0;
+    const int total = TableState.DiceTotal;
+    for (std::size_t i = 0; i < BetCatalogue.size(); ++i) {
+        const BetEntry& bet = BetCatalogue[i];
+        const std::int32_t was = before.*bet.Slot;
+        const std::int32_t now = TableState.Bets.*bet.Slot;
+        const bool won = (Events.WonOnRoll >> i & 1u) != 0;
+        if (was == now && !won) {
+            continue;
+        }
+        result.HitCashLimit |= now == std::numeric_limits<std::int32_t>::max();
+        // A moved bet leaves its box for its number: nothing is decided, and its stake counts there.
+        const std::int64_t decided = won ? was : static_cast<std::int64_t>(was) - now;
+        result.Action += decided;
+        const int point = bet.Kind == BetKind::Odds ? pointBefore : Play.StartPoint[i];
+        result.ExpectedLoss +=
+            static_cast<double>(decided) * ExactEdge(i, was, point, Play.Settings->BetsWorkOnCome);
+        // What a win leaves on the bet is a new bet from here.
+        Play.StartPoint[i] = won ? TableState.Point : Play.StartPoint[i];
+        const bool moved = bet.Kind == BetKind::LineBox && now == 0 && decided > 0 && !won && total != 7 &&
+                           total != 11 && total != 2 && total != 3 && total != 12;
+        if (won || (now == 0 && !moved && was > 0)) {
+            ++result.Decisions;
+            if (!won && PaidWithoutDialog(bet, total, pointBefore)) {
+                Play.WonLast |= BetSet{1} << i;
+            } else if (!won) {
+                Play.LostLast |= BetSet{1} << i;
+            }
+        }
+    }
+    if (change > 0) {
+        ++Play.Wins;
+        Play.Losses = 0;
+    } else if (change < 0) {
+        ++Play.Losses;
+        Play.Wins = 0;
+    }
+    Play.Happened = 0;
+    if (pointBefore == 0 && TableState.Point != 0) {
+        Play.Happened |= Bit(Event::PointSet);
+    } else if (pointBefore != 0 && total == pointBefore) {
+        Play.Happened |= Bit(Event::PointMade);
+    } else if (pointBefore != 0 && total == 7) {
+        Play.Happened |= Bit(Event::SevenOut);
+        ++Play.Shooters;
+    }
+    Play.Peak = Play.Bankroll > Play.Peak ? Play.Bankroll : Play.Peak;
+    const std::int64_t drawdown = Play.Peak - Play.Bankroll;
+    result.MaxDrawdown = drawdown > result.MaxDrawdown ? drawdown : result.MaxDrawdown;
+}
+
+void StartTable(const TableSettings& settings, const DiceStream& dice) {
+    TableState = rules::TableRecord{};
+    TableState.StartingCash = settings.Bankroll;
+    TableState.MinimumBet = settings.Minimum;
+    TableState.OddsMultiple = settings.OddsMultiple;
+    TableState.BetsWorkOnCome = settings.BetsWorkOnCome;
+    TableState.SoundEnabled = 0;
+    Events = TableEvents{};
+    Events.Playing = true;
+    rules::NewGame();
+    rules::GeneratorState = static_cast<std::uint32_t>(dice.State[0]);
+}
+
+} // namespace
+
+Choice WinnerChoice(int betIndex) {
+    for (const WinnerRule& winner : Play.Plan->Winners) {
+        if ((winner.Bets >> betIndex & 1u) != 0 && Holds(winner.Condition)) {
+            return winner.Pick;
+        }
+    }
+    return Choice::Same;
+}
+
+std::int64_t CheckpointRoll(int k, int checkpoints, std::int64_t rolls) {
+    return (static_cast<std::int64_t>(k) * rolls + checkpoints - 1) / checkpoints;
+}
+
+void PlaySession(const Strategy& strategy, const TableSettings& settings, const DiceStream& dice,
+                 SessionResult& result) {
+    result = SessionResult{};
+    result.Bankrolls.reserve(static_cast<std::size_t>(settings.Checkpoints));
+    Play = PlayState{};
+    Play.Plan = &strategy;
+    Play.Settings = &settings;
+    Play.Result = &result;
+    Play.Bankroll = settings.Bankroll;
+    Play.Peak = settings.Bankroll;
+    StartTable(settings, dice);
+    for (int initial : strategy.Initial) {
+        Play.Variables.push_back(Evaluate(initial));
+    }
+    DiceStream stream = dice;
+    int checkpoint = 1;
+    while (result.Rolls < settings.Rolls && !SessionOver()) {
+        RunRules();
+        if (Play.Stopped) {
+            break;
+        }
+        if (result.Ruined && SumOf(TableState.Bets) == 0) {
+            break;
+        }
+        const rules::BetLedger before = TableState.Bets;
+        const std::int32_t cashBefore = TableState.Cash;
+        const int pointBefore = TableState.Point;
+        Events.WonOnRoll = 0;
+        if (settings.Dice == DiceKind::Fast) {
+            const int pair = NextThrow(stream);
+            rules::SettleThrow(pair / 6, pair % 6);
+        } else {
+            rules::RollDice();
+        }
+        ++result.Rolls;
+        CountRoll(before, cashBefore, pointBefore);
+        while (checkpoint <= settings.Checkpoints &&
+               CheckpointRoll(checkpoint, settings.Checkpoints, settings.Rolls) == result.Rolls) {
+            result.Bankrolls.push_back(Play.Bankroll);
+            ++checkpoint;
+        }
+    }
+    result.Bankrolls.resize(static_cast<std::size_t>(settings.Checkpoints), Play.Bankroll);
+    result.Final = Play.Bankroll;
+    result.Net = Play.Bankroll - settings.Bankroll;
+}
+
+} // namespace lab
