@@ -7,7 +7,7 @@ set -euo pipefail
 
 play=(
     build-essential cmake pkg-config
-    libsdl2-dev libfreetype-dev fonts-dejavu-core libpng-dev
+    libsdl2-dev libfreetype-dev fonts-dejavu-core libpng-dev nlohmann-json3-dev
 )
 web=(emscripten nodejs)
 tests=(
