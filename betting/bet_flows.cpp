@@ -141,7 +141,7 @@ void PlaceFromMenu() {
     rules::TableRecord& table = rules::TableState;
     layout::FindRegion(table.MenuBetId);
     table.MenuBetId = 0;
-    dialogs::BetAmountDialog();
+    dialogs::ShowBetAmountDialog();
     if (table.TakeBack == 1) {
         PlaceAndRedraw();
         return;

@@ -15,7 +15,7 @@ using platform::ControlClass;
 namespace Control = AboutControl;
 namespace Style = platform::ControlStyle;
 namespace Window = platform::WindowStyle;
-constexpr int Number = AboutDialog;
+constexpr int Number = AboutDialogNumber;
 constexpr int ClosingControls[] = {Control::Ok};
 
 void DrawLogo() {

@@ -59,7 +59,7 @@ void ReadAnswer() {
 
 } // namespace
 
-void BetAmountDialog() {
+void ShowBetAmountDialog() {
     const std::string caption = "Bet on " + rules::TableState.RegionName;
     const std::uint32_t button = Window::Visible | Window::TabStop | Style::PushButton;
     const ControlEntry controls[] = {

@@ -16,7 +16,7 @@ using platform::ControlClass;
 namespace Style = platform::ControlStyle;
 namespace Window = platform::WindowStyle;
 using namespace ConfigurationControl;
-constexpr int Number = ConfigurationDialog;
+constexpr int Number = ConfigurationDialogNumber;
 
 constexpr std::uint32_t Box = Window::Visible | Style::GroupBox;
 constexpr std::uint32_t FirstRadio =

@@ -5,11 +5,11 @@
 namespace dialogs {
 
 // The dialog slots in use.
-inline constexpr int WinnerDialog = 2;
-inline constexpr int ResultsDialog = 5;
-inline constexpr int ConfigurationDialog = 9;
+inline constexpr int WinnerDialogNumber = 2;
+inline constexpr int ResultsDialogNumber = 5;
+inline constexpr int ConfigurationDialogNumber = 9;
 inline constexpr int BetAmountDialogNumber = 12;
-inline constexpr int AboutDialog = 20;
+inline constexpr int AboutDialogNumber = 20;
 
 // The platform's default command, which Enter raises in a dialog.
 inline constexpr int EnterCommand = 1;

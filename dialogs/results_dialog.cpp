@@ -18,7 +18,7 @@ using platform::ControlClass;
 namespace Style = platform::ControlStyle;
 namespace Window = platform::WindowStyle;
 namespace Control = ResultsControl;
-constexpr int Number = ResultsDialog;
+constexpr int Number = ResultsDialogNumber;
 constexpr int ClosingControls[] = {Control::Ok};
 
 // The y of count on a scale whose top, 150 pixels up from base, is the largest count.

@@ -22,14 +22,14 @@ enum class WinnerChoice : std::uint8_t { Parlay, SameBet, TakeAll };
 constexpr int ClosingControls[] = {Control::Ok};
 
 void CheckSameBet() {
-    SetChecked(WinnerDialog, Control::SameBet, true);
+    SetChecked(WinnerDialogNumber, Control::SameBet, true);
 }
 
 WinnerChoice ReadChoice() {
-    if (IsChecked(WinnerDialog, Control::Parlay)) {
+    if (IsChecked(WinnerDialogNumber, Control::Parlay)) {
         return WinnerChoice::Parlay;
     }
-    return IsChecked(WinnerDialog, Control::SameBet) ? WinnerChoice::SameBet : WinnerChoice::TakeAll;
+    return IsChecked(WinnerDialogNumber, Control::SameBet) ? WinnerChoice::SameBet : WinnerChoice::TakeAll;
 }
 
 } // namespace
@@ -58,7 +58,7 @@ std::int32_t ShowWinner(std::string_view betName, std::int32_t betAmount, std::i
         {Control::Ok, ControlClass::Button, "  OK  ", Visible | Style::DefaultPushButton, 172, 125, 50, 25},
     };
     DialogDescription dialog;
-    dialog.Number = WinnerDialog;
+    dialog.Number = WinnerDialogNumber;
     // Wide enough for the longest message, "You Rolled 12, Bet $2147483647 And Won $2147483647!"
     // (383 pixels), with the same margin on the right as on the left: a win must be readable.
     // "  OK  " keeps its place just left of the middle.

@@ -11,9 +11,9 @@
 
 namespace betting_test {
 
-using dialogs_test::TableTest;
+using dialogs_test::TableWindowTest;
 
-class TableClick : public TableTest {
+class TableClick : public TableWindowTest {
 protected:
     // A left click at the table point, and the flow the event loop runs after the release.
     void ClickTable(int x, int y) {

@@ -5,10 +5,10 @@
 
 namespace {
 
-using dialogs_test::TableTest;
+using dialogs_test::TableWindowTest;
 constexpr int BetAmount = dialogs::BetAmountDialogNumber;
 
-class BetAmountDialog : public TableTest {
+class BetAmountDialog : public TableWindowTest {
 protected:
     std::string FieldText() const { return platform::GetWindowText(platform::ControlHandle(BetAmount, 101)); }
 };
@@ -33,7 +33,7 @@ TEST_F(BetAmountDialog, ChipButtonsAddToTheFieldButNeverPastTheCash) {
         }
         Then([this, &c] { EXPECT_EQ(FieldText(), c.Field) << c.Typed; });
         ClickControl(BetAmount, 105);
-        dialogs::BetAmountDialog();
+        dialogs::ShowBetAmountDialog();
         EXPECT_EQ(rules::TableState.BetAmount, std::stoi(c.Field)) << c.Typed;
         EXPECT_EQ(rules::TableState.TakeBack, 0);
     }
@@ -56,7 +56,7 @@ TEST_F(BetAmountDialog, ReadsWhatWasTyped) {
     for (const Case& c : cases) {
         Type(c.Typed);
         Press(platform::Key::Enter);
-        dialogs::BetAmountDialog();
+        dialogs::ShowBetAmountDialog();
         EXPECT_EQ(rules::TableState.BetAmount, c.Amount) << c.Typed;
     }
     // A text far longer than any number, put straight into the field.
@@ -64,7 +64,7 @@ TEST_F(BetAmountDialog, ReadsWhatWasTyped) {
         platform::SetWindowText(platform::ControlHandle(BetAmount, 101), std::string(20000, '9'));
     });
     ClickControl(BetAmount, 105);
-    dialogs::BetAmountDialog();
+    dialogs::ShowBetAmountDialog();
     EXPECT_EQ(rules::TableState.BetAmount, 2147483647);
 }
 
@@ -82,7 +82,7 @@ TEST_F(BetAmountDialog, OpensEmptyNamedAfterTheBetAndTakesBack) {
     Then([] { EXPECT_NE(platform::DialogWindow(BetAmount), platform::WindowHandle{}); });
     Press(platform::Key::Enter);
     const std::vector<std::uint32_t> before = Screen();
-    dialogs::BetAmountDialog();
+    dialogs::ShowBetAmountDialog();
     EXPECT_EQ(rules::TableState.TakeBack, 1);
     EXPECT_EQ(rules::TableState.BetAmount, 0);
     EXPECT_EQ(Screen(), before);
@@ -90,7 +90,7 @@ TEST_F(BetAmountDialog, OpensEmptyNamedAfterTheBetAndTakesBack) {
     // The next time it starts unticked again.
     Then([] { EXPECT_EQ(platform::GetCheck(platform::ControlHandle(BetAmount, 107)), 0); });
     Press(platform::Key::Enter);
-    dialogs::BetAmountDialog();
+    dialogs::ShowBetAmountDialog();
     EXPECT_EQ(rules::TableState.TakeBack, 0);
 }
 

@@ -15,12 +15,12 @@
 
 namespace {
 
-using dialogs_test::TableTest;
-constexpr int Configuration = dialogs::ConfigurationDialog;
-constexpr int Results = dialogs::ResultsDialog;
-constexpr int About = dialogs::AboutDialog;
+using dialogs_test::TableWindowTest;
+constexpr int Configuration = dialogs::ConfigurationDialogNumber;
+constexpr int Results = dialogs::ResultsDialogNumber;
+constexpr int About = dialogs::AboutDialogNumber;
 
-class GameDialogs : public TableTest {
+class GameDialogs : public TableWindowTest {
 protected:
     static std::vector<int> CheckedIds() {
         std::vector<int> ids;

@@ -16,7 +16,7 @@
 
 namespace {
 
-using dialogs_test::TableTest;
+using dialogs_test::TableWindowTest;
 
 struct DialogCase {
     const char* Name;
@@ -27,17 +27,17 @@ struct DialogCase {
 };
 
 const DialogCase Dialogs[] = {
-    {"winner", dialogs::WinnerDialog, dialogs::WinnerControl::Ok,
+    {"winner", dialogs::WinnerDialogNumber, dialogs::WinnerControl::Ok,
      [] { dialogs::ShowWinner("Field", 10, 10, 3); }, 1},
-    {"bet amount", dialogs::BetAmountDialogNumber, dialogs::BetAmountControl::Ok, dialogs::BetAmountDialog,
-     1},
-    {"configuration", dialogs::ConfigurationDialog, dialogs::ConfigurationControl::Use,
+    {"bet amount", dialogs::BetAmountDialogNumber, dialogs::BetAmountControl::Ok,
+     dialogs::ShowBetAmountDialog, 1},
+    {"configuration", dialogs::ConfigurationDialogNumber, dialogs::ConfigurationControl::Use,
      dialogs::ShowConfigurationDialog, 0},
-    {"results", dialogs::ResultsDialog, dialogs::ResultsControl::Ok, dialogs::ShowResultsDialog, 1},
-    {"about", dialogs::AboutDialog, dialogs::AboutControl::Ok, dialogs::ShowAboutBox, 1},
+    {"results", dialogs::ResultsDialogNumber, dialogs::ResultsControl::Ok, dialogs::ShowResultsDialog, 1},
+    {"about", dialogs::AboutDialogNumber, dialogs::AboutControl::Ok, dialogs::ShowAboutBox, 1},
 };
 
-class ModalFrame : public TableTest {};
+class ModalFrame : public TableWindowTest {};
 
 TEST_F(ModalFrame, WhileADialogWaitsTheTableIsDisabledAndAfterItIsBack) {
     for (const DialogCase& c : Dialogs) {
@@ -102,7 +102,7 @@ TEST_F(ModalFrame, AfterADialogClosedOnAHiddenTableTheNextRepaintIsNotSkipped) {
         restoreAndCompare();
     }
     SCOPED_TRACE("an alert after a dialog");
-    ClickControl(dialogs::AboutDialog, dialogs::AboutControl::Ok);
+    ClickControl(dialogs::AboutDialogNumber, dialogs::AboutControl::Ok);
     dialogs::ShowAboutBox();
     StepWhen([] { return platform::CaptureWindow() != 0; },
              [this, minimize] {

@@ -30,7 +30,7 @@
 
 namespace dialogs_test {
 
-class TableTest : public shell_test::ProgramTest {
+class TableWindowTest : public shell_test::ProgramTest {
 protected:
     void SetUp() override {
         ProgramTest::SetUp();
@@ -178,7 +178,7 @@ protected:
 
 private:
     struct Awaiting {
-        TableTest* Test;
+        TableWindowTest* Test;
         std::function<bool()> Ready;
         std::function<void()> Action;
         int Turns;

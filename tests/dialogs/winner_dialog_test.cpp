@@ -8,10 +8,10 @@
 
 namespace {
 
-using dialogs_test::TableTest;
-constexpr int Winner = dialogs::WinnerDialog;
+using dialogs_test::TableWindowTest;
+constexpr int Winner = dialogs::WinnerDialogNumber;
 
-class WinnerDialog : public TableTest {};
+class WinnerDialog : public TableWindowTest {};
 
 TEST_F(WinnerDialog, TellsTheRollTheBetAndTheWin) {
     Then([] {

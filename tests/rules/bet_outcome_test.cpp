@@ -132,7 +132,7 @@ const OutcomeCase Cases[] = {
     {&L::HardSix, 5, 0, 0, 3, 4, "", Stays},
 };
 
-class BetOutcomeTest : public TableTest, public ::testing::WithParamInterface<OutcomeCase> {};
+class BetOutcomeTest : public RulesTest, public ::testing::WithParamInterface<OutcomeCase> {};
 
 TEST_P(BetOutcomeTest, SettlesAsTheHousePays) {
     const OutcomeCase& c = GetParam();

@@ -13,7 +13,7 @@ namespace {
 using rules::GeneratorState;
 using rules::TableState;
 
-class DiceTest : public TableTest {};
+class DiceTest : public RulesTest {};
 
 TEST_F(DiceTest, GeneratorStepsFromZero) {
     EXPECT_EQ(rules::NextRandom(6), 0);

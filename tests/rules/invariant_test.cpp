@@ -30,7 +30,7 @@ bool NoSlotNegative() {
     return true;
 }
 
-class InvariantTest : public TableTest {};
+class InvariantTest : public RulesTest {};
 
 TEST_F(InvariantTest, RandomPlacementsTakeBacksAndRolls) {
     std::mt19937 random(12345);

@@ -18,7 +18,7 @@ using bet_ids::Region;
 using rules::TableState;
 using Calls = std::vector<std::string>;
 
-class PlacementTest : public TableTest {};
+class PlacementTest : public RulesTest {};
 
 struct UnitCase {
     int Region;

@@ -21,7 +21,7 @@ using bet_ids::Region;
 using rules::TableState;
 using Calls = std::vector<std::string>;
 
-class SettleRollTest : public TableTest {
+class SettleRollTest : public RulesTest {
 protected:
     static Calls DialogNames() {
         Calls names;

@@ -12,7 +12,7 @@
 
 namespace rules_test {
 
-class TableTest : public ::testing::Test {
+class RulesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         rules::ResetRules();

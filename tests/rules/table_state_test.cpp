@@ -15,7 +15,7 @@ using bet_ids::Region;
 using bet_ids::SecondRegion;
 using rules::TableState;
 
-class LedgerTest : public TableTest {};
+class LedgerTest : public RulesTest {};
 
 TEST_F(LedgerTest, CatalogueCoversEverySlotOnce) {
     std::set<const void*> slots;

@@ -46,11 +46,11 @@ using platform::Rect;
 namespace Button = platform::Button;
 namespace Modifier = platform::Modifier;
 
-using dialogs::AboutDialog;
+using dialogs::AboutDialogNumber;
 using dialogs::BetAmountDialogNumber;
-using dialogs::ConfigurationDialog;
-using dialogs::ResultsDialog;
-using dialogs::WinnerDialog;
+using dialogs::ConfigurationDialogNumber;
+using dialogs::ResultsDialogNumber;
+using dialogs::WinnerDialogNumber;
 namespace AboutControl = dialogs::AboutControl;
 namespace BetAmountControl = dialogs::BetAmountControl;
 namespace ConfigurationControl = dialogs::ConfigurationControl;
@@ -523,7 +523,7 @@ void Driver::AnswerDialog(int dialog, bool mustClose) {
         return;
     }
     switch (dialog) {
-    case WinnerDialog:
+    case WinnerDialogNumber:
         if (choice < 30) {
             clickControl(WinnerControl::Ok);
         } else if (choice < 60) {
@@ -564,7 +564,7 @@ void Driver::AnswerDialog(int dialog, bool mustClose) {
             TapKey(Key::Tab, Chance(0.3) ? Modifier::Shift : 0);
         }
         break;
-    case ConfigurationDialog: {
+    case ConfigurationDialogNumber: {
         using namespace ConfigurationControl;
         // Every choice, the sound box twice as often, and two of the group boxes.
         static constexpr std::array<int, 14> choices = {
@@ -588,9 +588,9 @@ void Driver::AnswerDialog(int dialog, bool mustClose) {
         }
         break;
     }
-    case ResultsDialog:
-    case AboutDialog: {
-        const int ok = dialog == ResultsDialog ? ResultsControl::Ok : AboutControl::Ok;
+    case ResultsDialogNumber:
+    case AboutDialogNumber: {
+        const int ok = dialog == ResultsDialogNumber ? ResultsControl::Ok : AboutControl::Ok;
         if (choice < 45) {
             clickControl(ok);
         } else if (choice < 80) {

@@ -26,7 +26,7 @@
 namespace soak {
 namespace {
 
-using dialogs::WinnerDialog;
+using dialogs::WinnerDialogNumber;
 
 bool IsPointNumber(int point) {
     return point == 4 || point == 5 || point == 6 || point == 8 || point == 9 || point == 10;
@@ -135,7 +135,7 @@ Snapshot TakeSnapshot() {
             continue;
         snapshot.OpenDialog = snapshot.OpenDialog == -1 ? number : -2;
     }
-    snapshot.WinnerOpen = platform::DialogWindow(WinnerDialog) != 0;
+    snapshot.WinnerOpen = platform::DialogWindow(WinnerDialogNumber) != 0;
     snapshot.AlertOpen = platform::CaptureWindow() != 0 && snapshot.OpenDialog == -1 &&
                          platform::CaptureWindow() != table::Table.TableWindow;
     snapshot.TipUp = !shell::ShownTipLines().empty();

@@ -51,7 +51,7 @@ void DialogLog::Look() {
             DialogShown entry;
             entry.Number = number;
             entry.Caption = platform::GetWindowText(dialog);
-            if (number == dialogs::ResultsDialog) {
+            if (number == dialogs::ResultsDialogNumber) {
                 for (const dialogs::ChartText& text : dialogs::ChartTextsOf(rules::TableState.RollHistogram))
                     entry.Chart.push_back(text.Text);
             }

@@ -28,7 +28,7 @@ using platform::headless::KeyOfCharacter;
 using platform::headless::KeyStroke;
 using platform::headless::ParseKeyName;
 
-using dialogs::WinnerDialog;
+using dialogs::WinnerDialogNumber;
 namespace WinnerControl = dialogs::WinnerControl;
 // The pump calls in a row that wait for nothing before the program counts as spinning on the
 // live buttons (as the winner dialog does while a button is held), so the script goes on.
@@ -339,7 +339,7 @@ void RunnerBackend::PressControls(int dialog, std::initializer_list<int> ids) {
 
 // The winner dialog is answered from the queue of choices ("Same Bet" when it is empty).
 bool RunnerBackend::AnswerWinner() {
-    const platform::WindowHandle dialog = platform::DialogWindow(WinnerDialog);
+    const platform::WindowHandle dialog = platform::DialogWindow(WinnerDialogNumber);
     if (dialog == 0 || dialog == AnsweredWinner || table::Modal.DialogOpen != 1)
         return false;
     AnsweredWinner = dialog;
@@ -351,7 +351,7 @@ bool RunnerBackend::AnswerWinner() {
     const int radio = choice == "parlay" ? WinnerControl::Parlay
                       : choice == "back" ? WinnerControl::TakeAll
                                          : WinnerControl::SameBet;
-    PressControls(WinnerDialog, {radio, WinnerControl::Ok});
+    PressControls(WinnerDialogNumber, {radio, WinnerControl::Ok});
     return false;
 }
 

@@ -133,7 +133,7 @@ std::string StateDumpText(RunnerBackend& backend) {
     out << "  \"Winners\": [";
     bool anyWinner = false;
     for (const DialogShown& d : shown) {
-        if (d.IsAlert || d.Number != dialogs::WinnerDialog)
+        if (d.IsAlert || d.Number != dialogs::WinnerDialogNumber)
             continue;
         const auto message = std::find_if(d.Controls.begin(), d.Controls.end(), [](const ControlShown& c) {
             return c.Id == dialogs::WinnerControl::Message;
