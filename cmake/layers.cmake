@@ -35,8 +35,8 @@ ruxo_layer(ruxo_render render
            USES ruxo_resources ruxo_rules ruxo_table ruxo_layout ruxo_platform_gui ruxo_platform_gfx
                 ruxo_platform_core)
 ruxo_layer(ruxo_dialogs dialogs
-           USES ruxo_rules ruxo_table ruxo_settings ruxo_render ruxo_platform_controls ruxo_platform_gui
-                ruxo_platform_gfx ruxo_platform_core)
+           USES ruxo_rules ruxo_table ruxo_settings ruxo_render ruxo_platform_controls ruxo_platform_config
+                ruxo_platform_gui ruxo_platform_gfx ruxo_platform_core)
 ruxo_layer(ruxo_betting betting
            USES ruxo_rules ruxo_table ruxo_layout ruxo_render ruxo_dialogs ruxo_platform_gui ruxo_platform_gfx
                 ruxo_platform_core)

@@ -59,7 +59,10 @@ void AnnounceAlert(const AlertText& text) {
 } // namespace
 
 void ShowAlert(int alertCode) {
-    const AlertText text = AlertTextOf(alertCode);
+    ShowAlertBox(AlertTextOf(alertCode));
+}
+
+void ShowAlertBox(const AlertText& text) {
     AnnounceAlert(text);
     CaptureSavedScreen();
     platform::ShowMessageBox(text.Heading, text.Message);

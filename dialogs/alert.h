@@ -25,5 +25,7 @@ AlertText AlertTextOf(int alertCode);
 // Shows the alert with its stop sign and "  OK  " button and returns once it is pressed; the table
 // picture under it is saved before and put back after.
 void ShowAlert(int alertCode);
+// The same for a text of the game's other alerts.
+void ShowAlertBox(const AlertText& text);
 
 } // namespace dialogs

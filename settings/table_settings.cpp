@@ -3,6 +3,7 @@
 
 #include "platform/config/settings_file.h"
 #include "rules/table_state.h"
+#include "settings/save_notice.h"
 
 #include <cstdint>
 #include <string>
@@ -33,10 +34,10 @@ void WriteSettings() {
     const std::string working = std::to_string(table.BetsWorkOnCome);
     const std::string sound = std::to_string(table.SoundEnabled);
     // One replacement of the file: a save cut off half way leaves the old five or the new five.
-    platform::WriteSettingTexts(
+    NoteSave(platform::WriteSettingTexts(
         SettingsSection,
         {{"Cash", cash}, {"Odds", odds}, {"Minimum", minimum}, {"Working", working}, {"Sound", sound}},
-        SettingsFileName);
+        SettingsFileName));
 }
 
 void ReadOrCreateSettings() {

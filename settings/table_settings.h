@@ -11,7 +11,8 @@ inline constexpr std::string_view SettingsSection = "Ruxo!";
 // Loads StartingCash, OddsMultiple, MinimumBet, BetsWorkOnCome and SoundEnabled from the file;
 // a missing key gives its default. The values are used as read, without any check.
 void ReadSettings();
-// Writes the five settings as decimal text in one replacement of the file, keeping every other line.
+// Writes the five settings as decimal text in one replacement of the file, keeping every other
+// line; a save that fails is noted for the player (save_notice.h).
 void WriteSettings();
 // Start-up: reads the file, or on a first start sets the defaults and creates the file with them.
 void ReadOrCreateSettings();

@@ -2,6 +2,7 @@
 #include "settings/tips_setting.h"
 
 #include "platform/config/settings_file.h"
+#include "settings/save_notice.h"
 #include "settings/table_settings.h"
 
 namespace settings {
@@ -11,7 +12,7 @@ bool ReadTipsSetting() {
 }
 
 void WriteTipsSetting(bool on) {
-    platform::WriteSettingText(SettingsSection, "Tips", on ? "1" : "0", SettingsFileName);
+    NoteSave(platform::WriteSettingText(SettingsSection, "Tips", on ? "1" : "0", SettingsFileName));
 }
 
 } // namespace settings

@@ -2,6 +2,7 @@
 #include "shell/command_dispatch.h"
 
 #include "betting/bet_flows.h"
+#include "dialogs/settings_alert.h"
 #include "rules/dice.h"
 #include "rules/table_state.h"
 #include "settings/tips_setting.h"
@@ -72,6 +73,8 @@ void DispatchCommand() {
     }
     if (rules::TableState.MenuBetId >= 1)
         betting::PlaceFromMenu();
+    // A save the command asked for that failed is told once the command is over.
+    dialogs::TellSettingsNotSaved();
 }
 
 } // namespace shell

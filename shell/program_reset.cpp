@@ -4,6 +4,7 @@
 #include "platform/reset.h"
 #include "render/reset.h"
 #include "rules/reset.h"
+#include "settings/save_notice.h"
 #include "shell/bet_tip.h"
 #include "shell/menu_bar.h"
 #include "table/reset.h"
@@ -16,6 +17,7 @@ void ResetProgram() {
     rules::ResetRules();
     render::ResetRender();
     table::ResetTable();
+    settings::ResetSaveNotice();
     MenuText.fill({});
     ResetBetTips();
 }

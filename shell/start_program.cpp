@@ -1,6 +1,7 @@
 // Start-up and shutdown.
 #include "shell/start_program.h"
 
+#include "dialogs/settings_alert.h"
 #include "platform/core/fatal.h"
 #include "platform/gui/message.h"
 #include "platform/gui/window.h"
@@ -54,6 +55,8 @@ void StartProgram() {
     SetStartValues();
     render::LoadBitmaps();
     CreateTableWindow();
+    // A first start that could not keep its settings says so over the table.
+    dialogs::TellSettingsNotSaved();
     RunEventLoop();
     ShutDown();
 }

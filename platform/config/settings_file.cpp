@@ -8,10 +8,13 @@
 #include "platform/core/detail/installed_backend.h"
 
 #include <cerrno>
+#include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <fcntl.h>
 #include <optional>
+#include <random>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -48,11 +51,6 @@ std::optional<fs::path> FindSettingsFile(std::string_view fileName) {
         }
     }
     return found;
-}
-
-// The whole file, or nothing when it cannot be read or is larger than MaxSettingsFileBytes.
-std::optional<std::string> ReadSettingsBytes(const fs::path& path) {
-    return detail::ReadFileBytes(path, MaxSettingsFileBytes).Content;
 }
 
 bool WriteAll(int descriptor, std::string_view bytes) {
@@ -116,16 +114,51 @@ void RemoveStaleTemporaries(const fs::path& target) {
     }
 }
 
+// Creates a rewrite's temporary file next to the target with a name of TemporaryPattern's form.
+// Made as any new file of the player's is, 0666 less the umask; -1 when none can be made.
+int CreateTemporary(const fs::path& target, std::string& name) {
+    static constexpr std::string_view Letters =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::random_device entropy;
+    const std::string pattern = (target.parent_path() / TemporaryPattern(target)).string();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::uint64_t bits = (std::uint64_t{entropy()} << 32) | entropy();
+        name = pattern.substr(0, pattern.size() - 6);
+        for (int i = 0; i < 6; ++i) {
+            name += Letters[bits % Letters.size()];
+            bits /= Letters.size();
+        }
+        const int descriptor = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (descriptor >= 0 || errno != EEXIST) {
+            return descriptor;
+        }
+    }
+    return -1;
+}
+
+// A file-size limit (ulimit -f) smaller than the file would end the program at the write; with
+// the signal ignored the write fails instead, as on a full disk.
+void IgnoreFileSizeSignal() {
+    static const bool ignored = [] {
+        signal(SIGXFSZ, SIG_IGN);
+        return true;
+    }();
+    (void)ignored;
+}
+
 // Writes a temporary file next to the target and renames it over the target, so a crash
-// leaves either the old file or the new one, never a part of either.
-bool ReplaceFile(const fs::path& target, std::string_view content, mode_t mode) {
+// leaves either the old file or the new one, never a part of either. A file that replaces
+// another keeps its mode.
+bool ReplaceFile(const fs::path& target, std::string_view content, std::optional<mode_t> mode) {
+    IgnoreFileSizeSignal();
     RemoveStaleTemporaries(target);
-    std::string temporary = (target.parent_path() / TemporaryPattern(target)).string();
-    int descriptor = mkostemp(temporary.data(), O_CLOEXEC);
+    std::string temporary;
+    const int descriptor = CreateTemporary(target, temporary);
     if (descriptor < 0) {
         return false;
     }
-    bool ok = fchmod(descriptor, mode) == 0 && WriteAll(descriptor, content) && fsync(descriptor) == 0;
+    bool ok =
+        (!mode || fchmod(descriptor, *mode) == 0) && WriteAll(descriptor, content) && fsync(descriptor) == 0;
     ok = close(descriptor) == 0 && ok;
     if (ok && rename(temporary.c_str(), target.c_str()) == 0) {
         SyncDirectory(target.parent_path());
@@ -133,6 +166,24 @@ bool ReplaceFile(const fs::path& target, std::string_view content, mode_t mode) 
     }
     unlink(temporary.c_str());
     return false;
+}
+
+// The file a settings file's name stands for: itself, or the file at the end of its symbolic
+// links, which may not be there yet. Nothing for a loop of links.
+std::optional<fs::path> FollowLinks(fs::path path) {
+    std::error_code error;
+    for (int hop = 0; hop < 40; ++hop) {
+        if (!fs::is_symlink(fs::symlink_status(path, error))) {
+            fs::path resolved = fs::weakly_canonical(path, error);
+            return error ? std::nullopt : std::optional<fs::path>(std::move(resolved));
+        }
+        const fs::path next = fs::read_symlink(path, error);
+        if (error) {
+            return std::nullopt;
+        }
+        path = next.is_absolute() ? next : path.parent_path() / next;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -164,8 +215,14 @@ std::vector<int> ReadSettingInts(std::string_view section, const std::vector<Set
     for (const SettingRequest& request : requests) {
         values.push_back(request.Default);
     }
+    if (Backend* backend = detail::InstalledBackend();
+        backend != nullptr && detail::IsPlainFileName(fileName)) {
+        // What another game kept since is read too; a copy that cannot be read leaves this one.
+        backend->LoadKeptSettingsFile(SettingsDirectory() / fileName);
+    }
     const std::optional<fs::path> path = FindSettingsFile(fileName);
-    const std::optional<std::string> content = path ? ReadSettingsBytes(*path) : std::nullopt;
+    const std::optional<std::string> content =
+        path ? detail::ReadFileBytes(*path, MaxSettingsFileBytes).Content : std::nullopt;
     if (!content) {
         return values;
     }
@@ -189,54 +246,68 @@ int ReadSettingInt(std::string_view section, std::string_view key, int defaultVa
     return ReadSettingInts(section, {{key, defaultValue}}, fileName).front();
 }
 
-void WriteSettingTexts(std::string_view section, const std::vector<SettingText>& entries,
-                       std::string_view fileName) {
+SettingsSave WriteSettingTexts(std::string_view section, const std::vector<SettingText>& entries,
+                               std::string_view fileName) {
     if (!detail::IsPlainFileName(fileName)) {
-        return;
+        return SettingsSave::Failed;
     }
     std::error_code error;
-    fs::path directory = SettingsDirectory();
+    const fs::path directory = SettingsDirectory();
     fs::create_directories(directory, error);
-    if (error) {
-        return;
+    Backend* backend = detail::InstalledBackend();
+    // The file is read again just before it is rewritten, so that what another game saved since
+    // stays; a kept copy that cannot be read is not written over.
+    if (error || (backend != nullptr && !backend->LoadKeptSettingsFile(directory / fileName))) {
+        return SettingsSave::Failed;
     }
-    std::optional<fs::path> existing = FindSettingsFile(fileName);
-    fs::path target = directory / fileName;
-    if (existing) {
-        // Through a symbolic link to the file it names, so a linked settings file stays linked.
-        target = fs::canonical(*existing, error);
-        if (error) {
-            return;
-        }
+    const std::optional<fs::path> existing = FindSettingsFile(fileName);
+    // Through symbolic links to the file they name, so a linked settings file stays linked.
+    const std::optional<fs::path> target = FollowLinks(existing ? *existing : directory / fileName);
+    if (!target) {
+        return SettingsSave::Failed;
     }
     std::string content;
-    mode_t mode = 0644;
+    std::optional<mode_t> mode;
     if (existing) {
         struct stat status {};
         // A read-only file stays as it is, as it would if it were written in place.
-        if (stat(target.c_str(), &status) != 0 || (status.st_mode & S_IWUSR) == 0 ||
-            access(target.c_str(), W_OK) != 0) {
-            return;
+        if (stat(target->c_str(), &status) != 0 || (status.st_mode & S_IWUSR) == 0 ||
+            access(target->c_str(), W_OK) != 0) {
+            return SettingsSave::Failed;
         }
         mode = status.st_mode & 07777;
-        std::optional<std::string> old = ReadSettingsBytes(target);
-        if (!old) {
-            return;
+        detail::FileBytes old = detail::ReadFileBytes(*target, MaxSettingsFileBytes);
+        if (!old.Content) {
+            return old.TooLarge ? SettingsSave::TooLarge : SettingsSave::Failed;
         }
-        content = std::move(*old);
+        content = std::move(*old.Content);
     }
-    std::optional<std::string> updated = detail::SetSettingValues(content, section, entries);
+    const std::optional<std::string> updated = detail::SetSettingValues(content, section, entries);
+    if (!updated) {
+        return SettingsSave::Failed;
+    }
     // Nor is a file written that would be too large to be read again.
-    if (updated && updated->size() <= MaxSettingsFileBytes && ReplaceFile(target, *updated, mode)) {
-        if (Backend* backend = detail::InstalledBackend()) {
-            backend->SettingsWritten();
-        }
+    if (updated->size() > MaxSettingsFileBytes) {
+        return SettingsSave::TooLarge;
     }
+    if (!ReplaceFile(*target, *updated, mode)) {
+        return SettingsSave::Failed;
+    }
+    if (backend != nullptr && !backend->KeepSettingsFile(*target)) {
+        // Not kept, so the old file comes back: what is read next is what was kept.
+        if (existing) {
+            ReplaceFile(*target, content, mode);
+        } else {
+            unlink(target->c_str());
+        }
+        return SettingsSave::Failed;
+    }
+    return SettingsSave::Kept;
 }
 
-void WriteSettingText(std::string_view section, std::string_view key, std::string_view value,
-                      std::string_view fileName) {
-    WriteSettingTexts(section, {{key, value}}, fileName);
+SettingsSave WriteSettingText(std::string_view section, std::string_view key, std::string_view value,
+                              std::string_view fileName) {
+    return WriteSettingTexts(section, {{key, value}}, fileName);
 }
 
 } // namespace platform

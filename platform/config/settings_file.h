@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string_view>
 #include <vector>
@@ -27,11 +28,18 @@ struct SettingRequest {
 std::vector<int> ReadSettingInts(std::string_view section, const std::vector<SettingRequest>& requests,
                                  std::string_view fileName);
 
+// What became of a rewrite. Whenever the values were not kept, the file is as it was.
+enum class SettingsSave : std::uint8_t {
+    Kept,
+    Failed,   // the file or its folder cannot be written, or the place that keeps it refused
+    TooLarge, // with the values the file would be larger than MaxSettingsFileBytes, or is already
+};
+
 // Creates the file and section when missing, replaces an existing key's value (keeping a
-// "; comment" after it) and keeps every other line. Atomic; a failed write leaves the old file
-// and reports nothing.
-void WriteSettingText(std::string_view section, std::string_view key, std::string_view value,
-                      std::string_view fileName);
+// "; comment" after it) and keeps every other line. Atomic: a failed write leaves the old file.
+// A symbolic link stays a link: the file it names is the one rewritten.
+SettingsSave WriteSettingText(std::string_view section, std::string_view key, std::string_view value,
+                              std::string_view fileName);
 
 struct SettingText {
     std::string_view Key;
@@ -39,8 +47,8 @@ struct SettingText {
 };
 // The same for several keys of one section in one replacement of the file: it holds either
 // every new value or the old file as it was, never a part of each.
-void WriteSettingTexts(std::string_view section, const std::vector<SettingText>& entries,
-                       std::string_view fileName);
+SettingsSave WriteSettingTexts(std::string_view section, const std::vector<SettingText>& entries,
+                               std::string_view fileName);
 
 bool SettingsFileExists(std::string_view fileName); // names compared without regard to case
 

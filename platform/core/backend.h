@@ -82,8 +82,12 @@ public:
     virtual void SetClipboardText(const std::string& text) = 0;
     virtual void ShowFatalMessage(const std::string& message) = 0;
     virtual void Shutdown() = 0;
-    // A settings file was rewritten; a backend whose files live in memory keeps them here.
-    virtual void SettingsWritten() {}
+    // For settings files that live in memory and are kept elsewhere (a browser's storage). Before
+    // a file is read or rewritten, brings in the copy kept there, which another game may have
+    // changed since; false when that copy cannot be read, so that it is not written over.
+    virtual bool LoadKeptSettingsFile(const std::filesystem::path&) { return true; }
+    // After a file was rewritten: keeps it there; false when it could not be kept.
+    virtual bool KeepSettingsFile(const std::filesystem::path&) { return true; }
     // The folder holding the program's file; empty where there is none to tell (a browser, a test).
     virtual std::filesystem::path ProgramDirectory() { return {}; }
     // Where the settings files live; by default the desktop's place, $XDG_CONFIG_HOME/ruxo or

@@ -10,12 +10,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// The page's side, in web_backend.js. ruxo_web_wait and ruxo_web_park suspend the program until
-// the page wakes it again.
+// The page's side, in web_backend.js. ruxo_web_wait, ruxo_web_park and the two settings calls
+// suspend the program until the page wakes it again.
 extern "C" {
 void ruxo_web_start(const std::uint32_t* icon, int iconSize);
 void ruxo_web_present(const std::uint32_t* rgba, int left, int top, int width, int height);
@@ -29,7 +30,8 @@ void ruxo_web_set_cursor(int hourglass);
 void ruxo_web_copy(const char* text);
 void ruxo_web_show_fatal(const char* message);
 void ruxo_web_end();
-void ruxo_web_save_settings();
+int ruxo_web_load_kept_file(const char* path);
+int ruxo_web_keep_file(const char* path);
 }
 
 namespace platform::web {
@@ -157,7 +159,14 @@ public:
         ruxo_web_park();
     }
 
-    void SettingsWritten() override { ruxo_web_save_settings(); }
+    // The settings files live in memory and are kept in the browser's storage; each call waits
+    // until the storage has answered, or given up.
+    bool LoadKeptSettingsFile(const std::filesystem::path& file) override {
+        return ruxo_web_load_kept_file(file.c_str()) != 0;
+    }
+    bool KeepSettingsFile(const std::filesystem::path& file) override {
+        return ruxo_web_keep_file(file.c_str()) != 0;
+    }
 
 private:
     // Feeds every event the page has queued; false when there was none.

@@ -1,5 +1,6 @@
 // The browser backend's page side, linked with --js-library: the canvas and its scale, the
-// input queue, the waits, the tone, the clipboard, keeping the settings and the end of the game.
+// input queue, the waits, the tone, the clipboard, the waits on the settings' storage and the end
+// of the game.
 var RuxoWebLibrary = {
   $RuxoWeb: {
     // Numbered as PageEvent in web_backend.cpp.
@@ -15,8 +16,6 @@ var RuxoWebLibrary = {
     pasteKey: null, // a Ctrl+V or Shift+Insert waiting for its paste event
     audio: null,
     silence: 0,
-    saving: false,
-    saveAgain: false,
     ended: false,
 
     // Wakes the program at once, inside the handler, so that what it does then (a tone, a
@@ -170,21 +169,6 @@ var RuxoWebLibrary = {
       }
       context.putImageData(image, 0, 0);
       document.getElementById('icon').href = picture.toDataURL();
-    },
-    saveSettings: function () {
-      if (RuxoWeb.saving) {
-        RuxoWeb.saveAgain = true;
-        return;
-      }
-      RuxoWeb.saving = true;
-      FS.syncfs(false, function (error) {
-        RuxoWeb.saving = false;
-        if (error) console.warn('RUXO! could not keep its settings in this browser.');
-        if (RuxoWeb.saveAgain) {
-          RuxoWeb.saveAgain = false;
-          RuxoWeb.saveSettings();
-        }
-      });
     }
   },
 
@@ -195,8 +179,8 @@ var RuxoWebLibrary = {
     RuxoWeb.fit();
     RuxoWeb.listen();
     if (iconSize > 0) RuxoWeb.showIcon(icon, iconSize);
-    // True while a settings file written is not yet in the browser's storage.
-    Module['settingsPending'] = function () { return RuxoWeb.saving || RuxoWeb.saveAgain; };
+    // For tests: true while a settings file is being read from the browser's storage or kept there.
+    Module['settingsPending'] = RuxoStorage.busy;
   },
 
   ruxo_web_present__deps: ['$RuxoWeb'],
@@ -292,9 +276,25 @@ var RuxoWebLibrary = {
     document.getElementById('ended').hidden = false;
   },
 
-  ruxo_web_save_settings__deps: ['$RuxoWeb'],
-  ruxo_web_save_settings: function () {
-    RuxoWeb.saveSettings();
+  // Sleeps until the browser's storage has put its copy of a settings file in place (1), or has
+  // found that copy unreadable or could not be asked (0).
+  ruxo_web_load_kept_file: function (path) {
+    var file = UTF8ToString(path);
+    return Asyncify.handleSleep(function (wakeUp) {
+      RuxoStorage.refresh(file).then(function (done) { wakeUp(done ? 1 : 0); },
+                                     function () { wakeUp(0); });
+    });
+  },
+
+  // Sleeps until a settings file is in the browser's storage (1) or could not be put there (0).
+  ruxo_web_keep_file: function (path) {
+    var file = UTF8ToString(path);
+    return Asyncify.handleSleep(function (wakeUp) {
+      RuxoStorage.keep(file).then(function () { wakeUp(1); }, function (error) {
+        console.info('RUXO! could not keep its settings in this browser: ' + error);
+        wakeUp(0);
+      });
+    });
   }
 };
 

@@ -14,6 +14,8 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -21,6 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 using platform::ReadSettingInt;
 using platform::SettingsFileExists;
+using platform::SettingsSave;
 using platform::WriteSettingText;
 
 class SettingsFile : public testing::Test {
@@ -147,13 +150,13 @@ TEST_F(SettingsFile, FileNamesIgnoreCase) {
 TEST_F(SettingsFile, FailedWritesLeaveEverythingAsItWas) {
     Put("Ruxo!.ini", "[Ruxo!]\nCash=5\n");
     fs::permissions(directory / "Ruxo!.ini", fs::perms::owner_read | fs::perms::group_read);
-    WriteSettingText("Ruxo!", "Cash", "6", "Ruxo!.ini");
+    EXPECT_EQ(WriteSettingText("Ruxo!", "Cash", "6", "Ruxo!.ini"), SettingsSave::Failed);
     EXPECT_EQ(Get("Ruxo!.ini"), "[Ruxo!]\nCash=5\n");
 
     // A directory that cannot be made: its parent is a file.
     std::ofstream(root / "plain") << "x";
     platform::SetSettingsDirectory(root / "plain" / "ruxo");
-    WriteSettingText("Ruxo!", "Cash", "6", "Ruxo!.ini");
+    EXPECT_EQ(WriteSettingText("Ruxo!", "Cash", "6", "Ruxo!.ini"), SettingsSave::Failed);
     EXPECT_FALSE(SettingsFileExists("Ruxo!.ini"));
     EXPECT_EQ(ReadSettingInt("Ruxo!", "Cash", 100, "Ruxo!.ini"), 100);
 }
@@ -210,16 +213,18 @@ TEST_F(SettingsFile, OversizedFilesAreNeitherReadNorRewritten) {
     const std::string filler = std::string(platform::MaxSettingsFileBytes - head.size() - 1, ';') + "\n";
     Put("Ruxo!.ini", head + filler); // exactly at the limit: read and written
     EXPECT_EQ(ReadSettingInt("Ruxo!", "Cash", 100, "Ruxo!.ini"), 5);
-    WriteSettingText("Ruxo!", "Cash", "6", "Ruxo!.ini");
+    EXPECT_EQ(WriteSettingText("Ruxo!", "Cash", "6", "Ruxo!.ini"), SettingsSave::Kept);
     EXPECT_EQ(ReadSettingInt("Ruxo!", "Cash", 100, "Ruxo!.ini"), 6);
-    WriteSettingText("Ruxo!", "Odds", "2", "Ruxo!.ini"); // would grow past the limit: refused
+    // Would grow past the limit: refused, and said so.
+    EXPECT_EQ(WriteSettingText("Ruxo!", "Odds", "2", "Ruxo!.ini"), SettingsSave::TooLarge);
+    EXPECT_EQ(WriteSettingText("Ruxo!", "Cash", "60", "Ruxo!.ini"), SettingsSave::TooLarge);
     EXPECT_EQ(ReadSettingInt("Ruxo!", "Cash", 100, "Ruxo!.ini"), 6);
     EXPECT_EQ(ReadSettingInt("Ruxo!", "Odds", 9, "Ruxo!.ini"), 9);
 
     const std::string over = head + filler + "\n";
     Put("Ruxo!.ini", over);
     EXPECT_EQ(ReadSettingInt("Ruxo!", "Cash", 100, "Ruxo!.ini"), 100);
-    WriteSettingText("Ruxo!", "Cash", "6", "Ruxo!.ini");
+    EXPECT_EQ(WriteSettingText("Ruxo!", "Cash", "6", "Ruxo!.ini"), SettingsSave::TooLarge);
     EXPECT_TRUE(Get("Ruxo!.ini") == over) << "an oversized file must stay as it is";
     EXPECT_EQ(FileCount(), 1);
 }
@@ -258,6 +263,153 @@ TEST_F(SettingsFile, StaleTemporaryFilesOfOurOwnAreRemoved) {
     EXPECT_EQ(Get("Ruxo!.ini"), "[Ruxo!]\nCash=6\n");
 }
 
+mode_t ModeOf(const fs::path& path) {
+    struct stat status {};
+    return stat(path.c_str(), &status) == 0 ? status.st_mode & 07777 : 0;
+}
+
+struct UmaskCase {
+    mode_t Umask;
+    mode_t Mode;
+};
+
+// A new file is made as any file the player makes, with the umask's mode; a rewritten file
+// keeps its own.
+TEST_F(SettingsFile, NewFilesTakeTheUmasksModeAndRewrittenOnesKeepTheirs) {
+    const UmaskCase cases[] = {{022, 0644}, {077, 0600}, {002, 0664}, {0, 0666}, {0277, 0400}};
+    for (const UmaskCase& c : cases) {
+        std::error_code error;
+        fs::remove(directory / "Ruxo!.ini", error);
+        const mode_t saved = umask(c.Umask);
+        const SettingsSave outcome = WriteSettingText("Ruxo!", "Cash", "6", "Ruxo!.ini");
+        umask(saved);
+        EXPECT_EQ(outcome, SettingsSave::Kept) << std::oct << c.Umask;
+        EXPECT_EQ(ModeOf(directory / "Ruxo!.ini"), c.Mode) << std::oct << c.Umask;
+    }
+    fs::permissions(directory / "Ruxo!.ini", static_cast<fs::perms>(0640));
+    const mode_t saved = umask(077);
+    WriteSettingText("Ruxo!", "Cash", "7", "Ruxo!.ini");
+    umask(saved);
+    EXPECT_EQ(ModeOf(directory / "Ruxo!.ini"), 0640u);
+}
+
+struct LinkCase {
+    const char* What;
+    fs::path Link;   // what the settings file's link names
+    fs::path Target; // the file that takes the save, under root
+};
+
+// A settings file that is a symbolic link stays one; the file it names takes the save, replaced
+// in its own folder.
+TEST_F(SettingsFile, ALinkedFileStaysLinkedAndItsTargetTakesTheSave) {
+    const LinkCase cases[] = {
+        {"absolute", root / "dotfiles" / "ruxo.ini", "dotfiles/ruxo.ini"},
+        {"relative", "../dotfiles/ruxo.ini", "dotfiles/ruxo.ini"},
+        {"a link to a link", root / "dotfiles" / "link.ini", "dotfiles/ruxo.ini"},
+        {"named file not there yet", "../dotfiles/new.ini", "dotfiles/new.ini"},
+    };
+    for (const LinkCase& c : cases) {
+        fs::remove_all(root / "dotfiles");
+        fs::create_directories(root / "dotfiles");
+        std::ofstream(root / "dotfiles" / "ruxo.ini") << "[Ruxo!]\nCash=5\n";
+        fs::create_symlink("ruxo.ini", root / "dotfiles" / "link.ini");
+        fs::create_directories(directory);
+        std::error_code error;
+        fs::remove(directory / "Ruxo!.ini", error);
+        fs::create_symlink(c.Link, directory / "Ruxo!.ini");
+
+        EXPECT_EQ(WriteSettingText("Ruxo!", "Cash", "6", "Ruxo!.ini"), SettingsSave::Kept) << c.What;
+        EXPECT_TRUE(fs::is_symlink(directory / "Ruxo!.ini")) << c.What;
+        EXPECT_EQ(fs::read_symlink(directory / "Ruxo!.ini"), c.Link) << c.What;
+        std::ifstream target(root / c.Target);
+        std::ostringstream content;
+        content << target.rdbuf();
+        EXPECT_EQ(content.str(), "[Ruxo!]\nCash=6\n") << c.What;
+        EXPECT_EQ(ReadSettingInt("Ruxo!", "Cash", 0, "Ruxo!.ini"), 6) << c.What;
+        EXPECT_EQ(FileCount(), 1) << c.What;
+        EXPECT_TRUE(fs::is_symlink(root / "dotfiles" / "link.ini")) << c.What;
+    }
+    // Links that go round in a loop name no file: nothing is written.
+    fs::remove(directory / "Ruxo!.ini");
+    fs::create_symlink("Loop.ini", directory / "Ruxo!.ini");
+    fs::create_symlink("Ruxo!.ini", directory / "Loop.ini");
+    EXPECT_EQ(WriteSettingText("Ruxo!", "Cash", "6", "Ruxo!.ini"), SettingsSave::Failed);
+    EXPECT_TRUE(fs::is_symlink(directory / "Ruxo!.ini"));
+}
+
+// A file-size limit (ulimit -f) below the file's size fails the save as a full disk does, at a
+// rewrite and at a first start, and the program goes on.
+TEST_F(SettingsFile, AFileSizeLimitFailsTheWriteAndTheProgramGoesOn) {
+    Put("Ruxo!.ini", "[Ruxo!]\nCash=5\n");
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 8;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const SettingsSave rewritten = WriteSettingText("Ruxo!", "Cash", "500", "Ruxo!.ini");
+    const SettingsSave created = WriteSettingText("Ruxo!", "Cash", "500", "New.ini");
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &saved), 0);
+    EXPECT_EQ(rewritten, SettingsSave::Failed);
+    EXPECT_EQ(created, SettingsSave::Failed);
+    EXPECT_EQ(Get("Ruxo!.ini"), "[Ruxo!]\nCash=5\n");
+    EXPECT_FALSE(SettingsFileExists("New.ini"));
+    EXPECT_EQ(FileCount(), 1);
+}
+
+// Keeps the settings somewhere else, as the browser does: before a write it may bring in what
+// another game kept, or find the kept copy unreadable; after it, it may fail to keep the file.
+class KeepingBackend final : public platform_test::QuietBackend {
+public:
+    bool LoadKeptSettingsFile(const fs::path& file) override {
+        if (!OtherGameWrote.empty()) {
+            std::ofstream(file, std::ios::binary) << OtherGameWrote;
+        }
+        return Readable;
+    }
+    bool KeepSettingsFile(const fs::path&) override {
+        ++Keeps;
+        return Keeping;
+    }
+
+    std::string OtherGameWrote;
+    bool Readable = true;
+    bool Keeping = true;
+    int Keeps = 0;
+};
+
+TEST_F(SettingsFile, WhatIsKeptElsewhereIsReadBeforeAWriteAndPutBackWhenNotKept) {
+    auto owned = std::make_unique<KeepingBackend>();
+    KeepingBackend& backend = *owned;
+    platform::InstallBackend(std::move(owned));
+
+    // Another game's save since this one read the file stays: only the key written changes.
+    Put("Ruxo!.ini", "[Ruxo!]\nCash=1000\nTips=1\n");
+    backend.OtherGameWrote = "[Ruxo!]\nCash=500\nTips=1\n";
+    EXPECT_EQ(WriteSettingText("Ruxo!", "Tips", "0", "Ruxo!.ini"), SettingsSave::Kept);
+    EXPECT_EQ(Get("Ruxo!.ini"), "[Ruxo!]\nCash=500\nTips=0\n");
+    backend.OtherGameWrote = "[Ruxo!]\nCash=100\nTips=0\n";
+    EXPECT_EQ(ReadSettingInt("Ruxo!", "Cash", 0, "Ruxo!.ini"), 100) << "a read brings in the kept copy too";
+    backend.OtherGameWrote.clear();
+
+    // A kept copy that cannot be read is not written over, nor is anything kept.
+    backend.Readable = false;
+    const int keeps = backend.Keeps;
+    EXPECT_EQ(WriteSettingText("Ruxo!", "Tips", "1", "Ruxo!.ini"), SettingsSave::Failed);
+    EXPECT_EQ(backend.Keeps, keeps);
+    EXPECT_EQ(Get("Ruxo!.ini"), "[Ruxo!]\nCash=100\nTips=0\n");
+    backend.Readable = true;
+
+    // A file that could not be kept is put back as it was, or goes when it is new.
+    backend.Keeping = false;
+    EXPECT_EQ(platform::WriteSettingTexts("Ruxo!", {{"Cash", "100"}, {"Tips", "1"}}, "Ruxo!.ini"),
+              SettingsSave::Failed);
+    EXPECT_EQ(Get("Ruxo!.ini"), "[Ruxo!]\nCash=100\nTips=0\n");
+    EXPECT_EQ(WriteSettingText("Ruxo!", "Cash", "100", "New.ini"), SettingsSave::Failed);
+    EXPECT_FALSE(SettingsFileExists("New.ini"));
+    EXPECT_EQ(FileCount(), 1);
+    platform::InstallBackend(nullptr);
+}
+
 // Counts the rewrites a backend is told of, and keeps the settings in a folder of its own when
 // given one; the rest does nothing.
 class WriteCountingBackend final : public platform_test::QuietBackend {
@@ -265,7 +417,10 @@ public:
     explicit WriteCountingBackend(int& writes, fs::path folder = {})
         : Writes(writes), Folder(std::move(folder)) {}
     fs::path SettingsDirectory() override { return Folder.empty() ? Backend::SettingsDirectory() : Folder; }
-    void SettingsWritten() override { ++Writes; }
+    bool KeepSettingsFile(const fs::path&) override {
+        ++Writes;
+        return true;
+    }
 
 private:
     int& Writes;

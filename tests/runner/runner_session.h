@@ -24,6 +24,8 @@ public:
     // Runs the script (lines joined with line ends); returns the runner's exit status.
     int Run(const std::string& script);
     std::string Text(const std::string& name) const;
+    // Where a file of the session's folder is (the settings file: "settings/Ruxo!.ini").
+    std::filesystem::path Path(const std::string& name) const { return Folder / name; }
     // A number, a string (unquoted) or a list (as written) of a state dump, by key.
     std::string Value(const std::string& dump, const std::string& key) const;
     long long Number(const std::string& dump, const std::string& key) const;

@@ -91,7 +91,8 @@ export class GamePage {
     page.on('pageerror', (error) => this.complaints.push(`page error: ${error.message}`));
   }
 
-  static async open(session, { viewport = { width: 1400, height: 1000 }, deviceScaleFactor = 1 } = {}) {
+  // beforeLoad(page) runs once the page exists and before the game is loaded into it.
+  static async open(session, { viewport = { width: 1400, height: 1000 }, deviceScaleFactor = 1, beforeLoad } = {}) {
     const context = await session.browser.newContext({ viewport, deviceScaleFactor });
     const origin = new URL(session.url).origin;
     await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin });
@@ -102,6 +103,14 @@ export class GamePage {
       return route.abort();
     });
     await context.addInitScript(instrument);
+    if (beforeLoad) await beforeLoad(game.page);
+    await game.load();
+    return game;
+  }
+
+  // Another game in a new tab of the same browser context: the same origin, the same storage.
+  async beside() {
+    const game = new GamePage(this.session, await this.page.context().newPage());
     await game.load();
     return game;
   }
@@ -217,4 +226,21 @@ export class GamePage {
       return Module.FS.analyzePath(path).exists ? Module.FS.readFile(path, { encoding: 'utf8' }) : null;
     });
   }
+}
+
+// A dialog is up when its caption bar has the active colour and the table's has not.
+export async function activeCaption(game) {
+  return game.pixel(30, 5);
+}
+export async function dialogShown(game, caption, x, y) {
+  return (await game.pixel(x + 4, y + 4)) === caption && (await game.pixel(30, 5)) !== caption;
+}
+export async function tableActive(game, caption) {
+  return (await game.pixel(30, 5)) === caption;
+}
+export async function waitForDialog(game, caption, x, y, what) {
+  await game.until(() => dialogShown(game, caption, x, y), what);
+}
+export async function waitForTable(game, caption, what) {
+  await game.until(() => tableActive(game, caption), what);
 }

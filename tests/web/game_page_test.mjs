@@ -5,7 +5,7 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
-import { Client, GamePage, startBrowser } from './game_page.mjs';
+import { activeCaption, Client, dialogShown, GamePage, startBrowser, tableActive, waitForDialog, waitForTable } from './game_page.mjs';
 
 const folder = process.env.RUXO_WEB_DIR;
 const golden = readFileSync(process.env.RUXO_WEB_GOLDEN);
@@ -28,23 +28,6 @@ async function withGame(flow, options) {
   } finally {
     await game.close();
   }
-}
-
-// A dialog is up when its caption bar has the active colour and the table's has not.
-async function activeCaption(game) {
-  return game.pixel(30, 5);
-}
-async function dialogShown(game, caption, x, y) {
-  return (await game.pixel(x + 4, y + 4)) === caption && (await game.pixel(30, 5)) !== caption;
-}
-async function tableActive(game, caption) {
-  return (await game.pixel(30, 5)) === caption;
-}
-async function waitForDialog(game, caption, x, y, what) {
-  await game.until(() => dialogShown(game, caption, x, y), what);
-}
-async function waitForTable(game, caption, what) {
-  await game.until(() => tableActive(game, caption), what);
 }
 
 const StatusLine = [0, Client.y + 415, 640, 480 - Client.y - 415];
