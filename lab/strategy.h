@@ -59,6 +59,7 @@ struct Node {
     BetSet Bets = 0;         // OnBets, CountBets
     int Left = -1;
     int Right = -1;
+    int Depth = 1; // of the expression this node heads
 };
 
 enum class AmountKind : std::uint8_t {

@@ -143,6 +143,8 @@ private:
     std::vector<Token> Tokens;
     std::size_t At = 0;
     Strategy& Target;
+    int Nesting = 0;
+    static constexpr int MostDepth = 100;
 
     const Token& Peek(std::size_t ahead = 0) const {
         return Tokens[At + ahead < Tokens.size() ? At + ahead : Tokens.size() - 1];
@@ -185,6 +187,15 @@ private:
     }
 
     int Add(Node node) {
+        // Expressions are evaluated by recursion: a bound on their depth keeps the stack safe.
+        for (int child : {node.Left, node.Right}) {
+            if (child >= 0 && Target.Nodes[static_cast<std::size_t>(child)].Depth + 1 > node.Depth) {
+                node.Depth = Target.Nodes[static_cast<std::size_t>(child)].Depth + 1;
+            }
+        }
+        if (node.Depth > MostDepth) {
+            Fail(Peek(), "expression too long or nested too deeply");
+        }
         Target.Nodes.push_back(node);
         return static_cast<int>(Target.Nodes.size()) - 1;
     }
@@ -456,6 +467,15 @@ private:
     }
 
     int ParseUnary() {
+        if (++Nesting > MostDepth) {
+            Fail(Peek(), "expression too long or nested too deeply");
+        }
+        const int node = ParseSigned();
+        --Nesting;
+        return node;
+    }
+
+    int ParseSigned() {
         if (AcceptSymbol("-")) {
             return Add({Op::Negate, 0, 0, ParseUnary(), -1});
         }

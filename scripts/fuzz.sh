@@ -14,7 +14,7 @@ fi
 
 CC=clang CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRUXO_FUZZ=ON \
     -DRUXO_WITH_SDL=OFF >/dev/null
-targets=(settings_text amount_reader bitmap_loader)
+targets=(settings_text amount_reader bitmap_loader strategy_parser)
 cmake --build build/fuzz -j"$(nproc)" --target "${targets[@]/#/ruxo_fuzz_}"
 
 for target in "${targets[@]}"; do

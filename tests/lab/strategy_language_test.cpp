@@ -109,6 +109,19 @@ TEST(StrategyLanguageTest, BadFilesSayWhereAndWhat) {
     }
 }
 
+TEST(StrategyLanguageTest, DeepExpressionsAreRefusedBeforeTheyReachTheStack) {
+    std::string sum = "1";
+    for (int i = 0; i < 5000; ++i) {
+        sum += "+1";
+    }
+    for (const std::string& deep : {std::string(5000, '(') + "1", std::string(5000, '-') + "1", sum}) {
+        Strategy strategy;
+        ParseError error;
+        ASSERT_FALSE(ParseStrategy("on roll if " + deep + ": stop", strategy, error));
+        EXPECT_EQ(error.Message, "expression too long or nested too deeply");
+    }
+}
+
 TEST(StrategyLanguageTest, EveryBetOnTheLayoutCanBeNamed) {
     for (const rules::BetEntry& bet : rules::BetCatalogue) {
         const std::string text = "on roll if on " + std::string(bet.BetName) + " >= 0: stop";
