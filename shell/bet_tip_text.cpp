@@ -82,6 +82,17 @@ std::string WithUnits(Ratio ratio, int units) {
     return RatioText(ratio) + (in.empty() ? "" : ", " + in);
 }
 
+// The smallest amount on which every win of the bet's pay table is whole dollars.
+int WholeUnits(const BetEntry& bet) {
+    int units = 1;
+    for (const rules::Payout& pay : bet.Pays) {
+        if (pay.Totals != 0) {
+            units = std::lcm(units, pay.Per);
+        }
+    }
+    return units;
+}
+
 // What an amount the win does not divide loses of it.
 std::string FractionLost(int per) {
     return per == 2 ? "an odd amount loses its half dollar"
@@ -107,13 +118,10 @@ std::vector<std::string> PaysLines(const BetEntry& bet) {
         break;
     }
     std::vector<std::string> lines;
-    int units = 1;
+    const int units = WholeUnits(bet);
     std::size_t payouts = 0;
     for (const rules::Payout& pay : bet.Pays) {
-        if (pay.Totals != 0) {
-            ++payouts;
-            units = std::lcm(units, pay.Per);
-        }
+        payouts += pay.Totals != 0 ? 1 : 0;
     }
     for (const rules::Payout& pay : bet.Pays) {
         if (pay.Totals == 0) {
@@ -234,12 +242,7 @@ std::string AmountOfTheFigure(const BetEntry& bet) {
     if (bet.Family != rules::RuleFamily::Flat) {
         return "";
     }
-    int units = 1;
-    for (const rules::Payout& pay : bet.Pays) {
-        if (pay.Totals != 0) {
-            units = std::lcm(units, pay.Per);
-        }
-    }
+    const int units = WholeUnits(bet);
     return units == 1 ? "" : units == 2 ? " on an even amount" : " in " + Money(units) + " units";
 }
 
