@@ -2,7 +2,6 @@
 #include "dialogs/alert.h"
 
 #include "dialogs/modal_frame.h"
-#include "platform/controls/message_box.h"
 #include "platform/core/fatal.h"
 #include "rules/announcements.h"
 #include "rules/table_state.h"
@@ -64,13 +63,7 @@ void ShowAlert(int alertCode) {
 
 void ShowAlertBox(const AlertText& text) {
     AnnounceAlert(text);
-    CaptureSavedScreen();
-    platform::ShowMessageBox(text.Heading, text.Message);
-    PutBackSavedScreen();
-    // The box's own loop takes the table's repaints while it is up, so a mark left by a dialog
-    // just before would stand and swallow a later one. As after a dialog, only the repaint the
-    // box's going asked for is skipped: the picture is back already.
-    SkipQueuedRepaint();
+    RunMessageBox(text.Heading, text.Message);
 }
 
 } // namespace dialogs

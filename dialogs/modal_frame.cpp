@@ -2,7 +2,9 @@
 #include "dialogs/modal_frame.h"
 
 #include "dialogs/dialog_ids.h"
+#include "platform/controls/message_box.h"
 #include "platform/gui/message.h"
+#include "platform/gui/modal_loop.h"
 #include "platform/gui/window.h"
 #include "render/table_repaint.h"
 #include "rules/announcements.h"
@@ -68,19 +70,24 @@ bool Closes(const DialogDescription& dialog) {
 // Polls until a closing command comes. Only repaints of the table run meanwhile: the table
 // window is disabled.
 void WaitForClose(const DialogDescription& dialog) {
-    for (;;) {
+    platform::RunModalLoop([&dialog] {
         table::PollEvent();
         if (Closes(dialog)) {
-            return;
+            return platform::ModalTurn::Closed;
         }
         if (dialog.PerTurn != nullptr) {
             dialog.PerTurn();
         }
-        // Sleep until input arrives rather than spin while the player thinks.
-        if (table::Event.Kind == table::EventKind::NoEvent) {
-            platform::WaitForMessage(platform::UntilInput);
-        }
-    }
+        return table::Event.Kind == table::EventKind::NoEvent ? platform::ModalTurn::Idle
+                                                              : platform::ModalTurn::Took;
+    });
+}
+
+// The table picture goes back, and the repaint the platform sends for the uncovered table is
+// skipped once.
+void PutBackScreenOnce() {
+    PutBackSavedScreen();
+    SkipQueuedRepaint();
 }
 
 // Lets the backend bring input in until every button is up, without taking any message.
@@ -135,8 +142,7 @@ void CloseAndEnd(const DialogDescription& dialog) {
     EnableTable(true);
     platform::CloseDialog(dialog.Number);
     if (dialog.End == DialogEnd::PutBackScreen) {
-        PutBackSavedScreen();
-        SkipQueuedRepaint();
+        PutBackScreenOnce();
     } else {
         table::Modal.SkipNextRepaint = 0;
     }
@@ -146,6 +152,21 @@ void CloseAndEnd(const DialogDescription& dialog) {
 void RunDialog(const DialogDescription& dialog) {
     OpenAndWait(dialog);
     CloseAndEnd(dialog);
+}
+
+// The box takes the platform's messages itself, under its own rules: input for the table is
+// refused rather than the table disabled, and no dialog is marked open, so the table's repaints
+// while it is up draw from the game state, which the box does not change.
+void RunMessageBox(std::string_view heading, std::string_view message) {
+    CaptureSavedScreen();
+    if (platform::BeginMessageBox(heading, message) != 0) {
+        platform::RunModalLoop(platform::MessageBoxTurn);
+        platform::EndMessageBox();
+    }
+    // The box's turns take the table's repaints while it is up, so a mark left by a dialog just
+    // before would stand and swallow a later one. As after a dialog, only the repaint the box's
+    // going asked for is skipped: the picture is back already.
+    PutBackScreenOnce();
 }
 
 void CaptureSavedScreen() {

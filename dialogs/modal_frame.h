@@ -73,6 +73,10 @@ auto RunDialog(const DialogDescription& dialog, Read read) {
 // A dialog with nothing to read.
 void RunDialog(const DialogDescription& dialog);
 
+// Runs the message box in the frame: the table picture saved before it opens and put back after
+// it has gone, as around a dialog; the wait takes the box's own input rules.
+void RunMessageBox(std::string_view heading, std::string_view message);
+
 // Deletes the previous SavedScreen and captures the table window's whole client area into it.
 void CaptureSavedScreen();
 // Makes the table window the drawing target again and puts SavedScreen at (0, 0).

@@ -1,4 +1,5 @@
-// The modal message box: stop sign, lines of text, one "  OK  " button, its own message loop.
+// The modal message box: stop sign, lines of text, one "  OK  " button, and its turn of the modal
+// wait with the input rules of a box.
 #include "platform/controls/message_box.h"
 
 #include "platform/controls/detail/control_drawing.h"
@@ -6,6 +7,7 @@
 #include "platform/controls/dialog.h"
 #include "platform/gui/detail/message_queue.h"
 #include "platform/gui/message.h"
+#include "platform/gui/modal_loop.h"
 #include "platform/gui/window.h"
 
 #include <algorithm>
@@ -28,10 +30,13 @@ struct BoxState {
     WindowHandle Box = 0;
     WindowHandle Button = 0;
     bool Closed = false;
+    WindowHandle PreviousFocus = 0;
+    std::vector<Message> Held; // commands and close requests for other windows, posted again at the end
 };
 
-// The box now up: at most one, since the box runs its own loop until it is closed.
-const BoxState* OpenBox = nullptr;
+// The box now up: at most one, since it is modal.
+BoxState Current;
+BoxState* OpenBox = nullptr;
 
 BoxState* StateOf(WindowHandle box) {
     return reinterpret_cast<BoxState*>(GetWindowData(box));
@@ -159,8 +164,9 @@ Rect BoxClient(BoxState& state, std::string_view heading, Size& button) {
 
 } // namespace
 
-void ShowMessageBox(std::string_view heading, std::string_view message) {
-    BoxState state;
+WindowHandle BeginMessageBox(std::string_view heading, std::string_view message) {
+    Current = BoxState{};
+    BoxState& state = Current;
     state.Lines = SplitLines(message);
     Size buttonSize;
     const Rect client = BoxClient(state, heading, buttonSize);
@@ -172,7 +178,7 @@ void ShowMessageBox(std::string_view heading, std::string_view message) {
     options.Procedure = BoxProcedure;
     const WindowHandle box = CreateTopWindow(options);
     if (box == 0) {
-        return;
+        return 0;
     }
     SetWindowData(box, reinterpret_cast<std::intptr_t>(&state));
     state.Box = box;
@@ -195,48 +201,66 @@ void ShowMessageBox(std::string_view heading, std::string_view message) {
     // Whatever is waiting in the queue now is for other windows: keys typed before the box
     // opened are dropped with the rest of their input.
     detail::RouteArrivedInput();
-    std::vector<Message> held;
-    Message pending;
-    const WindowHandle previousFocus = FocusWindow();
+    state.PreviousFocus = FocusWindow();
     ShowWindow(box, true);
     BringToFront(box);
     SetFocus(state.Button);
     SetCapture(box);
+    return box;
+}
 
-    while (!state.Closed) {
-        if (!TakeMessage(pending)) {
-            WaitForMessage(UntilInput);
-            continue;
-        }
-        if (pending.Window == box || pending.Window == state.Button) {
-            const bool pressKey = pending.Kind == MessageKind::KeyDown &&
-                                  (pending.KeyCode == Key::Enter || pending.KeyCode == Key::Space);
-            if (pressKey) {
-                state.Closed = true;
-            } else {
-                DispatchMessage(pending);
-            }
-        } else {
-            HandleForeign(pending, held);
-        }
-        // The button takes the capture while it is pressed; the box takes it back after.
-        if (!state.Closed && CaptureWindow() != box && CaptureWindow() != state.Button) {
-            SetCapture(box);
-        }
+ModalTurn MessageBoxTurn() {
+    BoxState& state = Current;
+    Message pending;
+    if (!TakeMessage(pending)) {
+        return ModalTurn::Idle;
     }
+    if (pending.Window == state.Box || pending.Window == state.Button) {
+        const bool pressKey = pending.Kind == MessageKind::KeyDown &&
+                              (pending.KeyCode == Key::Enter || pending.KeyCode == Key::Space);
+        if (pressKey) {
+            state.Closed = true;
+        } else {
+            DispatchMessage(pending);
+        }
+    } else {
+        HandleForeign(pending, state.Held);
+    }
+    if (state.Closed) {
+        return ModalTurn::Closed;
+    }
+    // The button takes the capture while it is pressed; the box takes it back after.
+    if (CaptureWindow() != state.Box && CaptureWindow() != state.Button) {
+        SetCapture(state.Box);
+    }
+    return ModalTurn::Took;
+}
 
-    if (CaptureWindow() == box || CaptureWindow() == state.Button) {
+void EndMessageBox() {
+    BoxState& state = Current;
+    if (CaptureWindow() == state.Box || CaptureWindow() == state.Button) {
         ReleaseCapture();
     }
-    SetWindowData(box, 0);
+    SetWindowData(state.Box, 0);
     OpenBox = nullptr;
-    DestroyWindow(box);
-    if (previousFocus != 0 && WindowExists(previousFocus) && IsWindowEnabled(previousFocus)) {
-        SetFocus(previousFocus);
+    DestroyWindow(state.Box);
+    if (state.PreviousFocus != 0 && WindowExists(state.PreviousFocus) &&
+        IsWindowEnabled(state.PreviousFocus)) {
+        SetFocus(state.PreviousFocus);
     }
+    const std::vector<Message> held = std::move(state.Held);
+    Current = BoxState{};
     for (const Message& heldMessage : held) {
         PostMessage(heldMessage);
     }
+}
+
+void ShowMessageBox(std::string_view heading, std::string_view message) {
+    if (BeginMessageBox(heading, message) == 0) {
+        return;
+    }
+    RunModalLoop(MessageBoxTurn);
+    EndMessageBox();
 }
 
 MessageBoxShown OpenMessageBox() {
