@@ -3,11 +3,11 @@
 
 #include "platform/core/detail/tick_clock.h"
 #include "platform/core/fatal.h"
+#include "platform/gfx/scaled_copy.h"
 #include "platform/gui/backend_link.h"
 #include "platform/gui/message.h"
 #include "platform/sdl/idle_wait.h"
 #include "platform/sdl/key_map.h"
-#include "platform/sdl/scaled_copy.h"
 #include "platform/sdl/tone_player.h"
 #include "platform/sdl/view_geometry.h"
 #include "platform/sdl/x11_display.h"

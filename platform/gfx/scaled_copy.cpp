@@ -1,11 +1,11 @@
 // One source row is widened once and the copy repeated for the rest of its square's rows; at a
 // fractional scale each source row is widened once and neighbouring rows blended where needed.
-#include "platform/sdl/scaled_copy.h"
+#include "platform/gfx/scaled_copy.h"
 
 #include <algorithm>
 #include <cstring>
 
-namespace platform::sdl {
+namespace platform {
 
 Rect CopyScaled(std::span<const std::uint32_t> screen, Size screenSize, Rect block, int scale,
                 const PixelTarget& target, Point origin) {
@@ -184,4 +184,4 @@ Rect CopyFractional(std::span<const std::uint32_t> screen, Size screenSize, Rect
     return written;
 }
 
-} // namespace platform::sdl
+} // namespace platform

@@ -9,7 +9,7 @@
 #include <span>
 #include <vector>
 
-namespace platform::sdl {
+namespace platform {
 
 // Where the scaled pixels go: 32-bit pixels, Pitch of them a row.
 struct PixelTarget {
@@ -40,4 +40,4 @@ AxisCoverage CoverAxis(int screenLength, int windowLength);
 Rect CopyFractional(std::span<const std::uint32_t> screen, Size screenSize, Rect block, Rect picture,
                     const AxisCoverage& columns, const AxisCoverage& rows, const PixelTarget& target);
 
-} // namespace platform::sdl
+} // namespace platform

@@ -1,11 +1,11 @@
 // Blowing up a block of the screen: every window pixel of the block's squares written, and no
 // pixel outside them or outside the target.
-#include "platform/sdl/scaled_copy.h"
+#include "platform/gfx/scaled_copy.h"
 
 #include <gtest/gtest.h>
 #include <vector>
 
-namespace platform::sdl {
+namespace platform {
 namespace {
 
 constexpr Size Screen{16, 12};
@@ -160,4 +160,4 @@ TEST(ScaledCopy, FractionalBlockIsThePictureCutOut) {
 }
 
 } // namespace
-} // namespace platform::sdl
+} // namespace platform
