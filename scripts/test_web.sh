@@ -10,9 +10,11 @@ jobs=${JOBS:-$(nproc)}
 scripts/build_web.sh "$host" >/dev/null
 rm -rf build/web/site
 cmake --install build/web --prefix build/web/site >/dev/null
-cmake --build "$host" -j"$jobs" --target ruxo_game_first_picture >/dev/null
+cmake --build "$host" -j"$jobs" --target ruxo_game_first_picture ruxo_runner >/dev/null
 "$host/tests/e2e/ruxo_game_first_picture" build/web/first_picture.png
+# The table after a click on the rack's 5 zone, for the click at a fractional scale.
+printf 'click 130 425\nscreenshot %s\n' "$PWD/build/web/five_picture.png" | "$host/tools/runner/ruxo_runner" - >/dev/null
 
 npm ci --prefix tests/web --prefer-offline --no-audit --no-fund >/dev/null
-RUXO_WEB_DIR=build/web/site RUXO_WEB_GOLDEN=build/web/first_picture.png \
+RUXO_WEB_DIR=build/web/site RUXO_WEB_GOLDEN=build/web/first_picture.png RUXO_WEB_FIVE=build/web/five_picture.png \
     node --test --test-reporter=tap tests/web/

@@ -3,6 +3,7 @@
 #include "platform/web/web_backend.h"
 
 #include "platform/core/detail/tick_clock.h"
+#include "platform/gfx/scaled_copy.h"
 #include "platform/gui/backend_link.h"
 #include "platform/gui/message.h"
 #include "platform/web/key_map.h"
@@ -19,7 +20,8 @@
 // suspend the program until the page wakes it again.
 extern "C" {
 void ruxo_web_start(const std::uint32_t* icon, int iconSize);
-void ruxo_web_present(const std::uint32_t* rgba, int left, int top, int width, int height);
+void ruxo_web_present(const std::uint32_t* rgba, int rgbaWidth, int rgbaHeight, int left, int top, int width,
+                      int height);
 int ruxo_web_peek_event(std::int32_t* fields);
 void ruxo_web_take_event(char* text, int capacity);
 void ruxo_web_wait(int milliseconds);
@@ -50,6 +52,7 @@ enum class PageEvent : int {
     Paste,
     FocusLost,
     FocusGained,
+    Resize, // the canvas's own pixels are now X by Y
 };
 
 // The fields of a page event, as ruxo_web_peek_event fills them.
@@ -91,7 +94,11 @@ public:
     void Present(const ScreenImage& screen) override {
         const Rect changed = Intersect(screen.Changed, {0, 0, ScreenWidth, ScreenHeight});
         if (screen.Width != ScreenWidth || screen.Height != ScreenHeight ||
-            screen.Pixels.size() < Canvas.size() || changed.Empty()) {
+            screen.Pixels.size() < static_cast<std::size_t>(ScreenWidth * ScreenHeight) || changed.Empty()) {
+            return;
+        }
+        if (Picture != Size{ScreenWidth, ScreenHeight}) {
+            PresentFractional(screen.Pixels, changed);
             return;
         }
         // 0x00RRGGBB to the canvas's bytes R, G, B, A (a little-endian word 0xAABBGGRR), only
@@ -99,13 +106,11 @@ public:
         for (int y = changed.Top; y < changed.Bottom; ++y) {
             const auto row = static_cast<std::size_t>(y) * ScreenWidth;
             const auto from = screen.Pixels.begin() + static_cast<std::ptrdiff_t>(row);
-            std::transform(
-                from + changed.Left, from + changed.Right,
-                Canvas.begin() + static_cast<std::ptrdiff_t>(row) + changed.Left, [](std::uint32_t pixel) {
-                    return 0xFF000000u | (pixel & 0xFFu) << 16 | (pixel & 0xFF00u) | (pixel >> 16 & 0xFFu);
-                });
+            std::transform(from + changed.Left, from + changed.Right,
+                           Canvas.begin() + static_cast<std::ptrdiff_t>(row) + changed.Left, CanvasBytes);
         }
-        ruxo_web_present(Canvas.data(), changed.Left, changed.Top, changed.Width(), changed.Height());
+        ruxo_web_present(Canvas.data(), ScreenWidth, ScreenHeight, changed.Left, changed.Top, changed.Width(),
+                         changed.Height());
     }
 
     // Kept from the presses and releases fed, which the platform pumps in just before it asks.
@@ -169,6 +174,37 @@ public:
     }
 
 private:
+    static std::uint32_t CanvasBytes(std::uint32_t pixel) {
+        return 0xFF000000u | (pixel & 0xFFu) << 16 | (pixel & 0xFF00u) | (pixel >> 16 & 0xFFu);
+    }
+
+    // The canvas holds the picture at a fractional scale in its own pixels, which the page shows
+    // one to a device pixel: the block is scaled here, sharp, as on the desktop.
+    void PresentFractional(std::span<const std::uint32_t> screen, Rect changed) {
+        const PixelTarget target{Canvas.data(), Picture.Width, Picture};
+        const Rect written = CopyFractional(screen, {ScreenWidth, ScreenHeight}, changed,
+                                            {0, 0, Picture.Width, Picture.Height}, Columns, Rows, target);
+        if (written.Empty()) {
+            return;
+        }
+        for (int y = written.Top; y < written.Bottom; ++y) {
+            auto row = Canvas.begin() + static_cast<std::ptrdiff_t>(y) * Picture.Width;
+            std::transform(row + written.Left, row + written.Right, row + written.Left, CanvasBytes);
+        }
+        ruxo_web_present(Canvas.data(), Picture.Width, Picture.Height, written.Left, written.Top,
+                         written.Width(), written.Height());
+    }
+
+    // The page picked another scale and sized its canvas for it; the picture is drawn anew.
+    void Resize(int width, int height) {
+        const Size picture{std::max(width, ScreenWidth), std::max(height, ScreenHeight)};
+        Picture = picture;
+        Columns = CoverAxis(ScreenWidth, picture.Width);
+        Rows = CoverAxis(ScreenHeight, picture.Height);
+        Canvas.assign(static_cast<std::size_t>(picture.Width) * static_cast<std::size_t>(picture.Height), 0);
+        Present(CurrentScreen());
+    }
+
     // Feeds every event the page has queued; false when there was none.
     bool FeedPending() {
         bool fed = false;
@@ -184,6 +220,10 @@ private:
     }
 
     void Feed(const std::int32_t (&fields)[FieldCount]) {
+        if (static_cast<PageEvent>(fields[Kind]) == PageEvent::Resize) {
+            Resize(fields[X], fields[Y]);
+            return;
+        }
         InputEvent input;
         input.Position = {std::clamp(fields[X], 0, ScreenWidth - 1),
                           std::clamp(fields[Y], 0, ScreenHeight - 1)};
@@ -250,7 +290,10 @@ private:
         }
     }
 
-    std::vector<std::uint32_t> Canvas;
+    std::vector<std::uint32_t> Canvas; // the canvas's pixels, Picture's size
+    Size Picture{ScreenWidth, ScreenHeight};
+    AxisCoverage Columns;
+    AxisCoverage Rows;
     std::string Text; // the text of the event being fed
     std::string Clipboard;
     std::uint32_t Buttons = 0;

@@ -5,7 +5,9 @@ var RuxoWebLibrary = {
   $RuxoWeb: {
     // Numbered as PageEvent in web_backend.cpp.
     Move: 1, ButtonDown: 2, ButtonUp: 3, Wheel: 4, KeyDown: 5, KeyUp: 6, Paste: 7, FocusLost: 8,
-    FocusGained: 9,
+    FocusGained: 9, Resize: 10,
+    screenWidth: 640, // the program's screen
+    screenHeight: 480,
     queue: [],
     wakeUp: null,
     timer: 0,
@@ -38,13 +40,18 @@ var RuxoWebLibrary = {
         wakeUp();
       }
     },
+    // The screen pixel under the centre of the device pixel under the pointer.
     pointer: function (kind, e, detail) {
-      var canvas = RuxoWeb.canvas;
-      var box = canvas.getBoundingClientRect();
+      var box = RuxoWeb.canvas.getBoundingClientRect();
+      var ratio = window.devicePixelRatio || 1;
+      var at = function (client, start, length, screen) {
+        var device = Math.floor((client - start) * ratio);
+        return Math.floor((device + 0.5) * screen / (length * ratio));
+      };
       RuxoWeb.push({
         kind: kind,
-        x: Math.floor((e.clientX - box.left) * canvas.width / box.width),
-        y: Math.floor((e.clientY - box.top) * canvas.height / box.height),
+        x: at(e.clientX, box.left, box.width, RuxoWeb.screenWidth),
+        y: at(e.clientY, box.top, box.height, RuxoWeb.screenHeight),
         detail: detail, shift: e.shiftKey, control: e.ctrlKey, alt: e.altKey, text: ''
       });
     },
@@ -68,18 +75,37 @@ var RuxoWebLibrary = {
       RuxoWeb.audio.suspend().catch(function () {});
     },
     // The largest whole number of device pixels a pixel that fits the window, at least one,
-    // centred on whole device pixels; a window too small scrolls from the top left corner.
+    // centred on whole device pixels; a window too small scrolls from the top left corner. Where
+    // that leaves more than a fifth of the height unused, the largest fractional scale that fits,
+    // as on the desktop: the canvas then has a pixel for each device pixel, which the program
+    // fills with the picture drawn sharp, and it is told the canvas's new size.
     fit: function () {
       var ratio = window.devicePixelRatio || 1;
       var canvas = RuxoWeb.canvas;
-      var width = window.innerWidth * ratio;
-      var height = window.innerHeight * ratio;
-      var scale = Math.max(1, Math.floor(Math.min(width / canvas.width, height / canvas.height)));
+      var screenWidth = RuxoWeb.screenWidth;
+      var screenHeight = RuxoWeb.screenHeight;
+      var width = Math.floor(window.innerWidth * ratio);
+      var height = Math.floor(window.innerHeight * ratio);
+      var scale = Math.max(1, Math.floor(Math.min(width / screenWidth, height / screenHeight)));
+      var picture = [screenWidth * scale, screenHeight * scale];
+      var own = [screenWidth, screenHeight];
+      if ((height - picture[1]) * 5 > height) {
+        var larger = width * screenHeight <= height * screenWidth
+                         ? [width, Math.floor(width * screenHeight / screenWidth)]
+                         : [Math.floor(height * screenWidth / screenHeight), height];
+        if (larger[0] > picture[0] && larger[1] > picture[1]) picture = own = larger;
+      }
       var style = canvas.style;
-      style.width = (canvas.width * scale / ratio) + 'px';
-      style.height = (canvas.height * scale / ratio) + 'px';
-      style.marginLeft = (Math.max(0, Math.floor((width - canvas.width * scale) / 2)) / ratio) + 'px';
-      style.marginTop = (Math.max(0, Math.floor((height - canvas.height * scale) / 2)) / ratio) + 'px';
+      style.width = (picture[0] / ratio) + 'px';
+      style.height = (picture[1] / ratio) + 'px';
+      style.marginLeft = (Math.max(0, Math.floor((width - picture[0]) / 2)) / ratio) + 'px';
+      style.marginTop = (Math.max(0, Math.floor((height - picture[1]) / 2)) / ratio) + 'px';
+      if (canvas.width !== own[0] || canvas.height !== own[1]) {
+        canvas.width = own[0];
+        canvas.height = own[1];
+        RuxoWeb.push({kind: RuxoWeb.Resize, x: own[0], y: own[1], detail: 0, shift: false,
+                      control: false, alt: false, text: ''});
+      }
       // A change of the pixel ratio (zoom, another monitor) does not always resize the window.
       if (RuxoWeb.ratioQuery) RuxoWeb.ratioQuery.removeEventListener('change', RuxoWeb.fit);
       RuxoWeb.ratioQuery = matchMedia('(resolution: ' + ratio + 'dppx)');
@@ -184,10 +210,12 @@ var RuxoWebLibrary = {
   },
 
   ruxo_web_present__deps: ['$RuxoWeb'],
-  ruxo_web_present: function (pixels, left, top, width, height) {
+  ruxo_web_present: function (pixels, pixelsWidth, pixelsHeight, left, top, width, height) {
     var canvas = RuxoWeb.canvas;
-    var bytes = new Uint8ClampedArray(HEAPU8.buffer, pixels, canvas.width * canvas.height * 4);
-    RuxoWeb.context.putImageData(new ImageData(bytes, canvas.width, canvas.height), 0, 0, left, top,
+    // Drawn for the canvas's size before the page changed it: the picture for the new size follows.
+    if (pixelsWidth !== canvas.width || pixelsHeight !== canvas.height) return;
+    var bytes = new Uint8ClampedArray(HEAPU8.buffer, pixels, pixelsWidth * pixelsHeight * 4);
+    RuxoWeb.context.putImageData(new ImageData(bytes, pixelsWidth, pixelsHeight), 0, 0, left, top,
                                  width, height);
   },
 

@@ -202,6 +202,50 @@ export class GamePage {
     );
   }
 
+  // At a fractional scale the canvas has a pixel for each device pixel. Counts, against a PNG of
+  // the screen, the device pixels wholly inside one screen pixel that are not its colour, and the
+  // screen pixels that no device pixel shows in their own colour.
+  async sharpBlocksOf(png) {
+    return this.page.evaluate(async (base64) => {
+      const blob = new Blob([Uint8Array.from(atob(base64), (c) => c.charCodeAt(0))], { type: 'image/png' });
+      const bitmap = await createImageBitmap(blob, { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
+      const read = (source, width, height) => {
+        const copy = new OffscreenCanvas(width, height).getContext('2d', { willReadFrequently: true });
+        copy.drawImage(source, 0, 0);
+        return copy.getImageData(0, 0, width, height).data;
+      };
+      const canvas = document.getElementById('screen');
+      const [width, height] = [canvas.width, canvas.height];
+      const screen = read(bitmap, bitmap.width, bitmap.height);
+      const device = read(canvas, width, height);
+      const covers = (i, screenLength, length) => [
+        Math.floor((i * screenLength) / length),
+        Math.floor((i * screenLength + screenLength - 1) / length),
+      ];
+      const shown = new Uint8Array(bitmap.width * bitmap.height);
+      let faults = 0;
+      for (let y = 0; y < height; y++) {
+        const [top, bottom] = covers(y, bitmap.height, height);
+        for (let x = 0; x < width; x++) {
+          const [left, right] = covers(x, bitmap.width, width);
+          const d = (y * width + x) * 4;
+          let matches = false;
+          for (let sy = top; sy <= bottom; sy++) {
+            for (let sx = left; sx <= right; sx++) {
+              const s = (sy * bitmap.width + sx) * 4;
+              if (screen[s] === device[d] && screen[s + 1] === device[d + 1] && screen[s + 2] === device[d + 2]) {
+                matches = true;
+                shown[sy * bitmap.width + sx] = 1;
+              }
+            }
+          }
+          if (!matches && left === right && top === bottom) faults++;
+        }
+      }
+      return `${faults} ${shown.length - shown.reduce((sum, seen) => sum + seen, 0)}`;
+    }, png.toString('base64'));
+  }
+
   async frames() {
     return this.page.evaluate(() => window.ruxoProbe.frames.length);
   }

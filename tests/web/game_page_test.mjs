@@ -1,7 +1,8 @@
 // The browser edition played in headless Chromium as a player would: the first frame against the
 // desktop's first picture, bets, rolls with their tones, the settings across a reload, the
 // clipboard, the dialogs and the help, the keyboard and the end of the game.
-// RUXO_WEB_DIR names the built page's folder, RUXO_WEB_GOLDEN the first picture's PNG.
+// RUXO_WEB_DIR names the built page's folder, RUXO_WEB_GOLDEN the first picture's PNG and
+// RUXO_WEB_FIVE the picture after a click on the rack's 5 zone.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
@@ -9,6 +10,7 @@ import { activeCaption, Client, dialogShown, GamePage, startBrowser, tableActive
 
 const folder = process.env.RUXO_WEB_DIR;
 const golden = readFileSync(process.env.RUXO_WEB_GOLDEN);
+const five = readFileSync(process.env.RUXO_WEB_FIVE);
 const TonesPerRoll = 15;
 
 let session;
@@ -83,12 +85,26 @@ test('a page resized picks the scale again', async () => {
     };
     assert.deepEqual(await size(), [60, 20, 1280, 960]);
     await game.page.setViewportSize({ width: 700, height: 1000 });
-    await game.until(async () => (await size())[2] === 640, 'the scale for a narrower page');
-    assert.deepEqual(await size(), [30, 260, 640, 480]);
+    await game.until(async () => (await size())[2] === 700, 'the scale for a narrower page');
+    assert.deepEqual(await size(), [0, 237, 700, 525]); // 1 would leave more than a fifth unused
     await game.page.setViewportSize({ width: 2000, height: 1500 });
     await game.until(async () => (await size())[2] === 1920, 'the scale for a larger page');
     assert.deepEqual(await size(), [40, 30, 1920, 1440]);
   });
+});
+
+test('a 1366 x 768 page shows the table at 1.6, sharp, and a click lands on the pixel under it', async () => {
+  await withGame(
+    async (game) => {
+      const box = await game.page.locator('#screen').boundingBox();
+      assert.deepEqual([box.x, box.y, box.width, box.height], [171, 0, 1024, 768]);
+      assert.equal(await game.sharpBlocksOf(golden), '0 0', 'block faults, table pixels without a pixel of their own');
+      // The 5 zone's pixel (131, 464) covers device pixels 209.6 to 211.2 and 742.4 to 744.
+      await game.page.mouse.click(box.x + 210.5, box.y + 743.5);
+      await game.until(async () => (await game.sharpBlocksOf(five)) === '0 0', 'the chip amount of the 5 zone');
+    },
+    { viewport: { width: 1366, height: 768 } },
+  );
 });
 
 test('a drag of the caption leaves the table where it is', async () => {
