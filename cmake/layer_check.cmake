@@ -1,7 +1,7 @@
 # The check of the layer table (cmake/layers.cmake) against the sources and the build.
 #
-# Included by the build: ruxo_layer() declares a row, and ruxo_check_layers() at the end of the
-# configuration checks every source's includes and every target's links, and fails the
+# Included by the build: ruxo_layer() declares a row, and ruxo_check_layers() makes the end of the
+# configuration check every source's includes and every target's links, and fails the
 # configuration on any edge outside the table. Run as a script (cmake -P cmake/layer_check.cmake)
 # it checks the includes alone.
 if(CMAKE_SCRIPT_MODE_FILE)
@@ -275,8 +275,13 @@ function(_ruxo_report what)
     endif()
 endfunction()
 
-# The whole check, at the end of the configuration.
+# Runs the whole check once the folder that calls it has been configured to its end, every
+# folder below it and every link made after the call included.
 function(ruxo_check_layers)
+    cmake_language(DEFER CALL _ruxo_check_layers_now)
+endfunction()
+
+function(_ruxo_check_layers_now)
     _ruxo_check_table(table_faults)
     _ruxo_check_sources(source_faults)
     _ruxo_check_links(link_faults)
