@@ -25,6 +25,9 @@ namespace platform::sdl {
 namespace {
 
 constexpr Size VirtualScreen{ScreenWidth, ScreenHeight};
+// A server on the same machine answers a connection in milliseconds, one across a slow network in
+// a second or two.
+constexpr std::chrono::seconds DisplayAnswerLimit{5};
 
 // A display that is named but cannot be reached is another fault than none named at all.
 std::string NoDisplayMessage(const char* display) {
@@ -52,6 +55,10 @@ public:
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         // A table left alone lets the screen saver come, as the old program did.
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+        // An X server that takes the connection and never answers would hold SDL up for good.
+        if (!DisplayAnswers(DisplayAnswerLimit)) {
+            FatalError(NoDisplayMessage(SDL_getenv("DISPLAY")));
+        }
         if (SDL_Init(SDL_INIT_VIDEO) != 0) {
             FatalError(std::string("RUXO! cannot open its window: ") + SDL_GetError());
         }

@@ -4,6 +4,10 @@
 #include <SDL_syswm.h>
 #include <algorithm>
 #include <cstdlib>
+#include <future>
+#include <memory>
+#include <string_view>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -98,11 +102,34 @@ bool WindowManagerDoesFullscreen(void* x11Display) {
                          XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False));
 }
 
+bool DisplayAnswers(std::chrono::milliseconds limit) {
+    const char* driver = SDL_getenv("SDL_VIDEODRIVER");
+    const char* name = SDL_getenv("DISPLAY");
+    if ((driver != nullptr && std::string_view(driver) != "x11") || name == nullptr || name[0] == '\0') {
+        return true;
+    }
+    // Xlib waits for the server's answer without end, so the connection is tried on a thread of
+    // its own; one that is still waiting when the time is up is left to the program's end.
+    auto answered = std::make_shared<std::promise<void>>();
+    std::future<void> answer = answered->get_future();
+    std::thread([answered] {
+        if (Display* display = XOpenDisplay(nullptr)) {
+            XCloseDisplay(display);
+        }
+        answered->set_value();
+    }).detach();
+    return answer.wait_for(limit) == std::future_status::ready;
+}
+
 void ExitWhenDisplayLost() {
     XSetIOErrorHandler(DisplayLost);
 }
 
 #else
+
+bool DisplayAnswers(std::chrono::milliseconds) {
+    return true;
+}
 
 void* X11DisplayOf(SDL_Window*) {
     return nullptr;

@@ -7,6 +7,7 @@ target_link_libraries(ruxo_game_first_picture PRIVATE ruxo_shell ruxo_platform_h
 find_package(PNG REQUIRED)
 add_executable(ruxo_picture_blocks ${CMAKE_CURRENT_LIST_DIR}/picture_blocks.cpp)
 target_link_libraries(ruxo_picture_blocks PRIVATE PNG::PNG)
+add_executable(ruxo_fake_x_server ${CMAKE_CURRENT_LIST_DIR}/fake_x_server.cpp)
 add_test(NAME GamePlayedUnderXvfb
          COMMAND ${CMAKE_CURRENT_LIST_DIR}/game_play_test.sh $<TARGET_FILE:ruxo> $<TARGET_FILE:ruxo_game_first_picture>
                  ${CMAKE_CURRENT_BINARY_DIR}/game)
@@ -25,3 +26,10 @@ add_test(NAME GameWindow-fractional-scale-UnderXvfb
                  ${CMAKE_CURRENT_BINARY_DIR}/game $<TARGET_FILE:ruxo_runner> $<TARGET_FILE:ruxo_picture_blocks>)
 set_tests_properties(GameWindow-fractional-scale-UnderXvfb PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 60
     ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/lsan_suppressions.txt")
+foreach(window_case silent-display garbage-display)
+    add_test(NAME GameWindow-${window_case}
+             COMMAND ${CMAKE_CURRENT_LIST_DIR}/game_window_test.sh ${window_case} $<TARGET_FILE:ruxo>
+                     ${CMAKE_CURRENT_BINARY_DIR}/game $<TARGET_FILE:ruxo_fake_x_server>)
+    set_tests_properties(GameWindow-${window_case} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 60
+        ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/lsan_suppressions.txt")
+endforeach()

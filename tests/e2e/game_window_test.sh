@@ -5,6 +5,9 @@
 #   minimize             the minimise box hides the table; a click, and then a key, on the window bring it back
 #   display-lost         the X server dies while a dialog is open: the game is gone within a second, failing
 #   unreachable-display  DISPLAY names a server that is not there: the message says so
+#   silent-display       DISPLAY names a server that takes the connection and never answers, and
+#   garbage-display      one that answers with what is no answer: the game gives up within seconds,
+#                        failing, and says the display cannot be reached
 #   changed-blocks       after bets and rolls, each presented block by block, the window shows what a
 #                        whole present shows once it is uncovered
 #   fractional-scale     full screen on a 1366 x 768 display fills its height at 1.6, every table pixel
@@ -15,7 +18,7 @@
 #   caption-drag         a drag of the caption, and Move from the system menu with the arrow keys,
 #                        move the window itself; the picture in it stays exactly as it was
 # Usage: game_window_test.sh CASE GAME OUTPUT_DIRECTORY [RUNNER PICTURE_BLOCKS] (the last two for
-# fractional-scale). Exits 77 (skipped) without Xvfb, xdotool or ImageMagick.
+# fractional-scale) or [FAKE_X_SERVER] (for silent-display and garbage-display). Exits 77 (skipped) without Xvfb, xdotool or ImageMagick.
 set -euo pipefail
 case_name=$1
 game=$(realpath "$2")
@@ -234,6 +237,23 @@ unreachable-display)
     grep -qF "the display \"$DISPLAY\" (DISPLAY) cannot be reached" "$game_work/game.log" ||
         fail "the message does not say that $DISPLAY cannot be reached"
     ! grep -q "is DISPLAY set" "$game_work/game.log" || fail "the message asks whether DISPLAY is set"
+    ;;
+silent-display | garbage-display)
+    game_work=$(mktemp -d)
+    "$4" "${case_name%-display}" >"$game_work/display" &
+    # Stopped at the end as the X server is.
+    game_xvfb_pid=$!
+    game_wait_for 10 test -s "$game_work/display" || fail "the stand-in server did not start"
+    export DISPLAY=":$(cat "$game_work/display")"
+    started=$(date +%s)
+    status=0
+    (cd "$game_work" && XDG_CONFIG_HOME="$game_work/config" timeout 30 "$game" >"$game_work/game.log" 2>&1) || status=$?
+    waited=$(($(date +%s) - started))
+    [ "$status" -ne 124 ] || fail "the game still waited for the server after 30 s"
+    [ "$status" -ne 0 ] || fail "the game ended with status 0 without an answer from the server"
+    [ "$waited" -le 10 ] || fail "the game gave up only after $waited s"
+    grep -qF "the display \"$DISPLAY\" (DISPLAY) cannot be reached" "$game_work/game.log" ||
+        fail "the message does not say that $DISPLAY cannot be reached"
     ;;
 *)
     echo "unknown case $case_name"
