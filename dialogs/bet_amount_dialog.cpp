@@ -60,7 +60,7 @@ void ReadAnswer() {
 } // namespace
 
 void ShowBetAmountDialog() {
-    const std::string caption = "Bet on " + rules::TableState.RegionName;
+    const std::string caption = "Bet on " + std::string(rules::TableState.RegionName);
     const std::uint32_t button = Window::Visible | Window::TabStop | Style::PushButton;
     const ControlEntry controls[] = {
         {Control::Label, ControlClass::Static, "Bet Amount", Window::Visible | Style::StaticLeft, 10, 10, 80,

@@ -1,4 +1,4 @@
-// The table services of the lab: nothing is drawn or sounded, alerts and the odds items are noted,
+// The table services of the lab: nothing is drawn or sounded, alerts are noted,
 // and the winner dialog answers as the strategy says.
 #include "lab/table_events.h"
 #include "rules/bet_catalogue.h"
@@ -8,7 +8,7 @@
 
 namespace lab {
 
-thread_local TableEvents Events;
+thread_local constinit TableEvents Events;
 
 namespace {
 
@@ -52,12 +52,6 @@ std::int32_t LabShowWinner(std::string_view betName, std::int32_t betAmount, std
     return 0;
 }
 
-void LabUpdateOddsItem(std::int32_t amount, int itemNumber) {
-    const std::uint32_t bit = 1u << (itemNumber - rules::FirstOddsItem);
-    const bool lit = amount >= 1 && rules::TableState.Point != 0;
-    Events.OddsItemsLit = lit ? Events.OddsItemsLit | bit : Events.OddsItemsLit & ~bit;
-}
-
 void Nothing() {
 }
 void NothingFor(int) {
@@ -65,6 +59,9 @@ void NothingFor(int) {
 void NothingForTwo(int, int) {
 }
 void NoRelabel(int, std::string_view) {
+}
+// The session asks the table itself whether an odds bet can be made.
+void NoOddsItem(std::int32_t, int) {
 }
 std::uint32_t NoTicks() {
     return 0;
@@ -85,7 +82,7 @@ void InstallLabServices() {
     services.RepaintTable = Nothing;
     services.RepaintAfterSeven = Nothing;
     services.DrawStatusLine = Nothing;
-    services.UpdateOddsItem = LabUpdateOddsItem;
+    services.UpdateOddsItem = NoOddsItem;
     services.RelabelMenuItem = NoRelabel;
     services.TicksSinceMidnight = NoTicks;
     services.SoundTone = NothingForTwo;

@@ -11,6 +11,8 @@
 #include "rules/table_state.h"
 
 #include <array>
+#include <bit>
+#include <cstring>
 #include <limits>
 
 namespace lab {
@@ -83,10 +85,9 @@ std::int64_t Evaluate(int index) {
     case Op::OnBets:
     case Op::CountBets: {
         std::int64_t sum = 0;
-        for (std::size_t i = 0; i < BetCatalogue.size(); ++i) {
-            if ((node.Bets >> i & 1u) != 0 && SlotAt(i) != 0) {
-                sum += node.Kind == Op::OnBets ? SlotAt(i) : 1;
-            }
+        for (BetSet rest = node.Bets; rest != 0; rest &= rest - 1) {
+            const std::int32_t slot = SlotAt(static_cast<std::size_t>(std::countr_zero(rest)));
+            sum += node.Kind == Op::OnBets ? slot : (slot != 0 ? 1 : 0);
         }
         return sum;
     }
@@ -140,8 +141,9 @@ std::int64_t UnitOf(const BetEntry& bet) {
     return TableState.MinimumBet;
 }
 
+// The odds bet's menu item is enabled: as the table keeps it, while its base bet stands with a point.
 bool OddsItemLit(const BetEntry& bet) {
-    return (Events.OddsItemsLit >> (bet.MenuItem - rules::FirstOddsItem) & 1u) != 0;
+    return TableState.Bets.*bet.Base >= 1 && TableState.Point != 0;
 }
 
 void Refuse() {
@@ -180,10 +182,8 @@ void Offer(std::size_t index, std::int64_t amount) {
 void BringUp(const Action& action) {
     const bool group = (action.Bets & (action.Bets - 1)) != 0;
     const std::int64_t amount = action.Amount == AmountKind::Max ? 0 : Evaluate(action.Expression);
-    for (std::size_t i = 0; i < BetCatalogue.size(); ++i) {
-        if ((action.Bets >> i & 1u) == 0) {
-            continue;
-        }
+    for (BetSet rest = action.Bets; rest != 0; rest &= rest - 1) {
+        const auto i = static_cast<std::size_t>(std::countr_zero(rest));
         const BetEntry& bet = BetCatalogue[i];
         // A group's odds go only behind the bets that stand.
         if (group && bet.Kind == BetKind::Odds && TableState.Bets.*bet.Base < 1) {
@@ -203,8 +203,9 @@ void BringUp(const Action& action) {
 }
 
 void TakeDown(BetSet bets) {
-    for (std::size_t i = 0; i < BetCatalogue.size(); ++i) {
-        if ((bets >> i & 1u) == 0 || SlotAt(i) == 0) {
+    for (BetSet rest = bets; rest != 0; rest &= rest - 1) {
+        const auto i = static_cast<std::size_t>(std::countr_zero(rest));
+        if (SlotAt(i) == 0) {
             continue;
         }
         TableState.RegionId = BetCatalogue[i].Regions[0];
@@ -288,15 +289,15 @@ bool PaidWithoutDialog(const BetEntry& bet, int total, int point) {
 // What the roll did to the money: the decided stakes, their exact cost, the wins and losses.
 void CountRoll(const rules::BetLedger& before, std::int32_t cashBefore, int pointBefore) {
     SessionResult& result = *Play.Result;
-    const std::int64_t tableBefore = SumOf(before);
-    const std::int64_t tableAfter = SumOf(TableState.Bets);
-    const std::int64_t change = (TableState.Cash + tableAfter) - (cashBefore + tableBefore);
-    Play.Bankroll += change;
+    // Most rolls leave every bet as it stood: the cash alone tells what they did.
+    const bool betsMoved =
+        Events.WonOnRoll != 0 || std::memcmp(&before, &TableState.Bets, sizeof(rules::BetLedger)) != 0;
+    std::int64_t change = static_cast<std::int64_t>(TableState.Cash) - cashBefore;
     result.HitCashLimit |= TableState.Cash == std::numeric_limits<std::int32_t>::max();
     Play.WonLast = Events.WonOnRoll;
     Play.LostLast = 0;
     const int total = TableState.DiceTotal;
-    for (std::size_t i = 0; i < BetCatalogue.size(); ++i) {
+    for (std::size_t i = 0; betsMoved && i < BetCatalogue.size(); ++i) {
         const BetEntry& bet = BetCatalogue[i];
         const std::int32_t was = before.*bet.Slot;
         const std::int32_t now = TableState.Bets.*bet.Slot;
@@ -304,6 +305,7 @@ void CountRoll(const rules::BetLedger& before, std::int32_t cashBefore, int poin
         if (was == now && !won) {
             continue;
         }
+        change += static_cast<std::int64_t>(now) - was;
         result.HitCashLimit |= now == std::numeric_limits<std::int32_t>::max();
         // A moved bet leaves its box for its number: nothing is decided, and its stake counts there.
         const std::int64_t decided = won ? was : static_cast<std::int64_t>(was) - now;
@@ -324,6 +326,7 @@ void CountRoll(const rules::BetLedger& before, std::int32_t cashBefore, int poin
             }
         }
     }
+    Play.Bankroll += change;
     if (change > 0) {
         ++Play.Wins;
         Play.Losses = 0;

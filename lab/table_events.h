@@ -8,16 +8,15 @@
 namespace lab {
 
 struct TableEvents {
-    BetSet WonOnRoll = 0;           // bets paid through the winner dialog on this roll
-    int Alert = 0;                  // the last alert the table showed, 0 for none
-    std::uint32_t OddsItemsLit = 0; // bit n: odds menu item FirstOddsItem + n is enabled
-    bool Playing = false;           // false: every win is taken down, as the exact edges count it
+    BetSet WonOnRoll = 0; // bets paid through the winner dialog on this roll
+    int Alert = 0;        // the last alert the table showed, 0 for none
+    bool Playing = false; // false: every win is taken down, as the exact edges count it
 };
 
 // One per thread, beside the thread's table.
-extern thread_local TableEvents Events;
+extern thread_local constinit TableEvents Events;
 
-// The lab's table services: nothing is drawn or sounded, alerts and the odds items are noted here,
+// The lab's table services: nothing is drawn or sounded, alerts are noted here,
 // and the winner dialog answers as the strategy says. Installed by every run.
 void InstallLabServices();
 

@@ -12,7 +12,7 @@ namespace {
 void MakeCurrent(const BetRegion& row) {
     auto& state = rules::TableState;
     state.RegionId = row.Id;
-    state.RegionName = std::string(row.Name);
+    state.RegionName = row.Name;
     state.RegionLeft = row.Left;
     state.RegionRight = row.Right;
     state.RegionTop = row.Top;
@@ -23,7 +23,7 @@ void MakeCurrent(const BetRegion& row) {
 void Rename(int id) {
     const BetRegion& row = RegionById(id);
     rules::TableState.RegionId = row.Id;
-    rules::TableState.RegionName = std::string(row.Name);
+    rules::TableState.RegionName = row.Name;
 }
 
 // Border pixels belong to no region.

@@ -290,6 +290,27 @@ inline constexpr std::array<BetEntry, BetSlotCount> Rows = NumberRegions({
 // The 50 bets in the order of the region table.
 inline constexpr const std::array<BetEntry, BetSlotCount>& BetCatalogue = catalogue_rows::Rows;
 
+// The places in the catalogue of the bets of one kind, in catalogue order: the resolvers walk these
+// instead of the whole catalogue on every roll.
+template <BetKind Kind>
+inline constexpr auto BetsOfKind = [] {
+    constexpr std::size_t count = [] {
+        std::size_t n = 0;
+        for (const BetEntry& bet : BetCatalogue) {
+            n += bet.Kind == Kind ? 1 : 0;
+        }
+        return n;
+    }();
+    std::array<std::uint8_t, count> indices{};
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < BetCatalogue.size(); ++i) {
+        if (BetCatalogue[i].Kind == Kind) {
+            indices[n++] = static_cast<std::uint8_t>(i);
+        }
+    }
+    return indices;
+}();
+
 // The place in the catalogue of the bet of a region id, or -1 for regions without a slot (the
 // strips, NoRegion, others). An index rather than a pointer, so that checks at compile time can use it.
 constexpr int IndexOfRegion(int regionId) {

@@ -12,8 +12,9 @@ void SettlePlaceBets() {
     if (!NumberBetsWork()) {
         return;
     }
-    for (const BetEntry& place : BetCatalogue) {
-        if (place.Kind != BetKind::Place || place.Number != TableState.DiceTotal) {
+    for (std::size_t index : BetsOfKind<BetKind::Place>) {
+        const BetEntry& place = BetCatalogue[index];
+        if (place.Number != TableState.DiceTotal) {
             continue;
         }
         std::int32_t& slot = TableState.Bets.*place.Slot;
@@ -32,8 +33,9 @@ void SettlePlaceBets() {
 
 void SettleBigSixEight() {
     // The big six and eight work on every roll, the come-out included.
-    for (const BetEntry& big : BetCatalogue) {
-        if (big.Kind != BetKind::BigNumber || big.Number != TableState.DiceTotal) {
+    for (std::size_t index : BetsOfKind<BetKind::BigNumber>) {
+        const BetEntry& big = BetCatalogue[index];
+        if (big.Number != TableState.DiceTotal) {
             continue;
         }
         const std::int32_t slot = TableState.Bets.*big.Slot;
@@ -48,10 +50,8 @@ void SettleHardways() {
     if (!NumberBetsWork()) {
         return;
     }
-    for (const BetEntry& hard : BetCatalogue) {
-        if (hard.Kind != BetKind::Hardway) {
-            continue;
-        }
+    for (std::size_t index : BetsOfKind<BetKind::Hardway>) {
+        const BetEntry& hard = BetCatalogue[index];
         std::int32_t& slot = TableState.Bets.*hard.Slot;
         if (slot == 0 || TableState.DiceTotal != hard.Number) {
             continue;

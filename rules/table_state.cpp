@@ -8,8 +8,8 @@
 
 namespace rules {
 
-thread_local TableRecord TableState;
-thread_local std::uint32_t GeneratorState = 0;
+thread_local constinit TableRecord TableState;
+thread_local constinit std::uint32_t GeneratorState = 0;
 
 namespace {
 
@@ -28,10 +28,9 @@ void ClearAllSlots() {
 } // namespace
 
 void RefreshOddsItems() {
-    for (const BetEntry& bet : BetCatalogue) {
-        if (bet.Family == RuleFamily::Odds) {
-            UpdateOddsItem(TableState.Bets.*bet.Base, bet.MenuItem);
-        }
+    for (std::size_t index : BetsOfKind<BetKind::Odds>) {
+        const BetEntry& bet = BetCatalogue[index];
+        UpdateOddsItem(TableState.Bets.*bet.Base, bet.MenuItem);
     }
 }
 

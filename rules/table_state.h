@@ -7,7 +7,7 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
+#include <string_view>
 
 namespace rules {
 
@@ -37,7 +37,7 @@ struct TableRecord {
     std::uint8_t TakeBack = 0;
     std::uint8_t BetRefused = 0;
     std::int32_t RegionId = 0;
-    std::string RegionName;
+    std::string_view RegionName; // the region table's own text, which lives as long as the program
     std::int32_t RegionLeft = 0;
     std::int32_t RegionRight = 0;
     std::int32_t RegionTop = 0;
@@ -51,10 +51,10 @@ struct TableRecord {
 
 // The table; every part of the program reads and writes it directly. One per thread, so that the
 // strategy lab can play a table on each core; the game has one thread and so one table.
-extern thread_local TableRecord TableState;
+extern thread_local constinit TableRecord TableState;
 
 // State of the dice generator, seeded once at start-up and never reset; one per thread too.
-extern thread_local std::uint32_t GeneratorState;
+extern thread_local constinit std::uint32_t GeneratorState;
 
 // Starts the table over: statistics, cash, chip amount, slots and point; the settings stay.
 void NewGame();

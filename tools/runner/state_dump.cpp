@@ -96,7 +96,7 @@ std::string StateDumpText(RunnerBackend& backend) {
     for (std::size_t i = 0; i < rules::TableState.RollHistogram.size(); ++i)
         out << (i == 0 ? "" : ", ") << rules::TableState.RollHistogram[i];
     out << "],\n";
-    out << "  \"RegionName\": " << Quoted(rules::TableState.RegionName) << ",\n";
+    out << "  \"RegionName\": " << Quoted(std::string(rules::TableState.RegionName)) << ",\n";
 
     const platform::MenuHandle bar = table::Table.TableMenuBar;
     out << "  \"DontBetLabel\": " << Quoted(platform::MenuItemText(bar, rules::DontBetItem)) << ",\n";
