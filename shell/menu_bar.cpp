@@ -8,6 +8,8 @@
 #include "shell/bet_tip.h"
 #include "table/table_window.h"
 
+#include <initializer_list>
+
 namespace shell {
 
 std::array<std::string, MenuTextCount> MenuText;
@@ -57,6 +59,8 @@ void BuildMenuBar() {
     platform::DrawMenuBar(table::Table.TableWindow);
     for (int item = rules::FirstOddsItem; item <= rules::LastOddsItem; ++item)
         platform::EnableMenuItem(table::Table.TableMenuBar, item, false);
+    for (int item : {AllBetsOffItem, BetsWorkOnComeItem, TipsItem})
+        platform::SetMenuItemCheckable(table::Table.TableMenuBar, item);
     if (rules::TableState.BetsWorkOnCome == 1)
         SetMenuCheck(BetsWorkOnComeItem, true);
     SetMenuCheck(TipsItem, TipsEnabled == 1);

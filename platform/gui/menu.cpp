@@ -177,6 +177,12 @@ void ModifyMenuItem(MenuHandle bar, int command, std::string_view text, bool che
     }
 }
 
+void SetMenuItemCheckable(MenuHandle bar, int command) {
+    if (detail::MenuItem* item = detail::FindItem(bar, command)) {
+        item->Checkable = true;
+    }
+}
+
 std::string MenuItemText(MenuHandle bar, int command) {
     const detail::MenuItem* item = detail::FindItem(bar, command);
     return item == nullptr ? std::string() : item->Text;

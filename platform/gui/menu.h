@@ -24,6 +24,8 @@ void ModifyMenuItem(MenuHandle bar, int command, std::string_view text, bool che
 std::string MenuItemText(MenuHandle bar, int command);
 bool IsMenuItemChecked(MenuHandle bar, int command);
 bool IsMenuItemEnabled(MenuHandle bar, int command);
+// Marks an item as a switch that takes and loses its check mark; nothing drawn changes.
+void SetMenuItemCheckable(MenuHandle bar, int command);
 
 // Whether a menu is open now (pulled down, or the bar entered from the keyboard).
 bool IsMenuOpen();

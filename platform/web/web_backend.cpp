@@ -6,12 +6,14 @@
 #include "platform/gfx/scaled_copy.h"
 #include "platform/gui/backend_link.h"
 #include "platform/gui/message.h"
+#include "platform/web/accessible_view.h"
 #include "platform/web/key_map.h"
 #include "platform/web/wall_clock.h"
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <emscripten/emscripten.h>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +36,8 @@ void ruxo_web_show_fatal(const char* message);
 void ruxo_web_end();
 int ruxo_web_load_kept_file(const char* path);
 int ruxo_web_keep_file(const char* path);
+void ruxo_web_describe(const char* description);
+void ruxo_web_say(int channel, const char* text);
 }
 
 namespace platform::web {
@@ -53,6 +57,9 @@ enum class PageEvent : int {
     FocusLost,
     FocusGained,
     Resize, // the canvas's own pixels are now X by Y
+    ChooseItem,   // the page's menu item: Detail is its command
+    PressControl, // the page's button, check box or radio button: Detail is the control
+    FocusControl, // the page's control took the focus: Detail is the control
 };
 
 // The fields of a page event, as ruxo_web_peek_event fills them.
@@ -86,6 +93,8 @@ public:
         } else {
             wait = static_cast<int>(maxWait.count());
         }
+        // The page's accessible copy of the menus and dialogs catches up while the program rests.
+        Describe();
         ruxo_web_wait(wait);
         LastYield = std::chrono::steady_clock::now();
         FeedPending();
@@ -205,6 +214,30 @@ private:
         Present(CurrentScreen());
     }
 
+    void Describe() {
+        std::string now = DescribeInterface();
+        if (now != Described) {
+            Described = std::move(now);
+            ruxo_web_describe(Described.c_str());
+        }
+    }
+
+    // A press and release on the centre of the control, as the player's click would be.
+    void ClickControl(WindowHandle control) {
+        const std::optional<Point> at = ControlClickPoint(control);
+        if (!at || Buttons != 0) {
+            return;
+        }
+        InputEvent click;
+        click.Position = *at;
+        FeedInput(click);
+        click.ChangedButton = Button::Left;
+        click.Kind = InputEvent::Type::ButtonDown;
+        FeedInput(click);
+        click.Kind = InputEvent::Type::ButtonUp;
+        FeedInput(click);
+    }
+
     // Feeds every event the page has queued; false when there was none.
     bool FeedPending() {
         bool fed = false;
@@ -264,6 +297,15 @@ private:
         case PageEvent::FocusGained:
             input.Kind = InputEvent::Type::FocusGained;
             break;
+        case PageEvent::ChooseItem:
+            ChooseMenuItem(fields[Detail]);
+            return;
+        case PageEvent::PressControl:
+            ClickControl(WindowHandle(static_cast<std::uint32_t>(fields[Detail])));
+            return;
+        case PageEvent::FocusControl:
+            FocusControl(WindowHandle(static_cast<std::uint32_t>(fields[Detail])));
+            return;
         default:
             return;
         }
@@ -296,15 +338,33 @@ private:
     AxisCoverage Rows;
     std::string Text; // the text of the event being fed
     std::string Clipboard;
+    std::string Described; // the description the page has
     std::uint32_t Buttons = 0;
     std::chrono::steady_clock::time_point LastYield;
     WallClock Wall;
 };
 
+std::string (*StateReport)() = nullptr;
+std::string StateReportText;
+
 } // namespace
+
+void Say(Channel channel, std::string_view text) {
+    ruxo_web_say(static_cast<int>(channel), PageText(text).c_str());
+}
+
+void SetStateReport(std::string (*report)()) {
+    StateReport = report;
+}
 
 std::unique_ptr<Backend> CreateBackend(std::span<const std::uint32_t> icon, int iconSize) {
     return std::make_unique<WebBackend>(icon, iconSize);
 }
 
 } // namespace platform::web
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* ruxo_web_state_report() {
+    using namespace platform::web;
+    StateReportText = StateReport != nullptr ? StateReport() : std::string();
+    return StateReportText.c_str();
+}

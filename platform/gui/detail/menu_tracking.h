@@ -14,6 +14,7 @@ struct MenuItem {
     std::string Text; // '&' before the mnemonic; a tab puts the rest at the right edge
     bool Separator = false;
     bool Checked = false;
+    bool Checkable = false; // a switch, told apart from a plain item by what reads the menu aloud
     bool Enabled = true;
     MenuHandle Popup = 0; // for a bar's titles
 };

@@ -1,0 +1,37 @@
+// The program's menus and dialogs as a page beside the canvas shows them to assistive technology:
+// a text description of what is up, and the ways the page's elements act on the real controls.
+// Plain C++ over the platform's windows, so that it is tested natively.
+#pragma once
+
+#include "platform/core/geometry.h"
+#include "platform/core/handle.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform::web {
+
+// One line a thing, fields split by tabs, the text last ('&' kept):
+//   title  INDEX EXPANDED TEXT                     a pop-up's title on the main window's bar
+//   item   COMMAND ENABLED CHECKABLE CHECKED TEXT  an item of the pop-up above it
+//   separator
+//   window HANDLE KIND MODAL CAPTION               a top-level window that is up (dialog, alert, other)
+//   control HANDLE ROLE ENABLED CHECKED TEXT       one of its controls (button, checkbox, radio, group, textbox, text)
+//   focus  HANDLE                                  the window with the keyboard focus, 0 for none
+// Flags are 0 or 1. The same screen always gives the same text.
+std::string DescribeInterface();
+// The program's texts are in its font's 8-bit set, whose upper half is Latin-1; a page reads UTF-8.
+std::string PageText(std::string_view text);
+
+// What the page's elements ask. Each does only what a player could do at this moment.
+// The main window's menu item, chosen as from its menu: only while the window takes input and
+// the item is not grey.
+void ChooseMenuItem(int command);
+// Where a click presses the control: the centre of its visible client area in screen pixels, or
+// none when it is no shown control that takes input.
+std::optional<Point> ControlClickPoint(WindowHandle control);
+// Moves the keyboard focus to the control, when it can take it.
+void FocusControl(WindowHandle control);
+
+} // namespace platform::web
