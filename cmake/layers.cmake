@@ -18,12 +18,14 @@ ruxo_layer(ruxo_platform_controls platform/controls USES ruxo_platform_gui ruxo_
 ruxo_layer(ruxo_platform_help platform/help
            USES ruxo_platform_controls ruxo_platform_gui ruxo_platform_gfx ruxo_platform_core)
 ruxo_layer(ruxo_platform_config platform/config USES ruxo_platform_core)
+ruxo_layer(ruxo_platform_access platform/access USES ruxo_platform_controls ruxo_platform_gui ruxo_platform_gfx ruxo_platform_core)
 ruxo_layer(ruxo_platform platform WHOLE
            USES ruxo_platform_help ruxo_platform_controls ruxo_platform_gui ruxo_platform_gfx
                 ruxo_platform_config ruxo_platform_core)
 ruxo_layer(ruxo_platform_headless platform/headless USES ruxo_platform_gui ruxo_platform_gfx ruxo_platform_core)
 ruxo_layer(ruxo_platform_sdl platform/sdl USES ruxo_platform_gui ruxo_platform_gfx ruxo_platform_core SDL2::SDL2)
-ruxo_layer(ruxo_platform_web platform/web EMSCRIPTEN USES ruxo_platform_gui ruxo_platform_gfx ruxo_platform_core)
+ruxo_layer(ruxo_platform_web platform/web EMSCRIPTEN
+           USES ruxo_platform_access ruxo_platform_gui ruxo_platform_gfx ruxo_platform_core)
 
 # The game.
 ruxo_layer(ruxo_resources resources)
@@ -66,7 +68,7 @@ ruxo_layer(ruxo_bare_window tools/perf/bare_window.cpp USES SDL2::SDL2)
 ruxo_layer(tests_support tests/support
            USES ruxo_shell ruxo_betting ruxo_dialogs ruxo_settings ruxo_render ruxo_layout ruxo_table ruxo_rules
                 ruxo_platform_headless ruxo_platform)
-ruxo_layer(tests_platform tests/platform USES ruxo_platform ruxo_platform_headless ruxo_platform_web)
+ruxo_layer(tests_platform tests/platform USES ruxo_platform ruxo_platform_access ruxo_platform_headless ruxo_platform_web)
 ruxo_layer(tests_platform_sdl tests/platform_sdl USES ruxo_platform_sdl ruxo_platform_core SDL2::SDL2)
 ruxo_layer(tests_benchmarks tests/benchmarks USES ruxo_platform tests_support)
 ruxo_layer(tests_fuzz tests/fuzz USES ruxo_dialogs ruxo_platform ruxo_lab tests_support)

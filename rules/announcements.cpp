@@ -9,7 +9,8 @@ namespace rules {
 
 namespace {
 
-AnnouncementListener Listener = nullptr;
+// One per thread, as the table record is: each table the lab plays on a thread of its own says its own.
+thread_local AnnouncementListener Listener = nullptr;
 
 std::string Dollars(std::int64_t amount) {
     return amount < 0 ? "-$" + std::to_string(-amount) : "$" + std::to_string(amount);
@@ -102,7 +103,8 @@ void AnnounceBetChange(BetSlot bet, std::int32_t before, std::int32_t after) {
     }
     const std::string name(BetOfSlot(bet).BetName);
     const std::int64_t change = static_cast<std::int64_t>(after) - before;
-    std::string text = change > 0 ? Dollars(change) + " on " + name : Dollars(-change) + " taken back from " + name;
+    std::string text =
+        change > 0 ? Dollars(change) + " on " + name : Dollars(-change) + " taken back from " + name;
     if (after != 0 && before != 0) {
         text += ", " + Dollars(after) + " on it";
     }

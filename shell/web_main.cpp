@@ -29,7 +29,8 @@ std::string StateReport() {
     std::string rolls;
     for (const std::int32_t count : table.RollHistogram)
         rolls += (rolls.empty() ? "" : ",") + std::to_string(count);
-    return "{\"DieFace1\":" + std::to_string(table.DieFace1) + ",\"DieFace2\":" + std::to_string(table.DieFace2) +
+    return "{\"DieFace1\":" + std::to_string(table.DieFace1) +
+           ",\"DieFace2\":" + std::to_string(table.DieFace2) +
            ",\"DiceTotal\":" + std::to_string(table.DiceTotal) + ",\"Cash\":" + std::to_string(table.Cash) +
            ",\"Point\":" + std::to_string(table.Point) + ",\"RollHistogram\":[" + rolls + "]}";
 }

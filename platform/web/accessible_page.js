@@ -1,6 +1,6 @@
 // The browser backend's accessible page, linked with --js-library: beside the canvas, which
 // assistive technology cannot read, an unseen copy of the menu bar, the dialogs and the status
-// line, kept in step with the program's description of them (platform/web/accessible_view.h), and
+// line, kept in step with the program's description of them (platform/access/accessible_view.h), and
 // two live regions for what the table says. Its elements act on the real menus and controls.
 var RuxoAccessibleLibrary = {
   $RuxoAccess__deps: ['$RuxoWeb'],

@@ -2,11 +2,11 @@
 // canvas bytes, and the waits handed to the page (platform/web/web_backend.js holds the rest).
 #include "platform/web/web_backend.h"
 
+#include "platform/access/accessible_view.h"
 #include "platform/core/detail/tick_clock.h"
 #include "platform/gfx/scaled_copy.h"
 #include "platform/gui/backend_link.h"
 #include "platform/gui/message.h"
-#include "platform/web/accessible_view.h"
 #include "platform/web/key_map.h"
 #include "platform/web/wall_clock.h"
 
@@ -215,7 +215,7 @@ private:
     }
 
     void Describe() {
-        std::string now = DescribeInterface();
+        std::string now = access::DescribeInterface();
         if (now != Described) {
             Described = std::move(now);
             ruxo_web_describe(Described.c_str());
@@ -224,7 +224,7 @@ private:
 
     // A press and release on the centre of the control, as the player's click would be.
     void ClickControl(WindowHandle control) {
-        const std::optional<Point> at = ControlClickPoint(control);
+        const std::optional<Point> at = access::ControlClickPoint(control);
         if (!at || Buttons != 0) {
             return;
         }
@@ -298,13 +298,13 @@ private:
             input.Kind = InputEvent::Type::FocusGained;
             break;
         case PageEvent::ChooseItem:
-            ChooseMenuItem(fields[Detail]);
+            access::ChooseMenuItem(fields[Detail]);
             return;
         case PageEvent::PressControl:
             ClickControl(WindowHandle(static_cast<std::uint32_t>(fields[Detail])));
             return;
         case PageEvent::FocusControl:
-            FocusControl(WindowHandle(static_cast<std::uint32_t>(fields[Detail])));
+            access::FocusControl(WindowHandle(static_cast<std::uint32_t>(fields[Detail])));
             return;
         default:
             return;
@@ -350,7 +350,7 @@ std::string StateReportText;
 } // namespace
 
 void Say(Channel channel, std::string_view text) {
-    ruxo_web_say(static_cast<int>(channel), PageText(text).c_str());
+    ruxo_web_say(static_cast<int>(channel), access::PageText(text).c_str());
 }
 
 void SetStateReport(std::string (*report)()) {

@@ -1,5 +1,5 @@
 // The description of the menus and dialogs, and the page's ways into them.
-#include "platform/web/accessible_view.h"
+#include "platform/access/accessible_view.h"
 
 #include "platform/controls/detail/controls.h"
 #include "platform/controls/dialog.h"
@@ -12,7 +12,7 @@
 
 #include <string_view>
 
-namespace platform::web {
+namespace platform::access {
 
 namespace {
 
@@ -63,7 +63,8 @@ void DescribeMenuBar(std::string& out) {
     const int open = IsMenuOpen() ? detail::HighlightedTitle(main) : -1;
     int index = 0;
     for (const detail::MenuItem& title : bar->Items) {
-        out += "title\t" + std::to_string(index) + '\t' + Flag(index == open) + '\t' + Flat(title.Text) + '\n';
+        out +=
+            "title\t" + std::to_string(index) + '\t' + Flag(index == open) + '\t' + Flat(title.Text) + '\n';
         ++index;
         const detail::MenuRecord* popup = detail::FindMenu(title.Popup);
         if (popup == nullptr) {
@@ -93,25 +94,28 @@ std::string_view KindOfWindow(WindowHandle window) {
 void DescribeWindow(WindowHandle window, std::string& out) {
     // A modal window is one the main window waits on: the main window takes no input meanwhile.
     const bool modal = !detail::TakesInput(detail::MainWindow());
-    out += "window\t" + std::to_string(window.Value) + '\t' + std::string(KindOfWindow(window)) + '\t' + Flag(modal) +
-           '\t' + Flat(GetWindowText(window)) + '\n';
+    out += "window\t" + std::to_string(window.Value) + '\t' + std::string(KindOfWindow(window)) + '\t' +
+           Flag(modal) + '\t' + Flat(GetWindowText(window)) + '\n';
     for (WindowHandle c = FirstChild(window); c != 0; c = NextSibling(c)) {
         const ControlKind kind = detail::KindOfControl(c);
         const std::string text = GetWindowText(c);
-        if (kind == ControlKind::None || !IsWindowVisible(c) || (kind == ControlKind::Static && text.empty())) {
+        if (kind == ControlKind::None || !IsWindowVisible(c) ||
+            (kind == ControlKind::Static && text.empty())) {
             continue;
         }
         const bool checkable = kind == ControlKind::CheckBox || kind == ControlKind::RadioButton;
         out += "control\t" + std::to_string(c.Value) + '\t' + std::string(RoleOf(kind)) + '\t' +
-               Flag(detail::TakesInput(c)) + '\t' + Flag(checkable && GetCheck(c) == 1) + '\t' + Flat(text) + '\n';
+               Flag(detail::TakesInput(c)) + '\t' + Flag(checkable && GetCheck(c) == 1) + '\t' + Flat(text) +
+               '\n';
     }
 }
 
 // A control of a shown window other than the main one.
 bool IsShownControl(WindowHandle control) {
     const WindowHandle top = detail::TopLevelOf(control);
-    return control != top && top != detail::MainWindow() && detail::KindOfControl(control) != ControlKind::None &&
-           detail::IsShown(control) && detail::TakesInput(control);
+    return control != top && top != detail::MainWindow() &&
+           detail::KindOfControl(control) != ControlKind::None && detail::IsShown(control) &&
+           detail::TakesInput(control);
 }
 
 } // namespace
@@ -171,4 +175,4 @@ void FocusControl(WindowHandle control) {
     }
 }
 
-} // namespace platform::web
+} // namespace platform::access

@@ -10,15 +10,16 @@
 #include <string>
 #include <string_view>
 
-namespace platform::web {
+namespace platform::access {
 
 // One line a thing, fields split by tabs, the text last ('&' kept):
 //   title  INDEX EXPANDED TEXT                     a pop-up's title on the main window's bar
 //   item   COMMAND ENABLED CHECKABLE CHECKED TEXT  an item of the pop-up above it
 //   separator
 //   window HANDLE KIND MODAL CAPTION               a top-level window that is up (dialog, alert, other)
-//   control HANDLE ROLE ENABLED CHECKED TEXT       one of its controls (button, checkbox, radio, group, textbox, text)
-//   focus  HANDLE                                  the window with the keyboard focus, 0 for none
+//   control HANDLE ROLE ENABLED CHECKED TEXT       one of its controls (button, checkbox, radio, group,
+//   textbox, text) focus  HANDLE                                  the window with the keyboard focus, 0 for
+//   none
 // Flags are 0 or 1. The same screen always gives the same text.
 std::string DescribeInterface();
 // The program's texts are in its font's 8-bit set, whose upper half is Latin-1; a page reads UTF-8.
@@ -34,4 +35,4 @@ std::optional<Point> ControlClickPoint(WindowHandle control);
 // Moves the keyboard focus to the control, when it can take it.
 void FocusControl(WindowHandle control);
 
-} // namespace platform::web
+} // namespace platform::access

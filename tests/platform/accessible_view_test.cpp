@@ -1,7 +1,7 @@
 // The page's description of the menus and dialogs, and what its elements may do to them.
 #include "dialog_fixture.h"
+#include "platform/access/accessible_view.h"
 #include "platform/gui/menu.h"
-#include "platform/web/accessible_view.h"
 
 #include <string>
 
@@ -30,11 +30,13 @@ protected:
     // The bet amount dialog's kinds of control, shown over the disabled table as the game shows it.
     void OpenDialog() {
         MakeDialog(12, {235, 75, 405, 185}, "Bet on Field");
-        CreateControl(12, "Bet Amount", 100, ControlClass::Static, ControlStyle::StaticLeft, {10, 10, 90, 30});
-        CreateControl(12, "", 101, ControlClass::Edit, WindowStyle::Border | WindowStyle::TabStop, {90, 5, 154, 29});
+        CreateControl(12, "Bet Amount", 100, ControlClass::Static, ControlStyle::StaticLeft,
+                      {10, 10, 90, 30});
+        CreateControl(12, "", 101, ControlClass::Edit, WindowStyle::Border | WindowStyle::TabStop,
+                      {90, 5, 154, 29});
         CreateControl(12, "", 102, ControlClass::Static, ControlStyle::StaticSimple, {0, 0, 5, 5});
-        CreateControl(12, "OK", 105, ControlClass::Button, WindowStyle::TabStop | ControlStyle::DefaultPushButton,
-                      {115, 30, 155, 60});
+        CreateControl(12, "OK", 105, ControlClass::Button,
+                      WindowStyle::TabStop | ControlStyle::DefaultPushButton, {115, 30, 155, 60});
         CreateControl(12, "Take Back Bet", 107, ControlClass::Button,
                       WindowStyle::TabStop | ControlStyle::AutoCheckBox, {25, 60, 155, 85});
         ShowDialog(12);
@@ -58,10 +60,11 @@ TEST_F(AccessibleViewTest, TellsTheBarADialogItsControlsAndTheFocus) {
     ModifyMenuItem(Bar, 12, "All Bets &Off", true);
     OpenDialog();
     const WindowHandle dialog = DialogWindow(12);
-    const std::string bar = Line({"title", "0", "0", "&Action"}) + Line({"item", "11", "1", "0", "0", "R&oll   R Btn"}) +
-                            "separator\n" + Line({"item", "12", "1", "1", "1", "All Bets &Off"}) +
+    const std::string bar = Line({"title", "0", "0", "&Action"}) +
+                            Line({"item", "11", "1", "0", "0", "R&oll   R Btn"}) + "separator\n" +
+                            Line({"item", "12", "1", "1", "1", "All Bets &Off"}) +
                             Line({"item", "13", "0", "0", "0", "All Bets &Down"});
-    EXPECT_EQ(web::DescribeInterface(),
+    EXPECT_EQ(access::DescribeInterface(),
               bar + Line({"window", Of(dialog), "dialog", "1", "Bet on Field"}) +
                   Line({"control", Of(ControlHandle(12, 100)), "text", "1", "0", "Bet Amount"}) +
                   Line({"control", Of(ControlHandle(12, 101)), "textbox", "1", "0", ""}) +
@@ -71,21 +74,21 @@ TEST_F(AccessibleViewTest, TellsTheBarADialogItsControlsAndTheFocus) {
     CloseDialog(12);
     EnableWindow(Table, true);
     RunMessages();
-    EXPECT_EQ(web::DescribeInterface(), bar + Line({"focus", Of(Table)}));
+    EXPECT_EQ(access::DescribeInterface(), bar + Line({"focus", Of(Table)}));
 }
 
 TEST_F(AccessibleViewTest, TextsReachThePageAsUtf8) {
-    EXPECT_EQ(web::PageText("For MS Windows\xAE 3.X"), "For MS Windows\xC2\xAE 3.X");
-    EXPECT_EQ(web::PageText("\xFF"), "\xC3\xBF");
+    EXPECT_EQ(access::PageText("For MS Windows\xAE 3.X"), "For MS Windows\xC2\xAE 3.X");
+    EXPECT_EQ(access::PageText("\xFF"), "\xC3\xBF");
 }
 
 TEST_F(AccessibleViewTest, MenuItemsAreChosenOnlyAsAPlayerCould) {
-    web::ChooseMenuItem(11);
-    web::ChooseMenuItem(13); // grey
-    web::ChooseMenuItem(99); // no such item
+    access::ChooseMenuItem(11);
+    access::ChooseMenuItem(13); // grey
+    access::ChooseMenuItem(99); // no such item
     RunMessages();
     EnableWindow(Table, false);
-    web::ChooseMenuItem(12);
+    access::ChooseMenuItem(12);
     RunMessages();
     std::vector<int> chosen;
     for (const Message& m : Taken(MessageKind::Command, Table))
@@ -97,14 +100,15 @@ TEST_F(AccessibleViewTest, ControlsArePressedAtTheirCentreAndFocusedOnlyWhenShow
     OpenDialog();
     const WindowHandle ok = ControlHandle(12, 105);
     const Rect client = WindowClientRect(ok);
-    EXPECT_EQ(web::ControlClickPoint(ok), (Point{(client.Left + client.Right) / 2, (client.Top + client.Bottom) / 2}));
-    EXPECT_EQ(web::ControlClickPoint(Table), std::nullopt);
-    web::FocusControl(ControlHandle(12, 107));
+    EXPECT_EQ(access::ControlClickPoint(ok),
+              (Point{(client.Left + client.Right) / 2, (client.Top + client.Bottom) / 2}));
+    EXPECT_EQ(access::ControlClickPoint(Table), std::nullopt);
+    access::FocusControl(ControlHandle(12, 107));
     EXPECT_EQ(FocusWindow(), ControlHandle(12, 107));
-    web::FocusControl(ControlHandle(12, 100)); // a label takes no focus
+    access::FocusControl(ControlHandle(12, 100)); // a label takes no focus
     EXPECT_EQ(FocusWindow(), ControlHandle(12, 107));
     CloseDialog(12);
-    EXPECT_EQ(web::ControlClickPoint(ok), std::nullopt);
+    EXPECT_EQ(access::ControlClickPoint(ok), std::nullopt);
 }
 
 } // namespace
