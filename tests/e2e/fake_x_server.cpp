@@ -1,7 +1,8 @@
 // A stand-in for an X server that takes connections and never answers one: "silent" says nothing,
-// "garbage" sends the start of an answer that promises more than ever comes. It takes a free
-// display number (its lock file keeps other servers off it), prints the number once its socket
-// listens, and runs until it is stopped.
+// "garbage" sends the start of an answer that promises more than ever comes; or, "absent", for a
+// display that nothing serves. It takes a free display number (its lock file keeps other servers
+// off it), prints the number once its socket listens (or, absent, at once), and runs until it is
+// stopped.
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -50,8 +51,8 @@ bool TakeNumber(int number) {
 
 int main(int argc, char** argv) {
     const std::string mode = argc == 2 ? argv[1] : "";
-    if (mode != "silent" && mode != "garbage") {
-        std::fprintf(stderr, "usage: fake_x_server silent|garbage\n");
+    if (mode != "silent" && mode != "garbage" && mode != "absent") {
+        std::fprintf(stderr, "usage: fake_x_server silent|garbage|absent\n");
         return 2;
     }
     if (mkdir("/tmp/.X11-unix", 01777) != 0 && errno != EEXIST) {
@@ -68,6 +69,13 @@ int main(int argc, char** argv) {
     }
     std::signal(SIGTERM, Stop);
     std::signal(SIGINT, Stop);
+    if (mode == "absent") {
+        std::printf("%d\n", number);
+        std::fflush(stdout);
+        for (;;) {
+            pause();
+        }
+    }
     const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;

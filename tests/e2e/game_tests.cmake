@@ -13,8 +13,7 @@ add_test(NAME GamePlayedUnderXvfb
                  ${CMAKE_CURRENT_BINARY_DIR}/game)
 set_tests_properties(GamePlayedUnderXvfb PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120
     ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/lsan_suppressions.txt")
-foreach(window_case small-desktop fullscreen minimize display-lost unreachable-display changed-blocks
-                    caption-drag window-manager)
+foreach(window_case small-desktop fullscreen minimize display-lost changed-blocks caption-drag window-manager)
     add_test(NAME GameWindow-${window_case}-UnderXvfb
              COMMAND ${CMAKE_CURRENT_LIST_DIR}/game_window_test.sh ${window_case} $<TARGET_FILE:ruxo>
                      ${CMAKE_CURRENT_BINARY_DIR}/game)
@@ -26,7 +25,8 @@ add_test(NAME GameWindow-fractional-scale-UnderXvfb
                  ${CMAKE_CURRENT_BINARY_DIR}/game $<TARGET_FILE:ruxo_runner> $<TARGET_FILE:ruxo_picture_blocks>)
 set_tests_properties(GameWindow-fractional-scale-UnderXvfb PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 60
     ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/lsan_suppressions.txt")
-foreach(window_case silent-display garbage-display)
+# Displays that cannot be reached, played by a stand-in for the X server.
+foreach(window_case unreachable-display silent-display garbage-display)
     add_test(NAME GameWindow-${window_case}
              COMMAND ${CMAKE_CURRENT_LIST_DIR}/game_window_test.sh ${window_case} $<TARGET_FILE:ruxo>
                      ${CMAKE_CURRENT_BINARY_DIR}/game $<TARGET_FILE:ruxo_fake_x_server>)

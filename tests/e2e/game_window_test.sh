@@ -18,7 +18,8 @@
 #   caption-drag         a drag of the caption, and Move from the system menu with the arrow keys,
 #                        move the window itself; the picture in it stays exactly as it was
 # Usage: game_window_test.sh CASE GAME OUTPUT_DIRECTORY [RUNNER PICTURE_BLOCKS] (the last two for
-# fractional-scale) or [FAKE_X_SERVER] (for silent-display and garbage-display). Exits 77 (skipped) without Xvfb, xdotool or ImageMagick.
+# fractional-scale) or [FAKE_X_SERVER] (for unreachable-display, silent-display and
+# garbage-display). Exits 77 (skipped) without Xvfb, xdotool or ImageMagick.
 set -euo pipefail
 case_name=$1
 game=$(realpath "$2")
@@ -226,11 +227,12 @@ caption-drag)
         fail "after Move the picture differs in $(game_differing_pixels "$shot" "$first") pixels"
     ;;
 unreachable-display)
-    # A display that was there a moment ago is surely not there now.
-    game_start_xvfb
-    kill "$game_xvfb_pid"
-    wait "$game_xvfb_pid" 2>/dev/null || true
-    game_xvfb_pid=""
+    # A display number held, so that no other test's server takes it, and served by nothing.
+    game_work=$(mktemp -d)
+    "$4" absent >"$game_work/display" &
+    game_xvfb_pid=$!
+    game_wait_for 10 test -s "$game_work/display" || fail "the stand-in server did not start"
+    export DISPLAY=":$(cat "$game_work/display")"
     status=0
     (cd "$game_work" && XDG_CONFIG_HOME="$game_work/config" "$game" >"$game_work/game.log" 2>&1) || status=$?
     [ "$status" -ne 0 ] || fail "the game ended with status 0 without a display"

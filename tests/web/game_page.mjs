@@ -1,6 +1,8 @@
 // Opening the browser edition in headless Chromium and looking at its canvas, for the tests and
 // for the measurements: the page is served from 127.0.0.1 and nothing else may be reached.
 import { chromium } from 'playwright-core';
+import { after, before } from 'node:test';
+import assert from 'node:assert/strict';
 import { accessSync, constants } from 'node:fs';
 import { delimiter, join } from 'node:path';
 import { serveFolder } from '../../scripts/serve_web.mjs';
@@ -74,6 +76,30 @@ export async function startBrowser(folder) {
     async close() {
       await browser.close();
       await server.close();
+    },
+  };
+}
+
+// One browser for a test file, from before its first test to after its last, and the games it
+// plays: each opened fresh, its flow run, and then no complaint of the page may be left.
+export function testBrowser(folder) {
+  let session;
+  before(async () => {
+    session = await startBrowser(folder);
+  });
+  after(async () => {
+    await session.close();
+  });
+  return {
+    url: () => session.url,
+    async play(flow, options) {
+      const game = await GamePage.open(session, options);
+      try {
+        await flow(game);
+        assert.deepEqual(game.complaints, []);
+      } finally {
+        await game.close();
+      }
     },
   };
 }

@@ -3,34 +3,18 @@
 // clipboard, the dialogs and the help, the keyboard and the end of the game.
 // RUXO_WEB_DIR names the built page's folder, RUXO_WEB_GOLDEN the first picture's PNG and
 // RUXO_WEB_FIVE the picture after a click on the rack's 5 zone.
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
-import { activeCaption, Client, dialogShown, GamePage, startBrowser, tableActive, waitForDialog, waitForTable } from './game_page.mjs';
+import { activeCaption, Client, dialogShown, tableActive, testBrowser, waitForDialog, waitForTable } from './game_page.mjs';
 
 const folder = process.env.RUXO_WEB_DIR;
 const golden = readFileSync(process.env.RUXO_WEB_GOLDEN);
 const five = readFileSync(process.env.RUXO_WEB_FIVE);
 const TonesPerRoll = 15;
 
-let session;
-before(async () => {
-  session = await startBrowser(folder);
-});
-after(async () => {
-  await session.close();
-});
-
-// Opens a fresh game, runs the flow, then checks that the page complained of nothing.
-async function withGame(flow, options) {
-  const game = await GamePage.open(session, options);
-  try {
-    await flow(game);
-    assert.deepEqual(game.complaints, []);
-  } finally {
-    await game.close();
-  }
-}
+const browser = testBrowser(folder);
+const withGame = browser.play;
 
 const StatusLine = [0, Client.y + 415, 640, 480 - Client.y - 415];
 const PassLine = [200, Client.y + 342, 200, 36];

@@ -2,32 +2,17 @@
 // cannot be read, a database of another version, a storage that never answers, two tabs of one
 // origin and reloads during saves. The game never hangs, never writes over settings it could not
 // read, and tells the player once when it cannot keep them.
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { Client, GamePage, startBrowser, tableActive, waitForDialog, waitForTable } from './game_page.mjs';
+import { Client, tableActive, testBrowser, waitForDialog, waitForTable } from './game_page.mjs';
 
 const folder = process.env.RUXO_WEB_DIR;
 const Navy = '0,0,128,255'; // the active caption
 const SettingsPath = '/home/web_user/.config/ruxo/Ruxo!.ini';
 const StatusLine = [0, Client.y + 415, 640, 480 - Client.y - 415];
 
-let session;
-before(async () => {
-  session = await startBrowser(folder);
-});
-after(async () => {
-  await session.close();
-});
-
-async function withGame(flow, options) {
-  const game = await GamePage.open(session, options);
-  try {
-    await flow(game);
-    assert.deepEqual(game.complaints, []);
-  } finally {
-    await game.close();
-  }
-}
+const browser = testBrowser(folder);
+const withGame = browser.play;
 
 // The storage's records as {key: text of the file, or what the record is when it holds none}.
 function storedRecords(game) {
@@ -86,7 +71,7 @@ function putRecords(game, records) {
 
 function limitStorage(page, quotaSize) {
   return page.context().newCDPSession(page).then((cdp) =>
-    cdp.send('Storage.overrideQuotaForOrigin', { origin: new URL(session.url).origin, ...(quotaSize === undefined ? {} : { quotaSize }) }),
+    cdp.send('Storage.overrideQuotaForOrigin', { origin: new URL(browser.url()).origin, ...(quotaSize === undefined ? {} : { quotaSize }) }),
   );
 }
 
