@@ -2,7 +2,8 @@
 # The real game's window on a bare X server (no window manager), one case a run:
 #   small-desktop        on a desktop smaller than 640 x 480 the window opens with its top-left on it
 #   fullscreen           F11 lays the picture over the whole display, F11 again puts back exactly the window
-#   minimize             the minimise box hides the table; a click, and then a key, on the window bring it back
+#   minimize             the minimise box hides the table and shows its icon; a click, and then a key, on
+#                        the window bring it back
 #   display-lost         the X server dies while a dialog is open: the game is gone within a second, failing
 #   unreachable-display  DISPLAY names a server that is not there: the message says so
 #   silent-display       DISPLAY names a server that takes the connection and never answers, and
@@ -85,6 +86,9 @@ minimize)
     for restore in click key; do
         game_click 630 9 # the minimise box at the caption's right end
         game_wait_for 5 table_gone || fail "the minimise box did not hide the table"
+        # The program's icon and name at the bottom left of the grey screen say where it went.
+        [ "$(game_pixel "$shot" 10 474)" = 000080 ] || fail "no caption under the minimised window's icon"
+        [ "$(game_pixel "$shot" 70 437)" != C0C0C0 ] || fail "no icon for the minimised window"
         if [ "$restore" = click ]; then
             game_click 300 100
         else
