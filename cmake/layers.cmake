@@ -57,7 +57,8 @@ ruxo_layer(ruxo_lab lab
            USES house_edge ruxo_rules nlohmann_json::nlohmann_json PNG::PNG Freetype::Freetype Threads::Threads)
 ruxo_layer(icon_png tools/icon_png USES ruxo_shell)
 ruxo_layer(ruxo_runner_script tools/runner
-           USES ruxo_shell ruxo_table ruxo_rules ruxo_render ruxo_dialogs ruxo_platform_headless ruxo_platform)
+           USES ruxo_shell ruxo_table ruxo_rules ruxo_render ruxo_dialogs ruxo_platform_headless ruxo_platform
+                tests_support)
 ruxo_layer(ruxo_platform_demo tools/platform_demo USES ruxo_platform ruxo_platform_headless ruxo_platform_sdl)
 ruxo_layer(ruxo_game_benchmark tools/perf
            USES ruxo_shell ruxo_table ruxo_rules ruxo_render ruxo_platform_headless ruxo_platform_sdl ruxo_platform)

@@ -23,14 +23,6 @@ protected:
         platform::FeedInput(move);
         betting::OnTableClick();
     }
-    // The bet amount dialog's answer for the next menu bet.
-    void Answer(const std::string& typed, bool takeBack = false) {
-        Type(typed);
-        if (takeBack) {
-            ClickControl(dialogs::BetAmountDialogNumber, dialogs::BetAmountControl::TakeBack);
-        }
-        ClickControl(dialogs::BetAmountDialogNumber, dialogs::BetAmountControl::Ok);
-    }
 };
 
 } // namespace betting_test

@@ -114,20 +114,20 @@ TEST_F(TableClick, AClickOnAMovedComeBetGoesToItsOdds) {
 
 TEST_F(TableClick, MenuBetsTakeTheTypedAmount) {
     rules::TableRecord& table = rules::TableState;
-    Answer("10");
+    AnswerBetAmount("10");
     ChooseItem(Item(&L::Field));
     EXPECT_EQ(table.Bets.Field, 10);
     EXPECT_EQ(table.Cash, 990);
-    Answer("", true);
+    AnswerBetAmount("", true);
     ChooseItem(Item(&L::Field));
     EXPECT_EQ(table.Bets.Field, 0);
     EXPECT_EQ(table.Cash, 1000);
 
     // The don't bet item follows the point, whatever its label.
-    Answer("5");
+    AnswerBetAmount("5");
     ChooseItem(rules::DontBetItem);
     table.Point = 6;
-    Answer("7");
+    AnswerBetAmount("7");
     ChooseItem(rules::DontBetItem);
     EXPECT_EQ(table.Bets.DontPass, 5);
     EXPECT_EQ(table.Bets.DontCome, 7);
@@ -144,13 +144,13 @@ TEST_F(TableClick, MenuBetsAreRefusedBelowTheMinimumAndAboveTheCash) {
     };
     const Case cases[] = {{"4", "BET TOO SMALL"}, {"", "BET TOO SMALL"}, {"101", "OUT OF CASH"}};
     for (const Case& c : cases) {
-        Answer(c.Typed);
+        AnswerBetAmount(c.Typed);
         AnswerAlert();
         ChooseItem(Item(&L::PassLine));
     }
     // A settings file may set the minimum to 0; a typed negative amount must still not go down.
     table.MinimumBet = 0;
-    Answer("-5");
+    AnswerBetAmount("-5");
     AnswerAlert();
     ChooseItem(Item(&L::PassLine));
     EXPECT_EQ(Alerts,
@@ -159,7 +159,7 @@ TEST_F(TableClick, MenuBetsAreRefusedBelowTheMinimumAndAboveTheCash) {
     EXPECT_EQ(table.Cash, 100);
 
     // The whole cash may go down.
-    Answer("100");
+    AnswerBetAmount("100");
     ChooseItem(Item(&L::PassLine));
     EXPECT_EQ(table.Bets.PassLine, 100);
     EXPECT_EQ(table.Cash, 0);
@@ -168,7 +168,7 @@ TEST_F(TableClick, MenuBetsAreRefusedBelowTheMinimumAndAboveTheCash) {
 TEST_F(TableClick, APassLineTakeBackDuringAPointIsRefusedOnce) {
     rules::TableState.Bets.PassLine = 10;
     rules::TableState.Point = 8;
-    Answer("", true);
+    AnswerBetAmount("", true);
     AnswerAlert();
     ChooseItem(Item(&L::PassLine));
     EXPECT_EQ(Alerts, std::vector<std::string>{"CANNOT REMOVE BET"});

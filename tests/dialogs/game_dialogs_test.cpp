@@ -87,32 +87,35 @@ TEST_F(GameDialogs, ConfigurationOpensWithTheSettingsChecked) {
 
 TEST_F(GameDialogs, ConfigurationUseSaveCancelAndEnter) {
     rules::TableRecord& table = rules::TableState;
+    using Closing = player::ConfigurationChoice::Closing;
     struct Case {
-        int Closing;      // button clicked, or 0 for Enter
-        int FocusOnEnter; // the control that has the focus when Enter is pressed
+        std::optional<Closing> Close; // the button clicked, or none for Enter
+        int FocusOnEnter;             // the control that has the focus when Enter is pressed
         bool Applied;
         bool Saved;
     };
     const Case cases[] = {
-        {117, 0, true, false},  {118, 0, true, true}, {119, 0, false, false},
-        {0, 119, false, false}, {0, 118, true, true}, {0, 111, true, false},
+        {Closing::Use, 0, true, false},     {Closing::Save, 0, true, true},
+        {Closing::Cancel, 0, false, false}, {std::nullopt, 119, false, false},
+        {std::nullopt, 118, true, true},    {std::nullopt, 111, true, false},
     };
     for (const Case& c : cases) {
         Settings(500, 2, 5, 1);
         table.Cash = 77;
         table.Bets.Field = 10;
         std::filesystem::remove(platform::SettingsDirectory() / "Ruxo!.ini");
-        ClickControl(Configuration, 101);
-        ClickControl(Configuration, 107);
-        ClickControl(Configuration, 115);
-        if (c.Closing != 0) {
-            ClickControl(Configuration, c.Closing);
-        } else {
+        AnswerConfiguration({.StartingCash = 100,
+                             .OddsMultiple = 3,
+                             .MinimumBet = std::nullopt,
+                             .ToggleSound = true,
+                             .Close = c.Close});
+        if (!c.Close) {
             Then([&c] { platform::SetFocus(platform::ControlHandle(Configuration, c.FocusOnEnter)); });
             Press(platform::Key::Enter);
         }
         dialogs::ShowConfigurationDialog();
-        const std::string label = std::to_string(c.Closing) + "/" + std::to_string(c.FocusOnEnter);
+        const std::string label =
+            std::to_string(c.Close ? static_cast<int>(*c.Close) : -1) + "/" + std::to_string(c.FocusOnEnter);
         EXPECT_EQ(table.StartingCash, c.Applied ? 100 : 500) << label;
         EXPECT_EQ(table.OddsMultiple, c.Applied ? 3 : 2) << label;
         EXPECT_EQ(table.SoundEnabled, c.Applied ? 0 : 1) << label;

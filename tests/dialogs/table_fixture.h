@@ -1,6 +1,7 @@
 // The whole table on the headless backend, and a player's steps that wait for the dialogs they answer.
 #pragma once
 
+#include "dialogs/dialog_ids.h"
 #include "platform/config/settings_file.h"
 #include "platform/controls/dialog.h"
 #include "platform/gfx/detail/screen.h"
@@ -15,6 +16,7 @@
 #include "table/event_poll.h"
 #include "table/table_window.h"
 #include "tests/shell/program_fixture.h"
+#include "tests/support/headless_player.h"
 
 #include <algorithm>
 #include <chrono>
@@ -82,11 +84,6 @@ protected:
         return platform::ClientToScreen(table::Table.TableWindow, {x, y});
     }
 
-    static platform::Point ControlCentre(int dialog, int id) {
-        const platform::Rect r = platform::WindowClientRect(platform::ControlHandle(dialog, id));
-        return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
-    }
-
     // The player's steps, taken one after the other as the program asks for input: each step
     // runs once everything the one before it queued has been fed in, so a dialog opened by the
     // code under test is up when the step that clicks in it comes.
@@ -101,8 +98,24 @@ protected:
         Step([this, dialog, id] {
             ASSERT_NE(platform::ControlHandle(dialog, id), platform::WindowHandle{})
                 << "dialog " << dialog << " control " << id;
-            Headless->Click(ControlCentre(dialog, id));
+            Headless->Click(player::ControlCentre(dialog, id));
         });
+    }
+    void ClickControls(int dialog, const std::vector<int>& ids) {
+        for (const int id : ids) {
+            ClickControl(dialog, id);
+        }
+    }
+    // The player's answers to the game's dialogs, as the headless player gives them.
+    void AnswerWinner(player::WinnerChoice choice) {
+        ClickControls(dialogs::WinnerDialogNumber, player::WinnerAnswer(choice));
+    }
+    void AnswerBetAmount(const std::string& typed, bool takeBack = false) {
+        Type(typed);
+        ClickControls(dialogs::BetAmountDialogNumber, player::BetAmountAnswer(takeBack));
+    }
+    void AnswerConfiguration(const player::ConfigurationChoice& choice) {
+        ClickControls(dialogs::ConfigurationDialogNumber, player::ConfigurationAnswer(choice));
     }
     void Then(std::function<void()> check) { Step(std::move(check)); }
     void Type(std::string text) {
@@ -125,12 +138,11 @@ protected:
     void AnswerAlert() {
         StepWhen(
             [] {
-                const platform::WindowHandle active = platform::ActiveWindow();
-                return active != 0 && active != table::Table.TableWindow &&
-                       platform::DialogNumberOf(active) < 0;
+                const platform::WindowHandle box = player::AlertUp();
+                return box != 0 && platform::ActiveWindow() == box;
             },
             [this] {
-                Alerts.push_back(platform::GetWindowText(platform::ActiveWindow()));
+                Alerts.push_back(player::ReadAlert()->Heading);
                 Screenshot("alert_" + Alerts.back());
                 Headless->PressKey(platform::Key::Enter);
             });

@@ -24,6 +24,7 @@
 #include "shell/table_services.h"
 #include "table/table_window.h"
 #include "tests/soak/soak_invariants.h"
+#include "tests/support/headless_player.h"
 
 #include <array>
 #include <cstdio>
@@ -208,9 +209,7 @@ private:
         const platform::ScreenImage screen = platform::CurrentScreen();
         return {Uniform(0, screen.Width - 1), Uniform(0, screen.Height - 1)};
     }
-    Point ControlPoint(int dialog, int id) {
-        return InsideRect(platform::WindowOuterRect(platform::ControlHandle(dialog, id)));
-    }
+    Point ControlPoint(int dialog, int id) { return InsideRect(player::ControlRect(dialog, id)); }
 
     // ---- what a player does -----------------------------------------------------------
     void PlayTable();
@@ -603,19 +602,18 @@ void Driver::AnswerDialog(int dialog, bool mustClose) {
         break;
     }
     default:
-        Fail("dialog " + std::to_string(dialog) + " is not one the game opens");
+        // A dialog this player has no play of its own for is taken down as the headless player does.
+        if (const player::GameDialog* known = player::FindDialog(dialog))
+            clickControl(known->Close);
+        else
+            Fail("dialog " + std::to_string(dialog) + " is not one the game opens");
     }
 }
 
 void Driver::AnswerAlert(bool mustClose) {
     Pause();
-    const platform::WindowHandle box = platform::CaptureWindow();
-    platform::WindowHandle button = 0;
-    for (platform::WindowHandle child = platform::FirstChild(box); child != 0;
-         child = platform::NextSibling(child)) {
-        if (platform::GetWindowText(child) == "  OK  ")
-            button = child;
-    }
+    const platform::WindowHandle box = player::AlertUp();
+    const platform::WindowHandle button = player::AlertButton();
     if (button == 0)
         Fail("an alert without its \"  OK  \" button");
     const int choice = mustClose ? 0 : Uniform(0, 99);

@@ -16,6 +16,7 @@
 #include "shell/menu_bar.h"
 #include "table/modal_state.h"
 #include "table/table_window.h"
+#include "tests/support/headless_player.h"
 
 #include <algorithm>
 #include <limits>
@@ -130,14 +131,9 @@ Snapshot TakeSnapshot() {
     snapshot.Rolls = std::accumulate(state.RollHistogram.begin(), state.RollHistogram.end(), std::int64_t{0});
     snapshot.FreshGame = SlotSum() == 0 && snapshot.Rolls == 0 && state.Cash == state.StartingCash &&
                          state.PointsMade == 0 && state.PointsLost == 0 && state.Point == 0;
-    for (int number = 0; number < platform::DialogSlotCount; ++number) {
-        if (platform::DialogWindow(number) == 0)
-            continue;
-        snapshot.OpenDialog = snapshot.OpenDialog == -1 ? number : -2;
-    }
+    snapshot.OpenDialog = player::DialogUp();
     snapshot.WinnerOpen = platform::DialogWindow(WinnerDialogNumber) != 0;
-    snapshot.AlertOpen = platform::CaptureWindow() != 0 && snapshot.OpenDialog == -1 &&
-                         platform::CaptureWindow() != table::Table.TableWindow;
+    snapshot.AlertOpen = player::AlertUp() != 0 && snapshot.OpenDialog == -1;
     snapshot.TipUp = !shell::ShownTipLines().empty();
     snapshot.Windows = platform::detail::Manager().Windows.size();
     snapshot.TopWindows = platform::detail::TopWindowOrder().size();

@@ -3,35 +3,33 @@
 
 #include "dialogs/dialog_ids.h"
 #include "dialogs/results_dialog.h"
-#include "platform/controls/detail/controls.h"
 #include "platform/controls/dialog.h"
-#include "platform/controls/message_box.h"
 #include "platform/gui/window.h"
 #include "rules/table_state.h"
 #include "table/modal_state.h"
+#include "tests/support/headless_player.h"
 
 namespace runner {
 
 namespace {
 
-using platform::detail::ControlKind;
-
+// The controls as the dialog came up, and each one's text and check mark as they stand now.
 void ReadControls(platform::WindowHandle dialog, DialogShown& entry, bool opening) {
-    std::size_t index = 0;
-    for (platform::WindowHandle c = platform::FirstChild(dialog); c; c = platform::NextSibling(c), ++index) {
+    const std::vector<player::ControlShown> now = player::ReadControls(dialog);
+    for (std::size_t index = 0; index < now.size(); ++index) {
+        const player::ControlShown& seen = now[index];
         if (opening) {
             ControlShown control;
-            control.Id = platform::GetWindowId(c);
-            const ControlKind kind = platform::detail::KindOfControl(c);
-            control.Checkable = kind == ControlKind::CheckBox || kind == ControlKind::RadioButton;
-            control.Editable = kind == ControlKind::Edit;
-            control.Text = platform::GetWindowText(c);
-            control.Checked = platform::GetCheck(c) == 1;
+            control.Id = seen.Id;
+            control.Checkable = seen.Checkable;
+            control.Editable = seen.Editable;
+            control.Text = seen.Text;
+            control.Checked = seen.Checked;
             entry.Controls.push_back(control);
         }
         if (index < entry.Controls.size()) {
-            entry.Controls[index].FinalText = platform::GetWindowText(c);
-            entry.Controls[index].FinalChecked = platform::GetCheck(c) == 1;
+            entry.Controls[index].FinalText = seen.Text;
+            entry.Controls[index].FinalChecked = seen.Checked;
         }
     }
 }
@@ -65,17 +63,17 @@ void DialogLog::Look() {
         if (!up.contains(dialog) && platform::WindowExists(dialog))
             up[dialog] = index; // up still, but hidden or not yet waiting: keep its entry
     }
-    const platform::MessageBoxShown box = platform::OpenMessageBox();
-    if (box.Box) {
-        if (const auto found = Open.find(box.Box); found != Open.end()) {
-            up[box.Box] = found->second;
+    if (const platform::WindowHandle box = player::AlertUp()) {
+        if (const auto found = Open.find(box); found != Open.end()) {
+            up[box] = found->second;
         } else {
+            const player::AlertShown alert = *player::ReadAlert();
             DialogShown entry;
             entry.IsAlert = true;
-            entry.Caption = platform::GetWindowText(box.Box);
-            entry.Lines = box.Lines;
+            entry.Caption = alert.Heading;
+            entry.Lines = alert.Lines;
             Shown.push_back(std::move(entry));
-            up[box.Box] = Shown.size() - 1;
+            up[box] = Shown.size() - 1;
         }
     }
     Open = std::move(up);

@@ -10,13 +10,13 @@
 #include "rules/table_state.h"
 #include "table/modal_state.h"
 #include "table/table_window.h"
+#include "tests/support/headless_player.h"
 #include "tools/runner/state_dump.h"
 #include "tools/runner/state_fields.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <initializer_list>
 #include <string_view>
 
 namespace runner {
@@ -29,7 +29,6 @@ using platform::headless::KeyStroke;
 using platform::headless::ParseKeyName;
 
 using dialogs::WinnerDialogNumber;
-namespace WinnerControl = dialogs::WinnerControl;
 // The pump calls in a row that wait for nothing before the program counts as spinning on the
 // live buttons (as the winner dialog does while a button is held), so the script goes on.
 constexpr int SpinLimit = 1000;
@@ -50,16 +49,6 @@ InputEvent KeyEvent(InputEvent::Type type, platform::Key key, std::uint8_t modif
     event.KeyCode = key;
     event.Modifiers = modifiers;
     return event;
-}
-
-int AlertCodeOf(std::string_view heading) {
-    constexpr std::string_view headings[] = {"BET TOO SMALL", "OUT OF CASH", "CANNOT REMOVE BET",
-                                             "INCREASE BET"};
-    for (int code = 1; code <= 4; ++code) {
-        if (headings[code - 1] == heading)
-            return code;
-    }
-    return 0;
 }
 
 } // namespace
@@ -318,17 +307,16 @@ void RunnerBackend::PressControl(int dialog, int id) {
     PressControls(dialog, {id});
 }
 
-void RunnerBackend::PressControls(int dialog, std::initializer_list<int> ids) {
+void RunnerBackend::PressControls(int dialog, const std::vector<int>& ids) {
     std::deque<Step> clicks;
     for (const int id : ids) {
-        const platform::WindowHandle control = platform::ControlHandle(dialog, id);
-        if (control == 0)
+        if (platform::ControlHandle(dialog, id) == 0)
             Fail("dialog " + std::to_string(dialog) + " has no control " + std::to_string(id));
-        const platform::Rect r = platform::WindowClientRect(control);
+        const platform::Point centre = player::ControlCentre(dialog, id);
         Command click;
         click.Kind = CommandKind::Click;
-        click.X = (r.Left + r.Right) / 2;
-        click.Y = (r.Top + r.Bottom) / 2;
+        click.X = centre.X;
+        click.Y = centre.Y;
         Expand(click, clicks);
     }
     for (auto it = clicks.rbegin(); it != clicks.rend(); ++it) {
@@ -348,23 +336,19 @@ bool RunnerBackend::AnswerWinner() {
         choice = WinnerChoices.front();
         WinnerChoices.pop_front();
     }
-    const int radio = choice == "parlay" ? WinnerControl::Parlay
-                      : choice == "back" ? WinnerControl::TakeAll
-                                         : WinnerControl::SameBet;
-    PressControls(WinnerDialogNumber, {radio, WinnerControl::Ok});
+    PressControls(WinnerDialogNumber, player::WinnerAnswer(player::WinnerChoiceNamed(choice)));
     return false;
 }
 
 // An alert (a message box with one of the four headings) is closed with Enter.
 bool RunnerBackend::AnswerAlert() {
-    const platform::WindowHandle active = platform::ActiveWindow();
-    if (active == 0 || active == AnsweredAlert || active == table::Table.TableWindow ||
-        platform::DialogNumberOf(active) >= 0)
+    const platform::WindowHandle box = player::AlertUp();
+    if (box == 0 || box == AnsweredAlert || platform::ActiveWindow() != box)
         return false;
-    const int code = AlertCodeOf(platform::GetWindowText(active));
+    const int code = player::AlertCode(platform::GetWindowText(box));
     if (code == 0)
         return false;
-    AnsweredAlert = active;
+    AnsweredAlert = box;
     AlertLog.push_back(code);
     Feed(KeyEvent(InputEvent::Type::KeyDown, platform::Key::Enter, 0), false);
     Step up;

@@ -9,7 +9,6 @@
 
 #include <chrono>
 #include <deque>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -56,7 +55,7 @@ private:
     bool AnswerWinner();
     bool AnswerAlert();
     void PressControl(int dialog, int id);
-    void PressControls(int dialog, std::initializer_list<int> ids);
+    void PressControls(int dialog, const std::vector<int>& ids);
     void Fail(const std::string& message);
 
     platform::headless::HeadlessBackend Inner;
