@@ -108,6 +108,9 @@ void AnnounceDialog(const DialogDescription& dialog) {
             spoken += ". " + std::string(c.Text);
         }
     }
+    if (!dialog.Told.empty()) {
+        spoken += ". " + std::string(dialog.Told);
+    }
     rules::Announce(rules::AnnouncementKind::Dialog, spoken);
 }
 

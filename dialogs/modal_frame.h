@@ -34,6 +34,8 @@ struct DialogDescription {
     int X = 0, Y = 0, Width = 0, Height = 0; // screen position and outer size
     std::string_view Caption;
     std::span<const ControlEntry> Controls; // created in this order
+    // What it shows besides its controls' texts (a chart drawn into a canvas), told as it opens.
+    std::string_view Told;
     // Sees the dialog's messages first and passes them on to the default dialog procedure.
     platform::WindowProcedure Procedure = platform::DefaultDialogProcedure;
     // Runs once the dialog shows: initial check marks and focus, drawing into its canvases.

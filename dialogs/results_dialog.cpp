@@ -6,6 +6,7 @@
 #include "platform/gfx/graphics.h"
 #include "platform/gui/message.h"
 #include "platform/gui/window.h"
+#include "rules/announcements.h"
 #include "rules/table_state.h"
 
 #include <algorithm>
@@ -151,8 +152,17 @@ void ShowResultsDialog() {
         {Control::PointsLost, ControlClass::Static, lost, text, 180, 40, 160, 20},
         {Control::Chart, ControlClass::Static, "", Window::Visible | Style::StaticSimple, 10, 80, 290, 150},
     };
+    // The chart in words, for whoever listens: the rolls and the count of each total.
+    std::string chart;
+    if (rules::AnyoneListening()) {
+        chart = ChartTextsOf(table.RollHistogram).front().Text;
+        for (std::size_t t = 0; t < table.RollHistogram.size(); ++t)
+            chart += (t == 0 ? ". " : ", ") + std::to_string(t + 2) + ": " +
+                     std::to_string(table.RollHistogram[t]);
+    }
     DialogDescription dialog;
     dialog.Number = Number;
+    dialog.Told = chart;
     dialog.X = 100;
     dialog.Y = 40;
     dialog.Width = 320;

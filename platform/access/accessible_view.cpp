@@ -60,24 +60,28 @@ void DescribeMenuBar(std::string& out) {
     if (bar == nullptr) {
         return;
     }
-    const int open = IsMenuOpen() ? detail::HighlightedTitle(main) : -1;
+    const int title = detail::HighlightedTitle(main);
+    const int item = detail::HighlightedItem(main);
     int index = 0;
-    for (const detail::MenuItem& title : bar->Items) {
-        out +=
-            "title\t" + std::to_string(index) + '\t' + Flag(index == open) + '\t' + Flat(title.Text) + '\n';
+    for (const detail::MenuItem& entry : bar->Items) {
+        out += "title\t" + std::to_string(index) + '\t' + Flag(index == title && item >= 0) + '\t' +
+               Flat(entry.Text) + '\n';
         ++index;
-        const detail::MenuRecord* popup = detail::FindMenu(title.Popup);
+        const detail::MenuRecord* popup = detail::FindMenu(entry.Popup);
         if (popup == nullptr) {
             continue;
         }
-        for (const detail::MenuItem& item : popup->Items) {
-            if (item.Separator) {
+        for (const detail::MenuItem& choice : popup->Items) {
+            if (choice.Separator) {
                 out += "separator\n";
                 continue;
             }
-            out += "item\t" + std::to_string(item.Command) + '\t' + Flag(item.Enabled) + '\t' +
-                   Flag(item.Checkable) + '\t' + Flag(item.Checked) + '\t' + Flat(item.Text) + '\n';
+            out += "item\t" + std::to_string(choice.Command) + '\t' + Flag(choice.Enabled) + '\t' +
+                   Flag(choice.Checkable) + '\t' + Flag(choice.Checked) + '\t' + Flat(choice.Text) + '\n';
         }
+    }
+    if (title >= 0) {
+        out += "menu\t" + std::to_string(title) + '\t' + std::to_string(item < 0 ? 0 : item) + '\n';
     }
 }
 

@@ -12,15 +12,17 @@
 
 namespace platform::access {
 
-// One line a thing, fields split by tabs, the text last ('&' kept):
-//   title  INDEX EXPANDED TEXT                     a pop-up's title on the main window's bar
-//   item   COMMAND ENABLED CHECKABLE CHECKED TEXT  an item of the pop-up above it
-//   separator
-//   window HANDLE KIND MODAL CAPTION               a top-level window that is up (dialog, alert, other)
-//   control HANDLE ROLE ENABLED CHECKED TEXT       one of its controls (button, checkbox, radio, group,
-//   textbox, text) focus  HANDLE                                  the window with the keyboard focus, 0 for
-//   none
-// Flags are 0 or 1. The same screen always gives the same text.
+// One line a thing, its fields split by tabs, its text last ('&' kept); flags are 0 or 1:
+// - "title INDEX EXPANDED TEXT": a pop-up's title on the main window's bar, EXPANDED while its
+//   pop-up is open;
+// - "item COMMAND ENABLED CHECKABLE CHECKED TEXT" and "separator": the pop-up's entries;
+// - "menu TITLE COMMAND": while the bar is entered, the title and the item (0 for none) shown
+//   highlighted;
+// - "window HANDLE KIND MODAL CAPTION": a top-level window that is up, KIND dialog, alert or other;
+// - "control HANDLE ROLE ENABLED CHECKED TEXT": one of its controls, ROLE button, checkbox, radio,
+//   group, textbox or text;
+// - "focus HANDLE": the window with the keyboard focus, 0 for none.
+// The same screen always gives the same text.
 std::string DescribeInterface();
 // The program's texts are in its font's 8-bit set, whose upper half is Latin-1; a page reads UTF-8.
 std::string PageText(std::string_view text);

@@ -569,4 +569,13 @@ int HighlightedTitle(WindowHandle window) {
     return t != nullptr && !t->System && t->Window == window ? t->Title : -1;
 }
 
+int HighlightedItem(WindowHandle window) {
+    const MenuTracker* t = Current();
+    if (t == nullptr || t->System || t->Window != window || t->Popup == nullptr) {
+        return -1;
+    }
+    const bool inside = t->Item >= 0 && static_cast<std::size_t>(t->Item) < t->Popup->Items.size();
+    return inside ? t->Popup->Items[static_cast<std::size_t>(t->Item)].Command : 0;
+}
+
 } // namespace platform::detail

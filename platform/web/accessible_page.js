@@ -20,6 +20,7 @@ var RuxoAccessibleLibrary = {
     windowsText: null,
     windowsShape: null,
     focusing: false,
+    inMenu: false, // the game's menu keyboard had the page's focus in the bar
     // The table's keys (shell/table_keys.cpp), as buttons for a screen reader's browse mode.
     keys: [
       {group: 'Chip rack', name: 'Clear the chip amount', key: 'Delete', code: 'Delete'},
@@ -69,7 +70,7 @@ var RuxoAccessibleLibrary = {
       RuxoAccess.bar = make('ul', {role: 'menubar', 'aria-label': 'Menu bar'});
       RuxoAccess.menus = make('div', {id: 'ruxo-menus'});
       var table = make('section', {id: 'ruxo-table', 'aria-label': 'Table', tabindex: '-1'});
-      RuxoAccess.status = make('p', {id: 'ruxo-status'});
+      RuxoAccess.status = make('p', {id: 'ruxo-status', role: 'status'});
       table.appendChild(RuxoAccess.status);
       var groups = {};
       RuxoAccess.keys.forEach(function (key) {
@@ -294,6 +295,25 @@ var RuxoAccessibleLibrary = {
       RuxoAccess.buildBar(barLines);
     }
     RuxoAccess.updateWindows(windowLines);
+    var menu = lines.filter(function (line) { return line.indexOf('menu\t') === 0; })[0];
+    if (menu) {
+      // The game's menu keyboard moves through the bar: the page's focus goes with it.
+      var f = menu.split('\t');
+      var node = document.querySelector(f[2] !== '0' ? '[data-key="i' + f[2] + '"]' : '[data-key="t' + f[1] + '"]');
+      if (node && document.activeElement !== node) {
+        RuxoAccess.focusing = true;
+        node.focus();
+        RuxoAccess.focusing = false;
+      }
+      RuxoAccess.inMenu = true;
+      return;
+    }
+    if (RuxoAccess.inMenu) {
+      RuxoAccess.inMenu = false;
+      if (RuxoAccess.bar.contains(document.activeElement) || RuxoAccess.menus.contains(document.activeElement)) {
+        RuxoAccess.table.focus();
+      }
+    }
     if (focus) RuxoAccess.follow(focus.split('\t')[1]);
   },
 

@@ -1,6 +1,7 @@
 // The page's description of the menus and dialogs, and what its elements may do to them.
 #include "dialog_fixture.h"
 #include "platform/access/accessible_view.h"
+#include "platform/gui/detail/menu_tracking.h"
 #include "platform/gui/menu.h"
 
 #include <string>
@@ -75,6 +76,20 @@ TEST_F(AccessibleViewTest, TellsTheBarADialogItsControlsAndTheFocus) {
     EnableWindow(Table, true);
     RunMessages();
     EXPECT_EQ(access::DescribeInterface(), bar + Line({"focus", Of(Table)}));
+}
+
+// The bar entered from the keyboard: the open pop-up's title and its highlighted item.
+TEST_F(AccessibleViewTest, TellsTheOpenMenuAndItsHighlightedItem) {
+    detail::OpenMenuByMnemonic(Table, 'a');
+    RunMessages();
+    const std::string open = access::DescribeInterface();
+    EXPECT_NE(open.find(Line({"title", "0", "1", "&Action"})), std::string::npos) << open;
+    EXPECT_NE(open.find(Line({"menu", "0", "11"})), std::string::npos) << open;
+    detail::CancelMenuTracking();
+    RunMessages();
+    const std::string closed = access::DescribeInterface();
+    EXPECT_NE(closed.find(Line({"title", "0", "0", "&Action"})), std::string::npos) << closed;
+    EXPECT_EQ(closed.find("menu\t"), std::string::npos) << closed;
 }
 
 TEST_F(AccessibleViewTest, TextsReachThePageAsUtf8) {

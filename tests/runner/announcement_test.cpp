@@ -59,9 +59,10 @@ TEST_F(AnnouncementTest, EveryRollIsToldOnceWithItsDiceAndThePoint) {
         }
         ASSERT_EQ(rolls.size(), static_cast<std::size_t>(i + 1)) << dump;
         const long long total = Session.Number(dump, "DiceTotal");
-        EXPECT_EQ(rolls.back(), Entry("Roll", "Rolled " + std::to_string(Session.Number(dump, "DieFace1") + 1) +
-                                                  " and " + std::to_string(Session.Number(dump, "DieFace2") + 1) +
-                                                  ": " + std::to_string(total) + "."))
+        EXPECT_EQ(rolls.back(),
+                  Entry("Roll", "Rolled " + std::to_string(Session.Number(dump, "DieFace1") + 1) + " and " +
+                                    std::to_string(Session.Number(dump, "DieFace2") + 1) + ": " +
+                                    std::to_string(total) + "."))
             << dump;
         const long long now = Session.Number(dump, "Point");
         std::string told;
@@ -89,22 +90,39 @@ TEST_F(AnnouncementTest, BetsAlertsDialogsAndTipsAreToldAsTheyHappen) {
         {"a bet placed, added to and taken back",
          "click 130 430\nwait 10\nclick 250 300\nwait 10\nclick 250 300\nwait 10\nclick 50 430\nwait 10\n"
          "click 250 300\n",
-         {Entry("Bet", "$5 on Field. $5 on the table."), Entry("Bet", "$5 on Field, $10 on it. $10 on the table."),
+         {Entry("Bet", "$5 on Field. $5 on the table."),
+          Entry("Bet", "$5 on Field, $10 on it. $10 on the table."),
           Entry("Bet", "$10 taken back from Field. $0 on the table.")}},
-        {"a bet from the menu", "menu 36\ntype 7\ncontrol 12 105\n",
+        {"a bet from the menu",
+         "menu 36\ntype 7\ncontrol 12 105\n",
          {Entry("Dialog", "Bet on Field. Bet Amount"), Entry("Bet", "$7 on Field. $7 on the table.")}},
-        {"an alert", "set Cash 20\nset ChipAmount 25\nclick 250 300\n",
+        {"an alert",
+         "set Cash 20\nset ChipAmount 25\nclick 250 300\n",
          {Entry("Alert", "OUT OF CASH: You've run out of money. Go use the teller machine!")}},
-        {"a refused take-back", "set Point 6\nset PassLine 10\nset ChipAmount 0\nclick 300 350\n",
+        {"a refused take-back",
+         "set Point 6\nset PassLine 10\nset ChipAmount 0\nclick 300 350\n",
          {Entry("Alert", "CANNOT REMOVE BET: Passline bet cannot be removed while point is established.")}},
-        {"the results", "menu 6\ncontrol 5 100\n",
-         {Entry("Dialog", "RUXO! Results. Starting Cash:  $1000. Current Cash: $1000. You've Lost $0. "
-                          "Points Made:  0. Points Lost:  0")}},
-        {"a new game and all bets down", "menu 1\nset Field 5\nmenu 13\n",
+        {"the results",
+         "menu 6\ncontrol 5 100\n",
+         {Entry("Dialog",
+                "RUXO! Results. Starting Cash:  $1000. Current Cash: $1000. You've Lost $0. "
+                "Points Made:  0. Points Lost:  0. 0 Times Rolled. 2: 0, 3: 0, 4: 0, 5: 0, 6: 0, 7: 0, "
+                "8: 0, 9: 0, 10: 0, 11: 0, 12: 0")}},
+        {"the results after a roll",
+         "set SoundEnabled 0\nseed 0\nright-click 300 300\nmenu 6\ncontrol 5 100\n",
+         {Entry("Roll", "Rolled 3 and 4: 7."), Entry("Cash", "Cash $1000, $0 on the table."),
+          Entry("Dialog",
+                "RUXO! Results. Starting Cash:  $1000. Current Cash: $1000. You've Lost $0. "
+                "Points Made:  0. Points Lost:  0. 1 Times Rolled. 2: 0, 3: 0, 4: 0, 5: 0, 6: 0, 7: 1, "
+                "8: 0, 9: 0, 10: 0, 11: 0, 12: 0")}},
+        {"a new game and all bets down",
+         "menu 1\nset Field 5\nmenu 13\n",
          {Entry("Cash", "New game. Cash $1000."), Entry("Bet", "All bets down. Cash $1005.")}},
-        {"a tip", "hover 250 300 1000\n",
-         {Entry("Tip", "Field. No bet. Pays 2 to 1 on 2. Pays 3 to 1 on 12. Pays 1 to 1 on 3, 4, 9, 10 or 11. "
-                       "One roll: loses on 5, 6, 7 or 8. House edge 1/36 (2.778 %)")}},
+        {"a tip",
+         "hover 250 300 1000\n",
+         {Entry("Tip",
+                "Field. No bet. Pays 2 to 1 on 2. Pays 3 to 1 on 12. Pays 1 to 1 on 3, 4, 9, 10 or 11. "
+                "One roll: loses on 5, 6, 7 or 8. House edge 1/36 (2.778 %)")}},
     };
     for (const auto& c : cases) {
         ASSERT_EQ(Session.Run(std::string(c.Script) + "dump told.json\n"), 0) << c.Flow << Session.Errors();

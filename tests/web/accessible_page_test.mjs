@@ -130,6 +130,19 @@ test('the table, each dialog and an alert: no axe violation, and each tree as it
     await matchesGolden(main, 'table');
     assert.equal(await page.getByRole('log').getAttribute('aria-live'), 'polite');
 
+    // The game's own menu keyboard takes the page's focus along the bar, and back to the table.
+    await page.keyboard.press('Alt+KeyG');
+    await page.waitForFunction(() => document.activeElement?.textContent === 'New');
+    assert.equal(await page.getByRole('menuitem', { name: 'Game' }).getAttribute('aria-expanded'), 'true');
+    await page.keyboard.press('ArrowDown');
+    await page.waitForFunction(() => document.activeElement?.textContent === 'Configure');
+    await page.keyboard.press('ArrowRight');
+    await page.waitForFunction(() => document.activeElement?.textContent === 'Roll R Btn');
+    await page.keyboard.press('Escape');
+    await page.keyboard.press('Escape');
+    await page.waitForFunction(() => document.activeElement?.id === 'ruxo-table');
+    assert.equal(await page.getByRole('menuitem', { name: 'Action' }).getAttribute('aria-expanded'), 'false');
+
     const opened = [
       { item: ['Help', 'About Ruxo'], name: 'About RUXO! Ver 1.02', golden: 'about', close: 'OK' },
       { item: ['Game', 'Results'], name: 'RUXO! Results', golden: 'results', close: 'OK' },

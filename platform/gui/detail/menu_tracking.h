@@ -40,5 +40,8 @@ void CancelMenuTracking();
 bool IsMenuTracking();
 // The bar title drawn highlighted for the window, or -1.
 int HighlightedTitle(WindowHandle window);
+// The command of the item highlighted in the window's open pop-up, 0 when none is; -1 when no
+// pop-up of its bar is open.
+int HighlightedItem(WindowHandle window);
 
 } // namespace platform::detail
