@@ -71,7 +71,7 @@ ruxo_layer(tests_support tests/support
                 ruxo_platform_headless ruxo_platform)
 ruxo_layer(tests_platform tests/platform USES ruxo_platform ruxo_platform_access ruxo_platform_headless ruxo_platform_web)
 ruxo_layer(tests_platform_sdl tests/platform_sdl USES ruxo_platform_sdl ruxo_platform_core SDL2::SDL2)
-ruxo_layer(tests_benchmarks tests/benchmarks USES ruxo_platform tests_support)
+ruxo_layer(tests_benchmarks tests/benchmarks USES ruxo_platform ruxo_lab tests_support)
 ruxo_layer(tests_fuzz tests/fuzz USES ruxo_dialogs ruxo_platform ruxo_lab tests_support)
 ruxo_layer(tests_rules tests/rules USES ruxo_rules tests_support)
 ruxo_layer(tests_lab tests/lab USES ruxo_lab house_edge ruxo_rules)

@@ -27,10 +27,12 @@ appstreamcli validate-tree --no-net "$tree" >/dev/null || fail "appstreamcli val
 lintian --fail-on error "$deb" 2>/dev/null || fail "lintian reports errors"
 
 expected="./usr/games/ruxo
+./usr/games/ruxo-lab
 ./usr/share/applications/ruxo.desktop
 ./usr/share/doc/ruxo/changelog.gz
 ./usr/share/doc/ruxo/copyright
 ./usr/share/icons/hicolor/32x32/apps/ruxo.png
+./usr/share/man/man6/ruxo-lab.6.gz
 ./usr/share/man/man6/ruxo.6.gz
 ./usr/share/metainfo/example.ruxo.Ruxo.metainfo.xml
 ./usr/share/ruxo/ruxo!.hlp"
@@ -40,9 +42,10 @@ $contents
 instead of
 $expected"
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libc6 libsdl2-2.0-0 libstdc++6; do
+for library in libc6 libsdl2-2.0-0 libstdc++6 libpng16-16 libfreetype6; do
     [[ "$depends" == *"$library "* ]] || fail "Depends lacks $library: $depends"
 done
+[[ "$depends" == *fonts-dejavu-core* ]] || fail "Depends lacks fonts-dejavu-core, the lab's charts' face: $depends"
 [ "$(dpkg-deb -f "$deb" Version)" = 1.02 ] || fail "the package's version is not 1.02"
 
 # The options, on the packaged program, with no display to open a window on: a program that
@@ -60,6 +63,16 @@ check_option --help 0 '^Usage: ruxo \[--help \| --version\]'$'\n''.*--version' '
 check_option --version 0 '^RUXO! 1\.02$' '^$'
 check_option --no-such-option 2 '^$' "^ruxo: unknown option '--no-such-option'"$'\n''Usage: ruxo'
 check_option extra 2 '^$' "^ruxo: unknown option 'extra'"
+
+# The strategy lab runs from the package, shipped strategies and charts and all.
+lab="$tree/usr/games/ruxo-lab"
+[ "$("$lab" --version)" = "ruxo-lab 1.02" ] || fail "ruxo-lab --version printed something else"
+"$lab" list | grep -q '^pass-odds ' || fail "ruxo-lab list lacks pass-odds"
+"$lab" run pass-odds iron-cross --sessions 50 --rolls 100 --quiet --json "$tree/lab.json" --png "$tree/lab.png" ||
+    fail "ruxo-lab run failed"
+grep -q '"run_hash"' "$tree/lab.json" || fail "ruxo-lab wrote no results"
+man -l "$tree/usr/share/man/man6/ruxo-lab.6.gz" >/dev/null 2>"$tree/man" && [ ! -s "$tree/man" ] ||
+    fail "the lab's manual page does not read cleanly: $(cat "$tree/man")"
 
 [ "$failures" -eq 0 ] || exit 1
 echo "package check: passed ($(basename "$deb"))"
