@@ -78,7 +78,7 @@ if [ ! -f "$host/CMakeCache.txt" ]; then
     cmake -S . -B "$host" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release -DRUXO_WITH_SDL=OFF -DBUILD_TESTING=OFF \
         -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache >/dev/null
 fi
-cmake --build "$host" -j"$jobs" --target ruxo_fontgen artgen house_edge icon_png >/dev/null
+cmake --build "$host" -j"$jobs" --target ruxo_fontgen artgen house_edge icon_ico >/dev/null
 
 # Each wine start costs seconds: a test program runs as one test, in a wine folder of the build's own.
 build=build/windows

@@ -2,7 +2,9 @@
 #include "platform/sdl/idle_wait.h"
 
 #include <SDL_syswm.h>
+#if defined(SDL_VIDEO_DRIVER_X11) && defined(RUXO_HAVE_X11)
 #include <poll.h>
+#endif
 
 namespace platform::sdl {
 
