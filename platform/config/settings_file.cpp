@@ -5,19 +5,11 @@
 #include "platform/core/backend.h"
 #include "platform/core/detail/desktop_directory.h"
 #include "platform/core/detail/file_bytes.h"
+#include "platform/core/detail/file_replace.h"
 #include "platform/core/detail/installed_backend.h"
 
-#include <cerrno>
-#include <csignal>
-#include <cstdint>
-#include <cstdlib>
-#include <ctime>
-#include <fcntl.h>
 #include <optional>
-#include <random>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace platform {
 
@@ -44,128 +36,14 @@ std::optional<fs::path> FindSettingsFile(std::string_view fileName) {
     }
     std::optional<fs::path> found;
     for (fs::directory_iterator it(directory, error), end; !error && it != end; it.increment(error)) {
-        std::string name = it->path().filename().string();
-        if (detail::EqualIgnoringCase(name, fileName) && fs::is_regular_file(it->path(), error) &&
+        // As UTF-8, which every name has; a name of another code page cannot be converted to it.
+        const std::u8string name = it->path().filename().u8string();
+        if (detail::EqualIgnoringCase({reinterpret_cast<const char*>(name.data()), name.size()}, fileName) && fs::is_regular_file(it->path(), error) &&
             (!found || it->path() < *found)) {
             found = it->path();
         }
     }
     return found;
-}
-
-bool WriteAll(int descriptor, std::string_view bytes) {
-    while (!bytes.empty()) {
-        ssize_t written = write(descriptor, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR) {
-            continue;
-        }
-        if (written <= 0) {
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
-void SyncDirectory(const fs::path& directory) {
-    int descriptor = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor >= 0) {
-        fsync(descriptor);
-        close(descriptor);
-    }
-}
-
-// A rewrite's temporary file: "." + the file's name + "." + six letters or digits (mkostemp's).
-std::string TemporaryPattern(const fs::path& target) {
-    return "." + target.filename().string() + ".XXXXXX";
-}
-
-bool IsTemporaryName(std::string_view name, std::string_view pattern) {
-    const std::string_view prefix = pattern.substr(0, pattern.size() - 6);
-    if (name.size() != pattern.size() || !name.starts_with(prefix)) {
-        return false;
-    }
-    for (const char c : name.substr(prefix.size())) {
-        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) {
-            return false;
-        }
-    }
-    return true;
-}
-
-// A rewrite's temporary file lives for milliseconds; one this old was left by a rewrite that was
-// cut off (the program killed, the machine down), never by one that still runs in another game.
-constexpr time_t StaleTemporarySeconds = 10 * 60;
-
-// Removes the stale temporary files of target's rewrites, our own names only, in its directory.
-void RemoveStaleTemporaries(const fs::path& target) {
-    const std::string pattern = TemporaryPattern(target);
-    const time_t now = time(nullptr);
-    std::error_code error;
-    for (fs::directory_iterator it(target.parent_path(), error), end; !error && it != end;
-         it.increment(error)) {
-        const fs::path& path = it->path();
-        struct stat status {};
-        if (IsTemporaryName(path.filename().string(), pattern) && lstat(path.c_str(), &status) == 0 &&
-            S_ISREG(status.st_mode) && status.st_uid == getuid() &&
-            now - status.st_mtime > StaleTemporarySeconds) {
-            unlink(path.c_str());
-        }
-    }
-}
-
-// Creates a rewrite's temporary file next to the target with a name of TemporaryPattern's form.
-// Made as any new file of the player's is, 0666 less the umask; -1 when none can be made.
-int CreateTemporary(const fs::path& target, std::string& name) {
-    static constexpr std::string_view Letters =
-        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    std::random_device entropy;
-    const std::string pattern = (target.parent_path() / TemporaryPattern(target)).string();
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        std::uint64_t bits = (std::uint64_t{entropy()} << 32) | entropy();
-        name = pattern.substr(0, pattern.size() - 6);
-        for (int i = 0; i < 6; ++i) {
-            name += Letters[bits % Letters.size()];
-            bits /= Letters.size();
-        }
-        const int descriptor = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (descriptor >= 0 || errno != EEXIST) {
-            return descriptor;
-        }
-    }
-    return -1;
-}
-
-// A file-size limit (ulimit -f) smaller than the file would end the program at the write; with
-// the signal ignored the write fails instead, as on a full disk.
-void IgnoreFileSizeSignal() {
-    static const bool ignored = [] {
-        signal(SIGXFSZ, SIG_IGN);
-        return true;
-    }();
-    (void)ignored;
-}
-
-// Writes a temporary file next to the target and renames it over the target, so a crash
-// leaves either the old file or the new one, never a part of either. A file that replaces
-// another keeps its mode.
-bool ReplaceFile(const fs::path& target, std::string_view content, std::optional<mode_t> mode) {
-    IgnoreFileSizeSignal();
-    RemoveStaleTemporaries(target);
-    std::string temporary;
-    const int descriptor = CreateTemporary(target, temporary);
-    if (descriptor < 0) {
-        return false;
-    }
-    bool ok =
-        (!mode || fchmod(descriptor, *mode) == 0) && WriteAll(descriptor, content) && fsync(descriptor) == 0;
-    ok = close(descriptor) == 0 && ok;
-    if (ok && rename(temporary.c_str(), target.c_str()) == 0) {
-        SyncDirectory(target.parent_path());
-        return true;
-    }
-    unlink(temporary.c_str());
-    return false;
 }
 
 // The file a settings file's name stands for: itself, or the file at the end of its symbolic
@@ -267,15 +145,11 @@ SettingsSave WriteSettingTexts(std::string_view section, const std::vector<Setti
         return SettingsSave::Failed;
     }
     std::string content;
-    std::optional<mode_t> mode;
     if (existing) {
-        struct stat status {};
         // A read-only file stays as it is, as it would if it were written in place.
-        if (stat(target->c_str(), &status) != 0 || (status.st_mode & S_IWUSR) == 0 ||
-            access(target->c_str(), W_OK) != 0) {
+        if (!detail::MayRewriteFile(*target)) {
             return SettingsSave::Failed;
         }
-        mode = status.st_mode & 07777;
         detail::FileBytes old = detail::ReadFileBytes(*target, MaxSettingsFileBytes);
         if (!old.Content) {
             return old.TooLarge ? SettingsSave::TooLarge : SettingsSave::Failed;
@@ -290,15 +164,15 @@ SettingsSave WriteSettingTexts(std::string_view section, const std::vector<Setti
     if (updated->size() > MaxSettingsFileBytes) {
         return SettingsSave::TooLarge;
     }
-    if (!ReplaceFile(*target, *updated, mode)) {
+    if (!detail::ReplaceFileContent(*target, *updated)) {
         return SettingsSave::Failed;
     }
     if (backend != nullptr && !backend->KeepSettingsFile(*target)) {
         // Not kept, so the old file comes back: what is read next is what was kept.
         if (existing) {
-            ReplaceFile(*target, content, mode);
+            detail::ReplaceFileContent(*target, content);
         } else {
-            unlink(target->c_str());
+            fs::remove(*target, error);
         }
         return SettingsSave::Failed;
     }

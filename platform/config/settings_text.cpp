@@ -293,8 +293,9 @@ std::optional<std::string> SetSettingValue(std::string_view content, std::string
 }
 
 bool IsPlainFileName(std::string_view name) {
+    // A colon would name a drive or a file's stream on Windows; no name of ours has one anywhere.
     return !name.empty() && name != "." && name != ".." &&
-           name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+           name.find_first_of(std::string_view("/\\:\0", 4)) == std::string_view::npos;
 }
 
 } // namespace platform::detail

@@ -1,6 +1,7 @@
-// The installed backend.
+// The installed backend, and where a backend keeps the settings unless it has a place of its own.
 #include "platform/core/backend.h"
 
+#include "platform/core/detail/desktop_directory.h"
 #include "platform/core/detail/installed_backend.h"
 #include "platform/core/fatal.h"
 
@@ -30,6 +31,10 @@ bool& BackendPresented() {
 void InstallBackend(std::unique_ptr<Backend> backend) {
     Installed() = std::move(backend);
     detail::BackendPresented() = false;
+}
+
+std::filesystem::path Backend::SettingsDirectory() {
+    return detail::DesktopSettingsDirectory();
 }
 
 Backend& CurrentBackend() {

@@ -1,7 +1,5 @@
-// The desktop's settings folder, the backends' default.
+// The desktop's settings folder, the backends' default: $XDG_CONFIG_HOME/ruxo or ~/.config/ruxo.
 #include "platform/core/detail/desktop_directory.h"
-
-#include "platform/core/backend.h"
 
 #include <cstdlib>
 #include <pwd.h>
@@ -36,9 +34,5 @@ fs::path DesktopSettingsDirectory() {
 }
 
 } // namespace detail
-
-fs::path Backend::SettingsDirectory() {
-    return detail::DesktopSettingsDirectory();
-}
 
 } // namespace platform

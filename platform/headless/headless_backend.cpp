@@ -6,6 +6,7 @@
 #include "platform/headless/key_names.h"
 
 #include <algorithm>
+#include <fstream>
 #include <limits>
 #include <memory>
 #include <png.h>
@@ -263,9 +264,19 @@ bool HeadlessBackend::SaveScreenshot(const std::filesystem::path& file, int scal
     image.width = static_cast<png_uint_32>(width);
     image.height = static_cast<png_uint_32>(height);
     image.format = PNG_FORMAT_RGB;
-    const bool written = png_image_write_to_file(&image, file.c_str(), 0, rgb.data(), 0, nullptr) != 0;
+    // Encoded in memory and written through the standard library, which takes any path.
+    png_alloc_size_t size = 0;
+    if (png_image_write_get_memory_size(image, size, 0, rgb.data(), 0, nullptr) == 0) {
+        png_image_free(&image);
+        return false;
+    }
+    std::vector<char> encoded(size);
+    const bool encodedOk =
+        png_image_write_to_memory(&image, encoded.data(), &size, 0, rgb.data(), 0, nullptr) != 0;
     png_image_free(&image);
-    return written;
+    std::ofstream out(file, std::ios::binary);
+    out.write(encoded.data(), static_cast<std::streamsize>(size));
+    return encodedOk && static_cast<bool>(out.flush());
 }
 
 HeadlessBackend& InstallHeadlessBackend(std::chrono::milliseconds timeOfDay) {

@@ -15,12 +15,19 @@ public:
     void ShowFatalMessage(const std::string&) override { platform::FatalError("the box failed too"); }
 };
 
+// GoogleTest's own simple expressions where the system has no POSIX ones (Windows).
+#if GTEST_USES_SIMPLE_RE
+constexpr const char* AssertMessage = "fatal_test.cpp:\\d+: no such region";
+#else
+constexpr const char* AssertMessage = "fatal_test.cpp:[0-9]+: no such region";
+#endif
+
 TEST(FatalDeathTest, AWiringAssertNamesItsPlaceAndEnds) {
 #ifdef NDEBUG
     GTEST_SKIP() << "asserts are compiled out of release builds";
 #endif
     EXPECT_EXIT(RUXO_ASSERT(1 + 1 == 3, "no such region"), testing::ExitedWithCode(EXIT_FAILURE),
-                "fatal_test.cpp:[0-9]+: no such region");
+                AssertMessage);
 }
 
 TEST(FatalDeathTest, AFaultWhileShowingTheFatalMessageEndsTheProcess) {
@@ -29,7 +36,7 @@ TEST(FatalDeathTest, AFaultWhileShowingTheFatalMessageEndsTheProcess) {
             platform::InstallBackend(std::make_unique<FailingBoxBackend>());
             platform::FatalError("first fault");
         },
-        testing::ExitedWithCode(EXIT_FAILURE), "first fault(.|\n)*the box failed too");
+        testing::ExitedWithCode(EXIT_FAILURE), "first fault\n.*the box failed too");
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <limits>
 #include <string>
 #include <sys/stat.h>
+#include <vector>
 
 namespace platform::testing {
 namespace {
@@ -160,13 +161,19 @@ TEST_F(HelpViewerTest, ReportsAFileItCannotOpenInItsOwnWindow) {
     EXPECT_EQ(Layout().Lines[0].Kind, detail::HelpLine::Type::IndexHeading);
 }
 
-// A name that holds no file of text, a pipe with no writer or a folder, is reported like a
-// missing file; the viewer neither waits on the pipe nor reads the folder.
+// A name that holds no file of text, a pipe with no writer (where pipes have names among the
+// files) or a folder, is reported like a missing file; the viewer neither waits on the pipe nor
+// reads the folder.
 TEST_F(HelpViewerTest, APipeOrAFolderUnderTheNameIsReportedNotWaitedOn) {
+    std::vector<const char*> names;
+#ifndef _WIN32
     std::filesystem::remove(Directory / "pipe.hlp"); // left by a run that was cut off
     ASSERT_EQ(mkfifo((Directory / "pipe.hlp").c_str(), 0600), 0);
+    names.push_back("pipe.hlp");
+#endif
     std::filesystem::create_directory(Directory / "folder.hlp");
-    for (const char* name : {"pipe.hlp", "folder.hlp"}) {
+    names.push_back("folder.hlp");
+    for (const char* name : names) {
         OpenHelp(name, Table);
         RunMessages();
         std::string shown;

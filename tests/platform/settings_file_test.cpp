@@ -26,12 +26,34 @@ using platform::SettingsFileExists;
 using platform::SettingsSave;
 using platform::WriteSettingText;
 
+// A new folder of a name of its own in the temporary folder.
+fs::path MakeTemporaryFolder() {
+    std::random_device random;
+    for (;;) {
+        const fs::path folder = fs::temp_directory_path() / ("ruxo-settings-" + std::to_string(random()));
+        if (fs::create_directory(folder)) {
+            return folder;
+        }
+    }
+}
+
+// Sets or, with nullptr, removes an environment variable.
+void PutVariable(const char* name, const char* value) {
+#ifdef _WIN32
+    _putenv_s(name, value != nullptr ? value : "");
+#else
+    if (value != nullptr) {
+        setenv(name, value, 1);
+    } else {
+        unsetenv(name);
+    }
+#endif
+}
+
 class SettingsFile : public testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "ruxo-settings-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root = pattern;
+        root = MakeTemporaryFolder();
         directory = root / "ruxo";
         platform::SetSettingsDirectory(directory);
     }
@@ -163,7 +185,8 @@ TEST_F(SettingsFile, FailedWritesLeaveEverythingAsItWas) {
 
 TEST_F(SettingsFile, NamesAndTextsCannotEscapeTheirPlace) {
     Put("Ruxo!.ini", "[Ruxo!]\nCash=5\n");
-    for (const char* name : {"../escaped.ini", "sub/x.ini", "/tmp/ruxo-escaped.ini", "", ".", "..", "a\\b"}) {
+    for (const char* name : {"../escaped.ini", "sub/x.ini", "/tmp/ruxo-escaped.ini", "", ".", "..", "a\\b",
+                             "c:x.ini", "x.ini:hidden"}) {
         WriteSettingText("Ruxo!", "Cash", "6", name);
         EXPECT_FALSE(SettingsFileExists(name)) << name;
     }
@@ -243,7 +266,10 @@ TEST_F(SettingsFile, StaleTemporaryFilesOfOurOwnAreRemoved) {
         {".Ruxo!.ini.a1B2c4", false, false}, // fresh: maybe another game's rewrite
         {".Ruxo!.ini.a1B2c", true, false},   {".Ruxo!.ini.a1B2c3d", true, false},
         {".Ruxo!.ini.a1-2c3", true, false},  {"Ruxo!.ini.a1B2c3", true, false},
-        {".Other.ini.a1B2c3", true, false},  {".ruxo!.ini.a1B2c3", true, false},
+        {".Other.ini.a1B2c3", true, false},
+#ifndef _WIN32
+        {".ruxo!.ini.a1B2c3", true, false}, // on Windows the same file as ".Ruxo!.ini.a1B2c3"
+#endif
     };
     Put("Ruxo!.ini", "[Ruxo!]\nCash=5\n");
     const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
@@ -254,7 +280,9 @@ TEST_F(SettingsFile, StaleTemporaryFilesOfOurOwnAreRemoved) {
         }
     }
     fs::create_directory(directory / ".Ruxo!.ini.dir123"); // not a file: stays
-    fs::last_write_time(directory / ".Ruxo!.ini.dir123", old);
+    // Windows' C library cannot date a folder back; there the folder is a fresh one.
+    std::error_code undated;
+    fs::last_write_time(directory / ".Ruxo!.ini.dir123", old, undated);
     WriteSettingText("Ruxo!", "Cash", "6", "Ruxo!.ini");
     for (const LeftoverCase& c : cases) {
         EXPECT_EQ(fs::exists(directory / c.Name), !c.Removed) << c.Name;
@@ -436,16 +464,17 @@ TEST_F(SettingsFile, TheBackendNamesWhereTheSettingsLiveUnlessATestDoes) {
     WriteSettingText("Ruxo!", "Cash", "500", "Ruxo!.ini");
     EXPECT_TRUE(fs::is_regular_file(root / "elsewhere" / "Ruxo!.ini"));
     platform::InstallBackend(std::make_unique<WriteCountingBackend>(writes));
+#ifdef _WIN32
+    EXPECT_EQ(platform::SettingsDirectory(), fs::path(_wgetenv(L"APPDATA")) / "ruxo")
+        << "by default the desktop's place";
+#else
     const char* config = std::getenv("XDG_CONFIG_HOME");
     const std::optional<std::string> saved =
         config != nullptr ? std::optional<std::string>(config) : std::nullopt;
-    setenv("XDG_CONFIG_HOME", root.c_str(), 1);
+    PutVariable("XDG_CONFIG_HOME", root.c_str());
     EXPECT_EQ(platform::SettingsDirectory(), root / "ruxo") << "by default the desktop's place";
-    if (saved) {
-        setenv("XDG_CONFIG_HOME", saved->c_str(), 1);
-    } else {
-        unsetenv("XDG_CONFIG_HOME");
-    }
+    PutVariable("XDG_CONFIG_HOME", saved ? saved->c_str() : nullptr);
+#endif
     platform::InstallBackend(nullptr);
 }
 
@@ -469,21 +498,31 @@ TEST_F(SettingsFile, TheBackendHearsOfEachRewriteThatHappened) {
     platform::InstallBackend(nullptr);
 }
 
+#ifdef _WIN32
+// Windows keeps a program's settings in the player's roaming application data, whatever the
+// variables of other systems say.
+TEST(SettingsDirectory, IsInTheRoamingApplicationData) {
+    PutVariable("XDG_CONFIG_HOME", "C:\\somewhere\\config");
+    EXPECT_EQ(platform::SettingsDirectory(), fs::path(_wgetenv(L"APPDATA")) / "ruxo");
+    PutVariable("XDG_CONFIG_HOME", nullptr);
+}
+#else
 TEST(SettingsDirectory, FollowsXdgConfigHome) {
     const char* savedXdg = std::getenv("XDG_CONFIG_HOME");
     std::string saved = savedXdg ? savedXdg : "";
-    setenv("XDG_CONFIG_HOME", "/somewhere/config", 1);
+    PutVariable("XDG_CONFIG_HOME", "/somewhere/config");
     EXPECT_EQ(platform::SettingsDirectory(), fs::path("/somewhere/config/ruxo"));
     setenv("HOME", "/home/player", 0);
     fs::path home = std::getenv("HOME");
-    setenv("XDG_CONFIG_HOME", "relative/config", 1); // relative: ignored
+    PutVariable("XDG_CONFIG_HOME", "relative/config"); // relative: ignored
     EXPECT_EQ(platform::SettingsDirectory(), home / ".config" / "ruxo");
-    unsetenv("XDG_CONFIG_HOME");
+    PutVariable("XDG_CONFIG_HOME", nullptr);
     EXPECT_EQ(platform::SettingsDirectory(), home / ".config" / "ruxo");
     if (savedXdg) {
-        setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+        PutVariable("XDG_CONFIG_HOME", saved.c_str());
     }
 }
+#endif
 
 // Whatever a file holds, a written value reads back.
 TEST(SettingsText, WrittenValuesReadBackFromAnyContent) {

@@ -18,25 +18,31 @@ using namespace std::chrono_literals;
 constexpr double TicksPerSecond = 1193180.0 / 65536.0;
 constexpr double TicksPerDay = 86400.0 * TicksPerSecond; // 1573040.04: the last tick is cut short
 
-// The time zone is the C library's: each test names its own and puts the old one back.
+// Sets or, with nullptr, removes the C library's time zone.
+void PutZone(const char* zone) {
+#ifdef _WIN32
+    _putenv_s("TZ", zone != nullptr ? zone : "");
+    _tzset();
+#else
+    if (zone != nullptr) {
+        setenv("TZ", zone, 1);
+    } else {
+        unsetenv("TZ");
+    }
+    tzset();
+#endif
+}
+
+// The time zone is the C library's: each test names its own and puts the old one back. Zone
+// names have three letters, all that Windows' C library reads of them.
 class TickClockTest : public testing::Test {
 protected:
-    void SetZone(const char* zone) {
-        setenv("TZ", zone, 1);
-        tzset();
-    }
+    void SetZone(const char* zone) { PutZone(zone); }
     void SetUp() override {
         const char* zone = std::getenv("TZ");
         Saved = zone != nullptr ? std::optional<std::string>(zone) : std::nullopt;
     }
-    void TearDown() override {
-        if (Saved) {
-            setenv("TZ", Saved->c_str(), 1);
-        } else {
-            unsetenv("TZ");
-        }
-        tzset();
-    }
+    void TearDown() override { PutZone(Saved ? Saved->c_str() : nullptr); }
     std::optional<std::string> Saved;
 };
 
@@ -55,10 +61,10 @@ TEST_F(TickClockTest, TicksCountFromLocalMidnight) {
         {"UTC0", 1s, TicksPerSecond},
         {"UTC0", 12h, 43200.0 * TicksPerSecond},
         {"UTC0", 24h - 1ms, TicksPerDay - 0.001 * TicksPerSecond},
-        {"UTC0", 24h, 0.0},   // the next day starts again at 0
-        {"EAST-2", 22h, 0.0}, // local midnight two hours east of UTC
-        {"EAST-2", 21h + 59min, TicksPerDay - 60.0 * TicksPerSecond},
-        {"WEST5", 5h + 30min, 30.0 * 60.0 * TicksPerSecond},
+        {"UTC0", 24h, 0.0},  // the next day starts again at 0
+        {"EET-2", 22h, 0.0}, // local midnight two hours east of UTC
+        {"EET-2", 21h + 59min, TicksPerDay - 60.0 * TicksPerSecond},
+        {"EST5", 5h + 30min, 30.0 * 60.0 * TicksPerSecond},
     };
     const sys_days day = year{2026} / December / 24;
     for (const Case& c : cases) {

@@ -7,7 +7,9 @@
 #include <png.h>
 #include <random>
 #include <sstream>
+#ifndef _WIN32
 #include <sys/wait.h>
+#endif
 
 namespace runner_test {
 
@@ -27,12 +29,23 @@ int RunnerSession::Run(const std::string& script) {
         std::ofstream out(Folder / "script.txt");
         out << "settings " << (Folder / "settings").string() << "\n" << script;
     }
+#ifdef _WIN32
+    // cmd.exe's quotes, and the runner named with its drive.
+    const std::string runner = std::filesystem::absolute(RUXO_RUNNER).make_preferred().string();
+    const std::string command = "cd /d \"" + Folder.string() + "\" && \"" + runner + "\" \"" +
+                                (Folder / "script.txt").string() + "\" 2> \"" +
+                                (Folder / "errors.txt").string() + "\"";
+    const int status = std::system(command.c_str());
+    ErrorText = Text("errors.txt");
+    return status;
+#else
     const std::string command = "cd '" + Folder.string() + "' && '" + RUXO_RUNNER + "' '" +
                                 (Folder / "script.txt").string() + "' 2> '" +
                                 (Folder / "errors.txt").string() + "'";
     const int status = std::system(command.c_str());
     ErrorText = Text("errors.txt");
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+#endif
 }
 
 std::string RunnerSession::Text(const std::string& name) const {
@@ -87,8 +100,8 @@ Picture RunnerSession::Png(const std::string& name) const {
     Picture picture;
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
-    const std::string path = (Folder / name).string();
-    if (png_image_begin_read_from_file(&image, path.c_str()) == 0) {
+    const std::string bytes = Text(name);
+    if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) == 0) {
         ADD_FAILURE() << "cannot read " << name;
         return picture;
     }

@@ -12,11 +12,13 @@
 #include <random>
 #include <sstream>
 #include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
+#ifndef _WIN32
+#include <sys/resource.h>
+#include <sys/wait.h>
+#endif
 
 namespace {
 
@@ -101,6 +103,10 @@ TEST_F(SettingsFile, SavingKeepsEveryOtherLine) {
     EXPECT_EQ(rules::TableState.BetsWorkOnCome, 1);
 }
 
+#ifndef _WIN32
+// The writes that fail part way and the saves that are killed are made with the file size limit
+// and the signals of POSIX systems.
+
 // A write that fails part way, through a file size limit of nothing, which binds root too.
 class FileSizeLimit {
 public:
@@ -174,5 +180,6 @@ TEST_F(SettingsFile, ASaveKilledAtAnyMomentLeavesOneWholeSet) {
     }
     EXPECT_EQ(names, std::vector<std::string>{"Ruxo!.ini"});
 }
+#endif
 
 } // namespace

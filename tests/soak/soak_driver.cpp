@@ -647,7 +647,7 @@ void Driver::Fail(const std::string& fault) {
     for (const std::string& action : Actions)
         std::fprintf(stderr, "  %s\n", action.c_str());
     if (!Options.FailureScreenshot.empty() && Backend.SaveScreenshot(Options.FailureScreenshot))
-        std::fprintf(stderr, "screenshot: %s\n", Options.FailureScreenshot.c_str());
+        std::fprintf(stderr, "screenshot: %s\n", Options.FailureScreenshot.string().c_str());
     std::fflush(stderr);
     std::_Exit(1);
 }

@@ -1,28 +1,36 @@
 // The soak program: ruxo_soak [--events N] [--seed S] [--jobs J] [--impatient 0|1]. With several
-// jobs each runs in a process of its own (the game ends its process when it shuts down) on its
-// share of the events, with seeds S, S + 1, ...; the status is 0 only when every job held every
-// check. The impatient player's input comes while rolls run and dialogs open and close.
+// jobs (on POSIX systems) each runs in a process of its own (the game ends its process when it shuts down) on
+// its share of the events, with seeds S, S + 1, ...; the status is 0 only when every job held every check.
+// The impatient player's input comes while rolls run and dialogs open and close.
 #include "tests/soak/soak_driver.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <random>
 #include <string>
-#include <sys/wait.h>
 #include <system_error>
-#include <unistd.h>
 #include <vector>
+#ifndef _WIN32
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
 std::filesystem::path MakeSettingsDirectory() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "ruxo-soak-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        std::perror("ruxo_soak: mkdtemp");
-        std::exit(2);
+    std::random_device random;
+    std::error_code error;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::filesystem::path folder =
+            std::filesystem::temp_directory_path(error) / ("ruxo-soak-" + std::to_string(random()));
+        if (!error && std::filesystem::create_directory(folder, error)) {
+            return folder;
+        }
     }
-    return pattern;
+    std::fprintf(stderr, "ruxo_soak: no settings folder can be made: %s\n", error.message().c_str());
+    std::exit(2);
 }
 
 std::filesystem::path SettingsDirectory;
@@ -69,6 +77,11 @@ int main(int argc, char** argv) {
     }
     if (jobs == 1)
         RunJob(options);
+#ifdef _WIN32
+    // A job is a forked copy of this process, which Windows cannot make.
+    std::fprintf(stderr, "ruxo_soak: --jobs above 1 needs a POSIX system\n");
+    return 2;
+#else
 
     std::vector<pid_t> children;
     const std::uint64_t share = options.Events / jobs;
@@ -95,4 +108,5 @@ int main(int argc, char** argv) {
     std::printf("ruxo_soak: %llu events in %llu jobs, %d failed\n",
                 static_cast<unsigned long long>(options.Events), jobs, failed);
     return failed == 0 ? 0 : 1;
+#endif
 }

@@ -6,7 +6,7 @@
 
 namespace platform::detail {
 
-// $XDG_CONFIG_HOME/ruxo, or ~/.config/ruxo.
+// $XDG_CONFIG_HOME/ruxo, or ~/.config/ruxo; on Windows %APPDATA%\ruxo.
 std::filesystem::path DesktopSettingsDirectory();
 
 } // namespace platform::detail
