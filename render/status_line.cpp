@@ -38,7 +38,8 @@ void DrawStatusLine() {
     if (rules::AnyoneListening()) {
         rules::Announce(rules::AnnouncementKind::StatusLine,
                         "Chip amount $" + std::to_string(state.ChipAmount) + ", cash $" +
-                            std::to_string(state.Cash) + ", total bet $" + std::to_string(state.TotalOnTable));
+                            std::to_string(state.Cash) + ", total bet $" +
+                            std::to_string(state.TotalOnTable));
     }
 }
 
