@@ -36,12 +36,13 @@ TEST_F(TableKeysTest, EachBetKeyPlacesTheChipAmountAndTakesItBack) {
         const char* Key;
         const char* Slot;
     } cases[] = {
-        {"f2", "PassLine"}, {"shift+f2", "DontPass"}, {"f3", "Come"},     {"shift+f3", "DontCome"},
+        {"f2", "PassLine"}, {"shift+f2", "DontPass"}, {"f3", "Come"},           {"shift+f3", "DontCome"},
         {"f4", "Field"},    {"f8", "BigSix"},         {"shift+f8", "BigEight"},
     };
     for (const auto& c : cases) {
         const std::string key = std::string("key ") + c.Key + "\n";
-        ASSERT_EQ(Session.Run("set ChipAmount 10\n" + key + key + "dump on.json\nkey delete\n" + key + "dump off.json\n"),
+        ASSERT_EQ(Session.Run("set ChipAmount 10\n" + key + key + "dump on.json\nkey delete\n" + key +
+                              "dump off.json\n"),
                   0)
             << c.Key << Session.Errors();
         EXPECT_EQ(Session.Number("on.json", c.Slot), 20) << c.Key;
@@ -52,9 +53,11 @@ TEST_F(TableKeysTest, EachBetKeyPlacesTheChipAmountAndTakesItBack) {
 }
 
 TEST_F(TableKeysTest, TheBetKeysAreRefusedAsAClickIs) {
-    ASSERT_EQ(Session.Run("set MinimumBet 5\nset ChipAmount 3\nkey f4\nset ChipAmount 25\nset Cash 20\nkey f2\n"
-                          "set Point 6\nset PassLine 10\nset Cash 100\nset ChipAmount 0\nkey f2\ndump refused.json\n"),
-              0)
+    ASSERT_EQ(
+        Session.Run(
+            "set MinimumBet 5\nset ChipAmount 3\nkey f4\nset ChipAmount 25\nset Cash 20\nkey f2\n"
+            "set Point 6\nset PassLine 10\nset Cash 100\nset ChipAmount 0\nkey f2\ndump refused.json\n"),
+        0)
         << Session.Errors();
     EXPECT_EQ(Session.Value("refused.json", "Alerts"), "[1, 2, 3]");
     EXPECT_EQ(Session.Number("refused.json", "Field"), 0);
