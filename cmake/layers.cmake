@@ -11,7 +11,8 @@
 # takes in its detail/ folder, whose headers only its own top folder, tests/ and tools/ may include.
 
 # The platform, one concern to a library, and its backends, which pick nothing above the windows.
-ruxo_layer(ruxo_platform_core platform/core)
+ruxo_layer(ruxo_platform_windows platform/windows)
+ruxo_layer(ruxo_platform_core platform/core USES ruxo_platform_windows)
 ruxo_layer(ruxo_platform_gfx platform/gfx USES ruxo_platform_core)
 ruxo_layer(ruxo_platform_gui platform/gui USES ruxo_platform_gfx ruxo_platform_core)
 ruxo_layer(ruxo_platform_controls platform/controls USES ruxo_platform_gui ruxo_platform_gfx ruxo_platform_core)
@@ -46,7 +47,9 @@ ruxo_layer(ruxo_shell shell
            USES ruxo_resources ruxo_rules ruxo_table ruxo_settings ruxo_layout ruxo_render ruxo_dialogs
                 ruxo_betting ruxo_platform)
 # The programs: only their mains pick a backend.
-ruxo_layer(ruxo shell/main.cpp USES ruxo_shell ruxo_table ruxo_rules ruxo_platform_core ruxo_platform_sdl)
+ruxo_layer(ruxo shell/main.cpp
+           USES ruxo_shell ruxo_table ruxo_rules ruxo_platform_core ruxo_platform_sdl ruxo_windows_resources)
+ruxo_layer(ruxo_windows_resources packaging/windows)
 ruxo_layer(ruxo_web shell/web_main.cpp USES ruxo_shell ruxo_rules ruxo_platform_core ruxo_platform_web)
 
 # The tools.
@@ -56,6 +59,7 @@ ruxo_layer(house_edge tools/house_edge USES ruxo_rules)
 ruxo_layer(ruxo_lab lab
            USES house_edge ruxo_rules nlohmann_json::nlohmann_json PNG::PNG Freetype::Freetype Threads::Threads)
 ruxo_layer(icon_png tools/icon_png USES ruxo_shell)
+ruxo_layer(icon_ico tools/icon_ico USES ruxo_shell)
 ruxo_layer(ruxo_runner_script tools/runner
            USES ruxo_shell ruxo_table ruxo_rules ruxo_render ruxo_dialogs ruxo_platform_headless ruxo_platform
                 tests_support)

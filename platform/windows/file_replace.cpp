@@ -1,13 +1,13 @@
 // A file rewritten as a whole through the Windows file calls: a temporary file beside it, written
 // through to the disk, then moved over it with the replace-existing move.
-#include "platform/core/detail/file_replace.h"
+#include "platform/windows/windows_files.h"
 
 #include <chrono>
 #include <random>
 #include <string>
 #include <windows.h>
 
-namespace platform::detail {
+namespace platform::windows {
 
 namespace fs = std::filesystem;
 
@@ -107,4 +107,4 @@ bool ReplaceFileContent(const fs::path& target, std::string_view content) {
     return false;
 }
 
-} // namespace platform::detail
+} // namespace platform::windows
