@@ -38,8 +38,8 @@ std::optional<fs::path> FindSettingsFile(std::string_view fileName) {
     for (fs::directory_iterator it(directory, error), end; !error && it != end; it.increment(error)) {
         // As UTF-8, which every name has; a name of another code page cannot be converted to it.
         const std::u8string name = it->path().filename().u8string();
-        if (detail::EqualIgnoringCase({reinterpret_cast<const char*>(name.data()), name.size()}, fileName) && fs::is_regular_file(it->path(), error) &&
-            (!found || it->path() < *found)) {
+        if (detail::EqualIgnoringCase({reinterpret_cast<const char*>(name.data()), name.size()}, fileName) &&
+            fs::is_regular_file(it->path(), error) && (!found || it->path() < *found)) {
             found = it->path();
         }
     }

@@ -115,7 +115,8 @@ void IgnoreFileSizeSignal() {
 
 bool MayRewriteFile(const fs::path& file) {
     struct stat status {};
-    return stat(file.c_str(), &status) == 0 && (status.st_mode & S_IWUSR) != 0 && access(file.c_str(), W_OK) == 0;
+    return stat(file.c_str(), &status) == 0 && (status.st_mode & S_IWUSR) != 0 &&
+           access(file.c_str(), W_OK) == 0;
 }
 
 bool ReplaceFileContent(const fs::path& target, std::string_view content) {

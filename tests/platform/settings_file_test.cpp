@@ -14,9 +14,11 @@
 #include <random>
 #include <sstream>
 #include <string>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <vector>
+#ifndef _WIN32
+#include <sys/resource.h>
+#endif
 
 namespace {
 
@@ -291,6 +293,9 @@ TEST_F(SettingsFile, StaleTemporaryFilesOfOurOwnAreRemoved) {
     EXPECT_EQ(Get("Ruxo!.ini"), "[Ruxo!]\nCash=6\n");
 }
 
+#ifndef _WIN32
+// File modes, symbolic links and file size limits are those of POSIX systems.
+
 mode_t ModeOf(const fs::path& path) {
     struct stat status {};
     return stat(path.c_str(), &status) == 0 ? status.st_mode & 07777 : 0;
@@ -383,6 +388,7 @@ TEST_F(SettingsFile, AFileSizeLimitFailsTheWriteAndTheProgramGoesOn) {
     EXPECT_FALSE(SettingsFileExists("New.ini"));
     EXPECT_EQ(FileCount(), 1);
 }
+#endif
 
 // Keeps the settings somewhere else, as the browser does: before a write it may bring in what
 // another game kept, or find the kept copy unreadable; after it, it may fail to keep the file.
