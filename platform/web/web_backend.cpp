@@ -12,8 +12,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <emscripten/emscripten.h>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,7 +56,7 @@ enum class PageEvent : int {
     Paste,
     FocusLost,
     FocusGained,
-    Resize, // the canvas's own pixels are now X by Y
+    Resize,       // the canvas's own pixels are now X by Y
     ChooseItem,   // the page's menu item: Detail is its command
     PressControl, // the page's button, check box or radio button: Detail is the control
     FocusControl, // the page's control took the focus: Detail is the control

@@ -35,7 +35,11 @@ int RunnerSession::Run(const std::string& script) {
     const std::string command = "cd /d \"" + Folder.string() + "\" && \"" + runner + "\" \"" +
                                 (Folder / "script.txt").string() + "\" 2> \"" +
                                 (Folder / "errors.txt").string() + "\"";
-    const int status = std::system(command.c_str());
+    // Under wine a start of cmd.exe now and then fails (-1, which no runner returns): it is tried again.
+    int status = std::system(command.c_str());
+    for (int retry = 0; status == -1 && retry < 3; ++retry) {
+        status = std::system(command.c_str());
+    }
     ErrorText = Text("errors.txt");
     return status;
 #else
