@@ -47,9 +47,7 @@ ruxo_layer(ruxo_shell shell
            USES ruxo_resources ruxo_rules ruxo_table ruxo_settings ruxo_layout ruxo_render ruxo_dialogs
                 ruxo_betting ruxo_platform)
 # The programs: only their mains pick a backend.
-ruxo_layer(ruxo shell/main.cpp
-           USES ruxo_shell ruxo_table ruxo_rules ruxo_platform_core ruxo_platform_sdl ruxo_windows_resources)
-ruxo_layer(ruxo_windows_resources packaging/windows)
+ruxo_layer(ruxo shell/main.cpp USES ruxo_shell ruxo_table ruxo_rules ruxo_platform_core ruxo_platform_sdl)
 ruxo_layer(ruxo_web shell/web_main.cpp USES ruxo_shell ruxo_rules ruxo_platform_core ruxo_platform_web)
 
 # The tools.
