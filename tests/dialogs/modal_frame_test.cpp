@@ -12,6 +12,7 @@
 #include "table/modal_state.h"
 #include "table_fixture.h"
 
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -21,23 +22,27 @@ using dialogs_test::TableWindowTest;
 struct DialogCase {
     const char* Name;
     int Number;
-    int Closer; // the control that closes it
     void (*Open)();
     std::uint8_t SkipAfter; // SkipNextRepaint once it has closed
 };
 
 const DialogCase Dialogs[] = {
-    {"winner", dialogs::WinnerDialogNumber, dialogs::WinnerControl::Ok,
-     [] { dialogs::ShowWinner("Field", 10, 10, 3); }, 1},
-    {"bet amount", dialogs::BetAmountDialogNumber, dialogs::BetAmountControl::Ok,
-     dialogs::ShowBetAmountDialog, 1},
-    {"configuration", dialogs::ConfigurationDialogNumber, dialogs::ConfigurationControl::Use,
-     dialogs::ShowConfigurationDialog, 0},
-    {"results", dialogs::ResultsDialogNumber, dialogs::ResultsControl::Ok, dialogs::ShowResultsDialog, 1},
-    {"about", dialogs::AboutDialogNumber, dialogs::AboutControl::Ok, dialogs::ShowAboutBox, 1},
+    {"winner", dialogs::WinnerDialogNumber, [] { dialogs::ShowWinner("Field", 10, 10, 3); }, 1},
+    {"bet amount", dialogs::BetAmountDialogNumber, dialogs::ShowBetAmountDialog, 1},
+    {"configuration", dialogs::ConfigurationDialogNumber, dialogs::ShowConfigurationDialog, 0},
+    {"results", dialogs::ResultsDialogNumber, dialogs::ShowResultsDialog, 1},
+    {"about", dialogs::AboutDialogNumber, dialogs::ShowAboutBox, 1},
 };
 
 class ModalFrame : public TableWindowTest {};
+
+// The cases are the dialogs the headless player knows, so a dialog taught to it is run here too.
+TEST_F(ModalFrame, TheCasesAreTheDialogsThePlayerKnows) {
+    ASSERT_EQ(std::size(Dialogs), player::GameDialogs().size());
+    for (const DialogCase& c : Dialogs) {
+        EXPECT_NE(player::FindDialog(c.Number), nullptr) << c.Name;
+    }
+}
 
 TEST_F(ModalFrame, WhileADialogWaitsTheTableIsDisabledAndAfterItIsBack) {
     for (const DialogCase& c : Dialogs) {
@@ -47,7 +52,7 @@ TEST_F(ModalFrame, WhileADialogWaitsTheTableIsDisabledAndAfterItIsBack) {
             EXPECT_FALSE(platform::IsWindowEnabled(table::Table.TableWindow));
             EXPECT_EQ(table::Modal.DialogOpen, 1);
         });
-        ClickControl(c.Number, c.Closer);
+        ClickControl(c.Number, player::FindDialog(c.Number)->Close);
         c.Open();
         EXPECT_EQ(platform::DialogWindow(c.Number), platform::WindowHandle{});
         EXPECT_TRUE(platform::IsWindowEnabled(table::Table.TableWindow));
@@ -68,7 +73,7 @@ TEST_F(ModalFrame, ACommandOfAnotherWindowClosesNoDialog) {
             EXPECT_NE(platform::DialogWindow(c.Number), platform::WindowHandle{})
                 << "closed by a command it did not raise";
         });
-        ClickControl(c.Number, c.Closer);
+        ClickControl(c.Number, player::FindDialog(c.Number)->Close);
         c.Open();
         EXPECT_EQ(platform::DialogWindow(c.Number), platform::WindowHandle{});
         Drain();
@@ -97,7 +102,7 @@ TEST_F(ModalFrame, AfterADialogClosedOnAHiddenTableTheNextRepaintIsNotSkipped) {
     for (const DialogCase& c : Dialogs) {
         SCOPED_TRACE(c.Name);
         Then(minimize);
-        ClickControl(c.Number, c.Closer);
+        ClickControl(c.Number, player::FindDialog(c.Number)->Close);
         c.Open();
         restoreAndCompare();
     }
@@ -128,7 +133,7 @@ TEST_F(ModalFrame, ADialogOpeningOnAnUncoveredTableSavesItPainted) {
         cover.Style =
             platform::WindowStyle::Popup | platform::WindowStyle::Caption | platform::WindowStyle::Visible;
         platform::DestroyWindow(platform::CreateTopWindow(cover));
-        ClickControl(c.Number, c.Closer);
+        ClickControl(c.Number, player::FindDialog(c.Number)->Close);
         c.Open();
         Drain();
         // Where the window lay, above the status line (which the dialogs' callers redraw).
