@@ -19,7 +19,8 @@ ruxo_layer(ruxo_platform_controls platform/controls USES ruxo_platform_gui ruxo_
 ruxo_layer(ruxo_platform_help platform/help
            USES ruxo_platform_controls ruxo_platform_gui ruxo_platform_gfx ruxo_platform_core)
 ruxo_layer(ruxo_platform_config platform/config USES ruxo_platform_core)
-ruxo_layer(ruxo_platform_access platform/access USES ruxo_platform_controls ruxo_platform_gui ruxo_platform_gfx ruxo_platform_core)
+ruxo_layer(ruxo_platform_access platform/access
+           USES ruxo_platform_help ruxo_platform_controls ruxo_platform_gui ruxo_platform_gfx ruxo_platform_core)
 ruxo_layer(ruxo_platform platform WHOLE
            USES ruxo_platform_help ruxo_platform_controls ruxo_platform_gui ruxo_platform_gfx
                 ruxo_platform_config ruxo_platform_core)

@@ -9,6 +9,7 @@
 #include "platform/gui/menu.h"
 #include "platform/gui/message.h"
 #include "platform/gui/window.h"
+#include "platform/help/detail/help_document.h"
 
 #include <string_view>
 
@@ -92,7 +93,51 @@ std::string_view KindOfWindow(WindowHandle window) {
     if (OpenMessageBox().Box == window) {
         return "alert";
     }
+    if (detail::CurrentHelpView().Window == window) {
+        return "help";
+    }
     return "other";
+}
+
+// The viewer's lines are wrapped to its width; a reader wants them whole.
+void DescribeHelp(const detail::HelpLayout& layout, std::string& out) {
+    using Type = detail::HelpLine::Type;
+    std::string_view role;
+    std::string text;
+    const auto flush = [&] {
+        if (!text.empty()) {
+            out += "help\t" + std::string(role) + "\t0\t" + Flat(text) + '\n';
+        }
+        text.clear();
+    };
+    for (const detail::HelpLine& line : layout.Lines) {
+        switch (line.Kind) {
+        case Type::IndexHeading:
+        case Type::Heading:
+        case Type::IndexEntry:
+            flush();
+            out += "help\t" + std::string(line.Kind == Type::IndexEntry ? "entry" : "heading") + '\t' +
+                   std::to_string(line.Kind == Type::IndexHeading ? -1 : line.Topic) + '\t' +
+                   Flat(line.Text) + '\n';
+            break;
+        case Type::ListItemStart:
+            flush();
+            role = "item";
+            text = line.Text;
+            break;
+        case Type::Text:
+        case Type::ListItemMore:
+            if (text.empty()) {
+                role = line.Kind == Type::Text ? "paragraph" : "item";
+            }
+            text += (text.empty() ? "" : " ") + line.Text;
+            break;
+        case Type::Blank:
+            flush();
+            break;
+        }
+    }
+    flush();
 }
 
 void DescribeWindow(WindowHandle window, std::string& out) {
@@ -111,6 +156,10 @@ void DescribeWindow(WindowHandle window, std::string& out) {
         out += "control\t" + std::to_string(c.Value) + '\t' + std::string(RoleOf(kind)) + '\t' +
                Flag(detail::TakesInput(c)) + '\t' + Flag(checkable && GetCheck(c) == 1) + '\t' + Flat(text) +
                '\n';
+    }
+    const detail::HelpView help = detail::CurrentHelpView();
+    if (help.Window == window && help.Layout != nullptr) {
+        DescribeHelp(*help.Layout, out);
     }
 }
 

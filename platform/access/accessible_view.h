@@ -18,9 +18,13 @@ namespace platform::access {
 // - "item COMMAND ENABLED CHECKABLE CHECKED TEXT" and "separator": the pop-up's entries;
 // - "menu TITLE COMMAND": while the bar is entered, the title and the item (0 for none) shown
 //   highlighted;
-// - "window HANDLE KIND MODAL CAPTION": a top-level window that is up, KIND dialog, alert or other;
+// - "window HANDLE KIND MODAL CAPTION": a top-level window that is up, KIND dialog, alert, help or
+//   other;
 // - "control HANDLE ROLE ENABLED CHECKED TEXT": one of its controls, ROLE button, checkbox, radio,
 //   group, textbox or text;
+// - "help ROLE TOPIC TEXT": the help viewer's text, whole paragraphs however they wrap, ROLE heading
+//   (TOPIC its number, -1 for the contents), entry (of the contents, TOPIC the one it leads to),
+//   paragraph or item;
 // - "focus HANDLE": the window with the keyboard focus, 0 for none.
 // The same screen always gives the same text.
 std::string DescribeInterface();

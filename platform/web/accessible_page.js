@@ -21,6 +21,7 @@ var RuxoAccessibleLibrary = {
     windowsShape: null,
     focusing: false,
     inMenu: false, // the game's menu keyboard had the page's focus in the bar
+    lastFocus: null, // the game's focus at the last description
     // The table's keys (shell/table_keys.cpp), as buttons for a screen reader's browse mode.
     keys: [
       {group: 'Chip rack', name: 'Clear the chip amount', key: 'Delete', code: 'Delete'},
@@ -167,6 +168,11 @@ var RuxoAccessibleLibrary = {
       var box = make('div', {role: kind === 'alert' ? 'alertdialog' : 'dialog', 'data-key': 'w' + f[1],
                              'aria-label': caption || 'RUXO!'});
       if (f[3] === '1') box.setAttribute('aria-modal', 'true');
+      if (kind === 'help') {
+        box.setAttribute('tabindex', '-1');
+        box.appendChild(RuxoAccess.buildHelp(controls));
+        return box;
+      }
       var label = '';
       var radios = null;
       var described = [];
@@ -220,12 +226,54 @@ var RuxoAccessibleLibrary = {
       return box;
     },
 
+    // The help viewer's text as a document of its own: the contents are links to the headings
+    // here, so that a reader moves through it without the viewer's scrolling.
+    buildHelp: function (lines) {
+      var make = RuxoAccess.element;
+      var text = make('div', {role: 'document', 'aria-label': 'Help'});
+      var list = null;
+      var listRole = null;
+      lines.forEach(function (f) {
+        var role = f[1];
+        var words = RuxoAccess.plain(f[3]);
+        if (role !== listRole) list = null;
+        if (role === 'heading') {
+          text.appendChild(make('h2', {id: 'ruxo-help-' + (f[2] === '-1' ? 'contents' : f[2]), tabindex: '-1'},
+                                words));
+          return;
+        }
+        if (role === 'paragraph') {
+          text.appendChild(make('p', {}, words));
+          return;
+        }
+        if (!list) {
+          list = make('ul', {});
+          listRole = role;
+          text.appendChild(list);
+        }
+        var entry = make('li', {});
+        if (role === 'entry') {
+          var link = make('a', {href: '#ruxo-help-' + f[2]}, words);
+          link.addEventListener('click', function (e) {
+            e.preventDefault();
+            var heading = document.getElementById('ruxo-help-' + f[2]);
+            if (heading) heading.focus();
+          });
+          entry.appendChild(link);
+        } else {
+          entry.textContent = words;
+        }
+        list.appendChild(entry);
+      });
+      return text;
+    },
+
     // The same windows with the same controls and labels are updated in place, so that the element
     // with the focus stays the same; anything else is built again.
     updateWindows: function (lines) {
       var shape = lines.map(function (line) {
         var f = RuxoAccess.fields(line);
-        if (f[0] === 'window') return line;
+        if (f[0] === 'window' || f[0] === 'help') return line;
         return f.slice(0, 3).join('\t') + (f[2] === 'textbox' ? '' : '\t' + f[5]);
       }).join('\n');
       var windows = RuxoAccess.windows;
@@ -242,7 +290,7 @@ var RuxoAccessibleLibrary = {
             node.setAttribute('aria-checked', f[4] === '1' ? 'true' : 'false');
           }
         });
-        return;
+        return false;
       }
       var hadFocus = windows.contains(document.activeElement);
       RuxoAccess.windowsShape = shape;
@@ -259,7 +307,7 @@ var RuxoAccessibleLibrary = {
         if (f[0] === 'window') {
           flush();
           current = f;
-        } else if (f[0] === 'control') {
+        } else if (f[0] === 'control' || f[0] === 'help') {
           controls.push(f);
         }
       });
@@ -271,10 +319,12 @@ var RuxoAccessibleLibrary = {
       });
       // After a dialog the focus comes back to the table rather than to nowhere.
       if (!modal && hadFocus) RuxoAccess.table.focus();
+      return true;
     },
 
     follow: function (handle) {
-      var node = RuxoAccess.windows.querySelector('[data-key="c' + handle + '"]');
+      var node = RuxoAccess.windows.querySelector('[data-key="c' + handle + '"]') ||
+                 RuxoAccess.windows.querySelector('[data-key="w' + handle + '"][tabindex]');
       if (!node || node.tagName === 'P' || document.activeElement === node) return;
       RuxoAccess.focusing = true;
       node.focus();
@@ -287,14 +337,14 @@ var RuxoAccessibleLibrary = {
     RuxoAccess.start();
     var lines = UTF8ToString(description).split('\n').filter(function (line) { return line.length > 0; });
     var barLines = lines.filter(function (line) { return /^(title|item|separator)(\t|$)/.test(line); });
-    var windowLines = lines.filter(function (line) { return /^(window|control)\t/.test(line); });
+    var windowLines = lines.filter(function (line) { return /^(window|control|help)\t/.test(line); });
     var focus = lines.filter(function (line) { return line.indexOf('focus\t') === 0; })[0];
     var barText = barLines.join('\n');
     if (barText !== RuxoAccess.barText) {
       RuxoAccess.barText = barText;
       RuxoAccess.buildBar(barLines);
     }
-    RuxoAccess.updateWindows(windowLines);
+    var rebuilt = RuxoAccess.updateWindows(windowLines);
     var menu = lines.filter(function (line) { return line.indexOf('menu\t') === 0; })[0];
     if (menu) {
       // The game's menu keyboard moves through the bar: the page's focus goes with it.
@@ -314,7 +364,11 @@ var RuxoAccessibleLibrary = {
         RuxoAccess.table.focus();
       }
     }
-    if (focus) RuxoAccess.follow(focus.split('\t')[1]);
+    // Only a change of the game's focus moves the page's, so that a reader's own moves inside a
+    // window (through the help's headings) stay where they are.
+    var handle = focus ? focus.split('\t')[1] : '0';
+    if (rebuilt || handle !== RuxoAccess.lastFocus) RuxoAccess.follow(handle);
+    RuxoAccess.lastFocus = handle;
   },
 
   ruxo_web_say__deps: ['$RuxoAccess'],

@@ -301,6 +301,9 @@ var RuxoWebLibrary = {
     clearTimeout(RuxoWeb.silence);
     if (RuxoWeb.audio) RuxoWeb.audio.close().catch(function () {});
     RuxoWeb.canvas.style.display = 'none';
+    // The accessible copy of the table goes with the table.
+    var access = document.getElementById('ruxo-access');
+    if (access) access.remove();
     document.getElementById('ended').hidden = false;
   },
 

@@ -3,7 +3,11 @@
 #include "platform/access/accessible_view.h"
 #include "platform/gui/detail/menu_tracking.h"
 #include "platform/gui/menu.h"
+#include "platform/help/detail/help_document.h"
+#include "platform/help/help_viewer.h"
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace platform::testing {
@@ -90,6 +94,32 @@ TEST_F(AccessibleViewTest, TellsTheOpenMenuAndItsHighlightedItem) {
     const std::string closed = access::DescribeInterface();
     EXPECT_NE(closed.find(Line({"title", "0", "0", "&Action"})), std::string::npos) << closed;
     EXPECT_EQ(closed.find("menu\t"), std::string::npos) << closed;
+}
+
+// The viewer wraps its text to its width; the description gives each paragraph and item whole.
+TEST_F(AccessibleViewTest, TellsTheHelpViewersTextWhole) {
+    const std::filesystem::path directory =
+        std::filesystem::path(::testing::TempDir()) / "ruxo_accessible_help";
+    std::filesystem::create_directories(directory);
+    SetHelpDirectory(directory);
+    const std::string paragraph = "A paragraph long enough to wrap onto a second and a third line in the "
+                                  "viewer, which the reader still hears as one.";
+    std::ofstream(directory / "view.hlp", std::ios::binary)
+        << "# Playing\n\n"
+        << paragraph << "\n\n- one item\n- another\n\n# Bets\n\nSecond.\n";
+    OpenHelp("view.hlp", Table);
+    RunMessages();
+    const WindowHandle viewer = detail::CurrentHelpView().Window;
+    const std::string described = access::DescribeInterface();
+    const std::string help =
+        Line({"window", Of(viewer), "help", "0", GetWindowText(viewer)}) +
+        Line({"help", "heading", "-1", "Contents"}) + Line({"help", "entry", "0", "Playing"}) +
+        Line({"help", "entry", "1", "Bets"}) + Line({"help", "heading", "0", "Playing"}) +
+        Line({"help", "paragraph", "0", paragraph}) + Line({"help", "item", "0", "one item"}) +
+        Line({"help", "item", "0", "another"}) + Line({"help", "heading", "1", "Bets"}) +
+        Line({"help", "paragraph", "0", "Second."});
+    EXPECT_NE(described.find(help), std::string::npos) << described;
+    std::filesystem::remove_all(directory);
 }
 
 TEST_F(AccessibleViewTest, TextsReachThePageAsUtf8) {

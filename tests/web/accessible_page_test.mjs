@@ -175,6 +175,20 @@ test('the table, each dialog and an alert: no axe violation, and each tree as it
     }
     assert.ok((await said(page)).includes('$5 on Field. $5 on the table.'));
 
+    // The help as a document: its contents lead to its headings.
+    await activate(item(page, 'Help', 'Help'));
+    const help = await dialog(page, 'RUXO! version 1.02 Help');
+    await page.waitForFunction(() => document.activeElement?.getAttribute('aria-label') === 'RUXO! version 1.02 Help');
+    assert.deepEqual(await violations(page), [], 'the help');
+    await activate(help.getByRole('link', { name: 'Playing from the keyboard' }));
+    const heading = help.getByRole('heading', { name: 'Playing from the keyboard' });
+    await page.waitForFunction(() => document.activeElement?.textContent === 'Playing from the keyboard');
+    assert.equal(await heading.evaluate((node) => node.tagName), 'H2');
+    assert.ok(await help.getByRole('listitem').filter({ hasText: 'F9 rolls the dice.' }).count());
+    await page.keyboard.press('Escape');
+    await gone(page, 'RUXO! version 1.02 Help');
+    await page.waitForFunction(() => document.activeElement?.id === 'ruxo-table');
+
     await soundOff(page);
     await activate(page.getByRole('button', { name: 'Add a $5 chip' }));
     let winner = null;
