@@ -392,6 +392,8 @@ void PlaySession(const Strategy& strategy, const TableSettings& settings, const 
     }
     DiceStream stream = dice;
     int checkpoint = 1;
+    std::int64_t nextCheckpoint =
+        settings.Checkpoints > 0 ? CheckpointRoll(checkpoint, settings.Checkpoints, settings.Rolls) : -1;
     while (result.Rolls < settings.Rolls && !SessionOver()) {
         RunRules();
         if (Play.Stopped) {
@@ -412,10 +414,12 @@ void PlaySession(const Strategy& strategy, const TableSettings& settings, const 
         }
         ++result.Rolls;
         CountRoll(before, cashBefore, pointBefore);
-        while (checkpoint <= settings.Checkpoints &&
-               CheckpointRoll(checkpoint, settings.Checkpoints, settings.Rolls) == result.Rolls) {
+        while (nextCheckpoint == result.Rolls) {
             result.Bankrolls.push_back(Play.Bankroll);
             ++checkpoint;
+            nextCheckpoint = checkpoint <= settings.Checkpoints
+                                 ? CheckpointRoll(checkpoint, settings.Checkpoints, settings.Rolls)
+                                 : -1;
         }
     }
     result.Bankrolls.resize(static_cast<std::size_t>(settings.Checkpoints), Play.Bankroll);

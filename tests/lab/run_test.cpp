@@ -98,6 +98,15 @@ lab::RunOptions MinimumOfFive() {
     return options;
 }
 
+TEST(RunTest, ASessionThatMeetsTheTablesCashLimitIsReported) {
+    // Two field wins let ride take a billion past the 32-bit slot.
+    const lab::Totals capped = lab_test::Run({"on roll: bet Field $1000000000\nwinner Field: parlay"},
+                                             lab_test::Options(20, 30, 2'000'000'000))[0];
+    EXPECT_GT(capped.CashLimit, 0);
+    const lab::Totals flat = lab_test::Run({"on roll: bet Field $5"}, lab_test::Options(20, 30, 1000))[0];
+    EXPECT_EQ(flat.CashLimit, 0);
+}
+
 TEST(RunTest, SessionRulesStopSessionsAndRefusalsAreCounted) {
     // $30 a come-out from $50: the second loss in a row leaves too little to bet.
     const lab::Totals broke = lab_test::Run({"on come-out: bet Pass Line $30\nwinner Pass Line: back"},
