@@ -63,12 +63,21 @@ void OnChipRackClick() {
 }
 
 // The offer goes on the current region's bet, and the table shows it.
-void PlaceAndRedraw() {
+// The rule of the current region applied; whoever listens hears which bets it changed.
+void ApplyAndTell() {
+    if (!rules::AnyoneListening()) {
+        rules::ApplyBetRule();
+        return;
+    }
     const rules::BetLedger before = rules::TableState.Bets;
     rules::ApplyBetRule();
     for (const rules::BetEntry& bet : rules::BetCatalogue) {
         rules::AnnounceBetChange(bet.Slot, before.*bet.Slot, rules::TableState.Bets.*bet.Slot);
     }
+}
+
+void PlaceAndRedraw() {
+    ApplyAndTell();
     render::RedrawRegionChips(rules::TableState.RegionId);
     render::DrawStatusLine();
 }

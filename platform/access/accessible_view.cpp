@@ -145,6 +145,21 @@ void DescribeWindow(WindowHandle window, std::string& out) {
     const bool modal = !detail::TakesInput(detail::MainWindow());
     out += "window\t" + std::to_string(window.Value) + '\t' + std::string(KindOfWindow(window)) + '\t' +
            Flag(modal) + '\t' + Flat(GetWindowText(window)) + '\n';
+    // The message box draws its message itself: it is told as one text of no control.
+    const MessageBoxShown box = OpenMessageBox();
+    if (box.Box == window) {
+        std::string message;
+        for (std::string_view line : box.Lines) {
+            while (!line.empty() && line.front() == ' ') {
+                line.remove_prefix(1);
+            }
+            while (!line.empty() && line.back() == ' ') {
+                line.remove_suffix(1);
+            }
+            message += (message.empty() || line.empty() ? "" : " ") + std::string(line);
+        }
+        out += "control\t0\ttext\t1\t0\t" + Flat(message) + '\n';
+    }
     for (WindowHandle c = FirstChild(window); c != 0; c = NextSibling(c)) {
         const ControlKind kind = detail::KindOfControl(c);
         const std::string text = GetWindowText(c);

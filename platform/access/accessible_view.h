@@ -21,7 +21,7 @@ namespace platform::access {
 // - "window HANDLE KIND MODAL CAPTION": a top-level window that is up, KIND dialog, alert, help or
 //   other;
 // - "control HANDLE ROLE ENABLED CHECKED TEXT": one of its controls, ROLE button, checkbox, radio,
-//   group, textbox or text;
+//   group, textbox or text (an alert's message is a text of HANDLE 0);
 // - "help ROLE TOPIC TEXT": the help viewer's text, whole paragraphs however they wrap, ROLE heading
 //   (TOPIC its number, -1 for the contents), entry (of the contents, TOPIC the one it leads to),
 //   paragraph or item;

@@ -1,6 +1,7 @@
 // The page's description of the menus and dialogs, and what its elements may do to them.
 #include "dialog_fixture.h"
 #include "platform/access/accessible_view.h"
+#include "platform/controls/message_box.h"
 #include "platform/gui/detail/menu_tracking.h"
 #include "platform/gui/menu.h"
 #include "platform/help/detail/help_document.h"
@@ -120,6 +121,18 @@ TEST_F(AccessibleViewTest, TellsTheHelpViewersTextWhole) {
         Line({"help", "paragraph", "0", "Second."});
     EXPECT_NE(described.find(help), std::string::npos) << described;
     std::filesystem::remove_all(directory);
+}
+
+// The message box draws its message itself; it is told whole, before the button.
+TEST_F(AccessibleViewTest, TellsAnAlertsMessage) {
+    std::string described;
+    Headless->Run([&] { described = access::DescribeInterface(); });
+    Headless->PressKey(Key::Enter);
+    ShowMessageBox("OUT OF CASH", "You've run out of money. | Go use the teller machine!");
+    EXPECT_NE(described.find(Line(
+                  {"control", "0", "text", "1", "0", "You've run out of money. Go use the teller machine!"})),
+              std::string::npos)
+        << described;
 }
 
 TEST_F(AccessibleViewTest, TextsReachThePageAsUtf8) {

@@ -209,6 +209,7 @@ test('the table, each dialog and an alert: no axe violation, and each tree as it
     await activate(page.getByRole('button', { name: 'Bet on Pass Line' }));
     const alert = await dialog(page, 'OUT OF CASH', 'alertdialog');
     assert.deepEqual(await violations(page), [], 'the alert');
+    await matchesGolden(alert, 'alert');
     assert.equal(
       await page.getByRole('alert').textContent(),
       "OUT OF CASH: You've run out of money. Go use the teller machine!",
