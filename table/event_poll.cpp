@@ -74,7 +74,21 @@ void RecordCommand(const platform::Message& message) {
     }
 }
 
-void Record(const platform::Message& message) {
+// Whether the message is a held key's repeated press; keeps HeldKey.
+bool RepeatsHeldKey(const platform::Message& message) {
+    if (message.Kind == platform::MessageKind::KeyUp) {
+        if (message.KeyCode == Poll.HeldKey)
+            Poll.HeldKey = platform::Key::None;
+        return false;
+    }
+    if (message.Kind != platform::MessageKind::KeyDown)
+        return false;
+    const bool repeated = message.KeyCode == Poll.HeldKey;
+    Poll.HeldKey = message.KeyCode;
+    return repeated;
+}
+
+void Record(const platform::Message& message, bool repeated) {
     using platform::MessageKind;
     switch (message.Kind) {
     case MessageKind::Paint:
@@ -96,7 +110,7 @@ void Record(const platform::Message& message) {
         break;
     case MessageKind::KeyDown:
         Event.Kind = EventKind::KeyEvent;
-        if (message.Window == Table.TableWindow && !platform::IsMenuOpen()) {
+        if (message.Window == Table.TableWindow && !platform::IsMenuOpen() && !repeated) {
             Poll.TableKey = message.KeyCode;
             Poll.TableKeyModifiers = message.Modifiers;
         }
@@ -138,9 +152,10 @@ void PollEvent() {
     }
     if (Handlers.WatchMessage != nullptr)
         Handlers.WatchMessage(message);
+    const bool repeated = RepeatsHeldKey(message);
     if (!platform::OfferToDialogs(message)) {
         platform::TranslateMessage(message);
-        Record(message);
+        Record(message, repeated);
         platform::DispatchMessage(message);
     }
     Event.LastButtons = Poll.LastPointerButtons;

@@ -61,6 +61,9 @@ struct PollMemory {
     // play; Key::None once taken.
     platform::Key TableKey = platform::Key::None;
     std::uint8_t TableKeyModifiers = 0;
+    // The key last pressed and not yet let go, wherever its messages went: a key held down
+    // repeats its press, and the table's keys act once a press.
+    platform::Key HeldKey = platform::Key::None;
 };
 extern PollMemory Poll;
 

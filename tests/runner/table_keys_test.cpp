@@ -72,6 +72,8 @@ TEST_F(TableKeysTest, F9RollsOnceAtTheTableAndNowhereElse) {
     } cases[] = {
         {"at the table", "key f9\n", 1},
         {"twice", "key f9\nkey f9\n", 2},
+        {"held, its press repeating", "key-down f9\nkey-down f9\nkey-down f9\nkey-up f9\n", 1},
+        {"after a winner", "set Field 5\nseed 7\nkey f9\nkey f9\n", 2},
         {"with Ctrl or Alt", "key ctrl+f9\nkey alt+f9\n", 0},
         {"in the bet amount dialog", "menu 36\nkey f9\nkey f2\ncontrol 12 105\n", 0},
         {"in the menu bar", "key f10\nkey f9\nkey escape\n", 0},
