@@ -1,8 +1,10 @@
 // The table services of the lab: nothing is drawn or sounded, alerts are noted,
 // and the winner dialog answers as the strategy says.
+#include "lab/exact_edges.h"
 #include "lab/table_events.h"
 #include "rules/bet_catalogue.h"
 #include "rules/money.h"
+#include "rules/session_figures.h"
 #include "rules/table_services.h"
 #include "rules/table_state.h"
 
@@ -35,9 +37,6 @@ std::int32_t LabShowWinner(std::string_view betName, std::int32_t betAmount, std
                            std::int32_t) {
     const int index = IndexOfWinner(betName);
     const Choice choice = Events.Playing && index >= 0 ? WinnerChoice(index) : Choice::Back;
-    if (index >= 0) {
-        Events.WonOnRoll |= BetSet{1} << index;
-    }
     rules::TableRecord& table = rules::TableState;
     switch (choice) {
     case Choice::Parlay:
@@ -87,6 +86,7 @@ void InstallLabServices() {
     services.TicksSinceMidnight = NoTicks;
     services.SoundTone = NothingForTwo;
     rules::InstallTableServices(services);
+    rules::InstallEdgeLookup(ExactEdge);
 }
 
 } // namespace lab

@@ -2,17 +2,15 @@
 // money counted in 64 bits beside the table.
 #include "lab/session.h"
 
-#include "lab/exact_edges.h"
 #include "lab/table_events.h"
 #include "rules/bet_catalogue.h"
 #include "rules/dice.h"
 #include "rules/money.h"
 #include "rules/placement.h"
+#include "rules/session_figures.h"
 #include "rules/table_state.h"
 
-#include <array>
 #include <bit>
-#include <cstring>
 #include <limits>
 
 namespace lab {
@@ -42,7 +40,6 @@ struct PlayState {
     BetSet WonLast = 0;
     BetSet LostLast = 0;
     bool Stopped = false;
-    std::array<std::uint8_t, rules::BetSlotCount> StartPoint{}; // the point each bet went down on
 };
 
 thread_local PlayState Play;
@@ -166,7 +163,6 @@ void Offer(std::size_t index, std::int64_t amount) {
         Play.Result->Ruined = true;
         return;
     }
-    const bool fresh = SlotAt(index) == 0;
     TableState.RegionId = bet.Regions[0];
     TableState.BetAmount = static_cast<std::int32_t>(amount);
     TableState.TakeBack = 0;
@@ -174,8 +170,6 @@ void Offer(std::size_t index, std::int64_t amount) {
     rules::ApplyBetRule();
     if (Events.Alert != 0) {
         Refuse();
-    } else if (fresh) {
-        Play.StartPoint[index] = TableState.Point;
     }
 }
 
@@ -272,61 +266,21 @@ std::int64_t SumOf(const rules::BetLedger& bets) {
     return sum;
 }
 
-// Whether a bet that left the table without the winner dialog was won: the come bets and their
-// odds paid on their number, the don't bets and theirs on a seven, the pass line odds on the point.
-bool PaidWithoutDialog(const BetEntry& bet, int total, int point) {
-    const BetEntry& base = bet.Kind == BetKind::Odds ? rules::BetOfSlot(bet.Base) : bet;
-    switch (base.Kind) {
-    case BetKind::MovedCome:
-        return total == base.Number;
-    case BetKind::MovedDont:
-        return total == 7;
-    default:
-        return bet.Kind == BetKind::Odds && total == point;
-    }
-}
-
-// What the roll did to the money: the decided stakes, their exact cost, the wins and losses.
-void CountRoll(const rules::BetLedger& before, std::int32_t cashBefore, int pointBefore) {
+// What the roll did to the money, from the rules' own count of it.
+void CountRoll() {
     SessionResult& result = *Play.Result;
-    // Most rolls leave every bet as it stood: the cash alone tells what they did.
-    const bool betsMoved =
-        Events.WonOnRoll != 0 || std::memcmp(&before, &TableState.Bets, sizeof(rules::BetLedger)) != 0;
-    std::int64_t change = static_cast<std::int64_t>(TableState.Cash) - cashBefore;
-    result.HitCashLimit |= TableState.Cash == std::numeric_limits<std::int32_t>::max();
-    Play.WonLast = Events.WonOnRoll;
-    Play.LostLast = 0;
-    const int total = TableState.DiceTotal;
-    for (std::size_t i = 0; betsMoved && i < BetCatalogue.size(); ++i) {
-        const BetEntry& bet = BetCatalogue[i];
-        const std::int32_t was = before.*bet.Slot;
-        const std::int32_t now = TableState.Bets.*bet.Slot;
-        const bool won = (Events.WonOnRoll >> i & 1u) != 0;
-        if (was == now && !won) {
-            continue;
-        }
-        change += static_cast<std::int64_t>(now) - was;
-        result.HitCashLimit |= now == std::numeric_limits<std::int32_t>::max();
-        // A moved bet leaves its box for its number: nothing is decided, and its stake counts there.
-        const std::int64_t decided = won ? was : static_cast<std::int64_t>(was) - now;
-        result.Action += decided;
-        const int point = bet.Kind == BetKind::Odds ? pointBefore : Play.StartPoint[i];
-        result.ExpectedLoss +=
-            static_cast<double>(decided) * ExactEdge(i, was, point, Play.Settings->BetsWorkOnCome);
-        // What a win leaves on the bet is a new bet from here.
-        Play.StartPoint[i] = won ? TableState.Point : Play.StartPoint[i];
-        const bool moved = bet.Kind == BetKind::LineBox && now == 0 && decided > 0 && !won && total != 7 &&
-                           total != 11 && total != 2 && total != 3 && total != 12;
-        if (won || (now == 0 && !moved && was > 0)) {
-            ++result.Decisions;
-            if (!won && PaidWithoutDialog(bet, total, pointBefore)) {
-                Play.WonLast |= BetSet{1} << i;
-            } else if (!won) {
-                Play.LostLast |= BetSet{1} << i;
-            }
+    const rules::SessionRecord& figures = rules::SessionFigures;
+    const std::int64_t change = figures.RollNet;
+    Play.Bankroll += change;
+    Play.WonLast = figures.WonLast;
+    Play.LostLast = figures.LostLast;
+    if (change != 0 || figures.WonOnRoll != 0) {
+        // Only a win let ride or a cash so large can reach the 32-bit limit of the table.
+        result.HitCashLimit |= TableState.Cash == std::numeric_limits<std::int32_t>::max();
+        for (const BetEntry& bet : BetCatalogue) {
+            result.HitCashLimit |= TableState.Bets.*bet.Slot == std::numeric_limits<std::int32_t>::max();
         }
     }
-    Play.Bankroll += change;
     if (change > 0) {
         ++Play.Wins;
         Play.Losses = 0;
@@ -334,6 +288,10 @@ void CountRoll(const rules::BetLedger& before, std::int32_t cashBefore, int poin
         ++Play.Losses;
         Play.Wins = 0;
     }
+}
+
+void NoteEvents(int pointBefore) {
+    const int total = TableState.DiceTotal;
     Play.Happened = 0;
     if (pointBefore == 0 && TableState.Point != 0) {
         Play.Happened |= Bit(Event::PointSet);
@@ -345,7 +303,7 @@ void CountRoll(const rules::BetLedger& before, std::int32_t cashBefore, int poin
     }
     Play.Peak = Play.Bankroll > Play.Peak ? Play.Bankroll : Play.Peak;
     const std::int64_t drawdown = Play.Peak - Play.Bankroll;
-    result.MaxDrawdown = drawdown > result.MaxDrawdown ? drawdown : result.MaxDrawdown;
+    Play.Result->MaxDrawdown = drawdown > Play.Result->MaxDrawdown ? drawdown : Play.Result->MaxDrawdown;
 }
 
 void StartTable(const TableSettings& settings, const DiceStream& dice) {
@@ -402,10 +360,7 @@ void PlaySession(const Strategy& strategy, const TableSettings& settings, const 
         if (result.Ruined && SumOf(TableState.Bets) == 0) {
             break;
         }
-        const rules::BetLedger before = TableState.Bets;
-        const std::int32_t cashBefore = TableState.Cash;
         const int pointBefore = TableState.Point;
-        Events.WonOnRoll = 0;
         if (settings.Dice == DiceKind::Fast) {
             const int pair = NextThrow(stream);
             rules::SettleThrow(pair / 6, pair % 6);
@@ -413,7 +368,8 @@ void PlaySession(const Strategy& strategy, const TableSettings& settings, const 
             rules::RollDice();
         }
         ++result.Rolls;
-        CountRoll(before, cashBefore, pointBefore);
+        CountRoll();
+        NoteEvents(pointBefore);
         while (nextCheckpoint == result.Rolls) {
             result.Bankrolls.push_back(Play.Bankroll);
             ++checkpoint;
@@ -423,6 +379,9 @@ void PlaySession(const Strategy& strategy, const TableSettings& settings, const 
         }
     }
     result.Bankrolls.resize(static_cast<std::size_t>(settings.Checkpoints), Play.Bankroll);
+    result.Decisions = rules::SessionFigures.Decisions;
+    result.Action = rules::SessionFigures.Action;
+    result.ExpectedLoss = rules::SessionFigures.ExpectedLoss;
     result.Final = Play.Bankroll;
     result.Net = Play.Bankroll - settings.Bankroll;
 }

@@ -2,6 +2,7 @@
 #include "rules/dice.h"
 
 #include "rules/announcements.h"
+#include "rules/session_figures.h"
 #include "rules/settlement.h"
 #include "rules/table_services.h"
 #include "rules/table_state.h"
@@ -43,12 +44,17 @@ void RollDice() {
 }
 
 void SettleThrow(int face1, int face2) {
+    const BetLedger before = TableState.Bets;
+    const std::int32_t cashBefore = TableState.Cash;
+    const int pointBefore = TableState.Point;
+    SessionFigures.WonOnRoll = 0;
     TableState.DieFace1 = static_cast<std::uint8_t>(face1);
     TableState.DieFace2 = static_cast<std::uint8_t>(face2);
     TableState.DiceTotal = face1 + face2 + 2;
     ++TableState.RollHistogram[static_cast<std::size_t>(face1 + face2)];
     AnnounceRoll();
     SettleRoll();
+    CountSettledRoll(before, cashBefore, pointBefore);
 }
 
 } // namespace rules

@@ -11,7 +11,8 @@ void SeedGenerator();
 int NextRandom(std::uint16_t count);
 // Tumbles the dice for fifteen frames, counts the total and settles the roll.
 void RollDice();
-// The dice come to rest on faces 0..5: the total is counted and the roll settled.
+// The dice come to rest on faces 0..5: the total is counted, the roll settled and its figures
+// counted.
 void SettleThrow(int face1, int face2);
 
 } // namespace rules

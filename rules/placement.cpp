@@ -3,6 +3,7 @@
 
 #include "rules/bet_catalogue.h"
 #include "rules/money.h"
+#include "rules/session_figures.h"
 #include "rules/table_services.h"
 #include "rules/table_state.h"
 
@@ -113,22 +114,24 @@ void ApplyBetRule() {
     if (bet == nullptr) {
         return;
     }
+    const std::int32_t before = TableState.Bets.*bet->Slot;
     switch (bet->Family) {
     case RuleFamily::None:
         return;
     case RuleFamily::Flat:
         ApplyFlatRule(*bet);
-        return;
+        break;
     case RuleFamily::Place:
         ApplyPlaceRule(*bet);
-        return;
+        break;
     case RuleFamily::Horn:
         ApplyHornRule(*bet);
-        return;
+        break;
     case RuleFamily::Odds:
         ApplyOddsRule(*bet);
-        return;
+        break;
     }
+    NoteBetMade(bet->Slot, before);
 }
 
 } // namespace rules

@@ -2,6 +2,7 @@
 #include "rules/reset.h"
 
 #include "rules/announcements.h"
+#include "rules/session_figures.h"
 #include "rules/table_state.h"
 
 namespace rules {
@@ -9,6 +10,7 @@ namespace rules {
 void ResetRules() {
     TableState = TableRecord{};
     GeneratorState = 0;
+    SessionFigures = SessionRecord{};
     ListenToAnnouncements(nullptr);
 }
 

@@ -3,8 +3,8 @@
 
 namespace rules {
 
-// Puts the table record, the dice generator and the announcements' listener back as a process
-// starts with them. The services the program installed stay.
+// Puts the table record, the dice generator, the session's figures and the announcements'
+// listener back as a process starts with them. The services the program installed stay.
 void ResetRules();
 
 } // namespace rules

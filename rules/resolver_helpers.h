@@ -4,6 +4,7 @@
 #include "rules/announcements.h"
 #include "rules/bet_catalogue.h"
 #include "rules/money.h"
+#include "rules/session_figures.h"
 #include "rules/table_services.h"
 #include "rules/table_state.h"
 
@@ -17,6 +18,7 @@ namespace rules {
 inline void PayThroughWinner(BetSlot bet, std::int64_t win) {
     std::int32_t& slot = TableState.Bets.*bet;
     AnnounceWin(bet, win);
+    NoteWinnerPaid(bet);
     slot = ShowWinner(BetOfSlot(bet).WinnerName, slot, SaturateMoney(win), TableState.DiceTotal);
 }
 

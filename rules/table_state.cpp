@@ -4,6 +4,7 @@
 #include "rules/announcements.h"
 #include "rules/bet_catalogue.h"
 #include "rules/money.h"
+#include "rules/session_figures.h"
 #include "rules/table_services.h"
 
 namespace rules {
@@ -35,6 +36,7 @@ void RefreshOddsItems() {
 }
 
 void NewGame() {
+    StartSessionFigures();
     TableState.RollHistogram.fill(0);
     TableState.PointsMade = 0;
     TableState.PointsLost = 0;

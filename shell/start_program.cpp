@@ -8,6 +8,7 @@
 #include "render/bitmap_set.h"
 #include "render/dice_puck.h"
 #include "rules/bet_catalogue.h"
+#include "rules/session_figures.h"
 #include "rules/table_state.h"
 #include "settings/table_settings.h"
 #include "settings/tips_setting.h"
@@ -32,6 +33,7 @@ void SetStartValues() {
     state.DieFace2 = 5;
     render::PuckX = render::PuckStartX;
     state.RegionCount = rules::NoRegion;
+    rules::StartSessionFigures();
 }
 
 // Puts the stock pen and brush back and deletes the ones that were in use.
