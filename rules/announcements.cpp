@@ -79,6 +79,13 @@ void AnnounceLoss(BetSlot bet, std::int32_t amount) {
     }
 }
 
+void AnnounceMove(BetSlot from, BetSlot to, std::int32_t amount) {
+    if (AnyoneListening()) {
+        Announce(AnnouncementKind::Bet, std::string(BetOfSlot(from).BetName) + " " + Dollars(amount) +
+                                            " moves to " + std::string(BetOfSlot(to).BetName) + ".");
+    }
+}
+
 void AnnounceCash() {
     if (AnyoneListening()) {
         Announce(AnnouncementKind::Cash, "Cash " + Dollars(TableState.Cash) + ", " + OnTheTable());

@@ -38,6 +38,8 @@ void AnnouncePointMade();
 void AnnounceSevenOut();
 void AnnounceWin(BetSlot bet, std::int64_t win);
 void AnnounceLoss(BetSlot bet, std::int32_t amount);
+// A come or don't bet of amount moves from its box onto its number.
+void AnnounceMove(BetSlot from, BetSlot to, std::int32_t amount);
 void AnnounceCash();
 void AnnounceNewGame();
 void AnnounceAllBetsDown();

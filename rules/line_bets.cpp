@@ -38,9 +38,11 @@ void PayOddsOf(BetSlot odds, int number, void (*pay)(std::int32_t, int)) {
 
 // A bet moving onto its number joins what already stands there, so that a number whose bets
 // were off on the come-out roll cannot swallow the earlier bet.
-void MoveOnto(std::int32_t& number, std::int32_t& box) {
-    number = AddMoney(number, box);
-    box = 0;
+void MoveOnto(BetSlot number, BetSlot box) {
+    BetLedger& bets = TableState.Bets;
+    AnnounceMove(box, number, bets.*box);
+    bets.*number = AddMoney(bets.*number, bets.*box);
+    bets.*box = 0;
 }
 
 // The don't pass and don't come boxes settle alike.
@@ -58,7 +60,7 @@ void SettleDontBox(BetSlot box) {
     } else if (IsNatural(total)) {
         LoseBet(box);
     } else if (number != nullptr) {
-        MoveOnto(TableState.Bets.*number->Dont, slot);
+        MoveOnto(number->Dont, box);
         RedrawRegionChips(number->DontRegion);
     }
     RedrawRegionChips(BetOfSlot(box).SettledRegion);
@@ -165,7 +167,7 @@ void SettleComeBox() {
     } else if (IsCraps(total)) {
         LoseBet(&BetLedger::Come);
     } else if (number != nullptr) {
-        MoveOnto(TableState.Bets.*number->Come, come);
+        MoveOnto(number->Come, &BetLedger::Come);
         RedrawRegionChips(number->ComeRegion);
     }
     RedrawRegionChips(ComeRegion);
