@@ -56,10 +56,7 @@ public:
         // A table left alone lets the screen saver come, as the old program did.
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         // An X server that takes the connection and never answers would hold SDL up for good.
-        if (!DisplayAnswers(DisplayAnswerLimit)) {
-            FatalError(NoDisplayMessage(SDL_getenv("DISPLAY")));
-        }
-        if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        if (InitVideo(DisplayAnswerLimit, NoDisplayMessage(SDL_getenv("DISPLAY"))) != 0) {
             FatalError(std::string("RUXO! cannot open its window: ") + SDL_GetError());
         }
         // Without a display SDL falls back to drawing off screen, where nobody sees the window.

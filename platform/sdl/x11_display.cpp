@@ -1,11 +1,13 @@
-// The window manager's announcement on the root window, and the handler of a lost connection.
+// The start of the display under a watch, the window manager's announcement on the root window, and
+// the handler of a lost connection.
 #include "platform/sdl/x11_display.h"
 
 #include <SDL_syswm.h>
 #include <algorithm>
 #include <cstdlib>
-#include <future>
-#include <memory>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
 #include <string_view>
 #include <thread>
 #include <unistd.h>
@@ -102,23 +104,45 @@ bool WindowManagerDoesFullscreen(void* x11Display) {
                          XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False));
 }
 
-bool DisplayAnswers(std::chrono::milliseconds limit) {
+int InitVideo(std::chrono::milliseconds answerLimit, const std::string& noAnswer) {
     const char* driver = SDL_getenv("SDL_VIDEODRIVER");
     const char* name = SDL_getenv("DISPLAY");
     if ((driver != nullptr && std::string_view(driver) != "x11") || name == nullptr || name[0] == '\0') {
-        return true;
+        return SDL_Init(SDL_INIT_VIDEO);
     }
-    // Xlib waits for the server's answer without end, so the connection is tried on a thread of
-    // its own; one that is still waiting when the time is up is left to the program's end.
-    auto answered = std::make_shared<std::promise<void>>();
-    std::future<void> answer = answered->get_future();
-    std::thread([answered] {
-        if (Display* display = XOpenDisplay(nullptr)) {
-            XCloseDisplay(display);
+    // Xlib waits for the server's answer without end: a watch ends the program when SDL's
+    // connection has not been made in time. It costs no second connection.
+    std::mutex lock;
+    std::condition_variable changed;
+    bool done = false;
+    std::thread watch([&] {
+        std::unique_lock<std::mutex> held(lock);
+        if (!changed.wait_for(held, answerLimit, [&] { return done; })) {
+            const std::string line = "ruxo: " + noAnswer + "\n";
+            [[maybe_unused]] const auto written = write(STDERR_FILENO, line.data(), line.size());
+            _exit(EXIT_FAILURE);
         }
-        answered->set_value();
-    }).detach();
-    return answer.wait_for(limit) == std::future_status::ready;
+    });
+    // libX11 reads the locale's whole table of compose sequences (thousands of lines) when SDL
+    // opens its input method, which costs more than the rest of SDL's start. The game takes no
+    // composed text (its only text field takes an amount), so the table is an empty one.
+    const char* composeFile = std::getenv("XCOMPOSEFILE");
+    const std::optional<std::string> previous =
+        composeFile != nullptr ? std::optional<std::string>(composeFile) : std::nullopt;
+    setenv("XCOMPOSEFILE", "/dev/null", 1);
+    const int result = SDL_Init(SDL_INIT_VIDEO);
+    if (previous) {
+        setenv("XCOMPOSEFILE", previous->c_str(), 1);
+    } else {
+        unsetenv("XCOMPOSEFILE");
+    }
+    {
+        const std::lock_guard<std::mutex> held(lock);
+        done = true;
+    }
+    changed.notify_one();
+    watch.join();
+    return result;
 }
 
 void ExitWhenDisplayLost() {
@@ -127,8 +151,8 @@ void ExitWhenDisplayLost() {
 
 #else
 
-bool DisplayAnswers(std::chrono::milliseconds) {
-    return true;
+int InitVideo(std::chrono::milliseconds, const std::string&) {
+    return SDL_Init(SDL_INIT_VIDEO);
 }
 
 void* X11DisplayOf(SDL_Window*) {

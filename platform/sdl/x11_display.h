@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <chrono>
+#include <string>
 
 namespace platform::sdl {
 
@@ -12,10 +13,11 @@ void* X11DisplayOf(SDL_Window* window);
 // True when a window manager that can make a window full screen is running (or where there is
 // no way to tell); false on a bare X server, which leaves a window as it is.
 bool WindowManagerDoesFullscreen(void* display);
-// False when the X server that DISPLAY names takes the connection but has not answered it within
-// the time (it never will, or it sent what is no answer); true when it answered or turned the
-// connection down, or where no X display is named: what SDL then makes of it tells the rest.
-bool DisplayAnswers(std::chrono::milliseconds limit);
+// SDL_Init for video, with an empty table of compose sequences for X's input method. When the X
+// server that DISPLAY names takes the connection but has not answered it within the limit (it
+// never will, or it sent what is no answer), the program ends with the message and a failure
+// status. Returns what SDL_Init returns.
+int InitVideo(std::chrono::milliseconds answerLimit, const std::string& noAnswer);
 // A lost connection ends the program at once with a message and a failure status. The usual exit
 // would run the window's teardown, which goes round and round on the dead connection.
 void ExitWhenDisplayLost();
