@@ -6,7 +6,7 @@
 #include "platform/controls/dialog.h"
 
 #include <array>
-#include <iostream>
+#include <cstdio>
 
 namespace platform {
 
@@ -47,7 +47,7 @@ void FillFace(WindowHandle dialog) {
 WindowHandle CreateDialogWindow(int number, Rect outer, std::string_view caption, std::uint32_t style,
                                 WindowProcedure procedure) {
     if (!InRange(number)) {
-        std::cerr << "ruxo: dialog number " << number << " is outside 0 to " << DialogSlotCount - 1 << "\n";
+        std::fprintf(stderr, "ruxo: dialog number %d is outside 0 to %d\n", number, DialogSlotCount - 1);
         return 0;
     }
     CloseDialog(number);
