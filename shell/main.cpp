@@ -8,7 +8,7 @@
 #include "table/table_window.h"
 
 #include <cstdint>
-#include <iostream>
+#include <cstdio>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -36,14 +36,15 @@ std::optional<int> AnswerOptions(int argc, char** argv) {
         } else if (argument == "--version") {
             version = true;
         } else {
-            std::cerr << "ruxo: unknown option '" << argument << "'\n" << Usage;
+            std::fprintf(stderr, "ruxo: unknown option '%.*s'\n%.*s", static_cast<int>(argument.size()),
+                         argument.data(), static_cast<int>(Usage.size()), Usage.data());
             return 2;
         }
     }
     if (help) {
-        std::cout << Usage;
+        std::fwrite(Usage.data(), 1, Usage.size(), stdout);
     } else if (version) {
-        std::cout << "RUXO! " << RUXO_VERSION << "\n";
+        std::fputs("RUXO! " RUXO_VERSION "\n", stdout);
     } else {
         return std::nullopt;
     }
@@ -56,7 +57,7 @@ int main(int argc, char** argv) {
     if (const std::optional<int> status = AnswerOptions(argc, argv)) {
         return *status;
     }
-    const std::vector<std::uint32_t> icon = shell::ProgramIconPixels();
+    const std::vector<std::uint32_t>& icon = shell::ProgramIconPixels();
     platform::sdl::BackendOptions options;
     options.Title = table::TableCaption;
     if (!icon.empty())

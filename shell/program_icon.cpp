@@ -6,7 +6,9 @@
 
 namespace shell {
 
-std::vector<std::uint32_t> ProgramIconPixels() {
+namespace {
+
+std::vector<std::uint32_t> MakeIconPixels() {
     constexpr int size = ProgramIconSize;
     std::vector<std::uint32_t> pixels;
     const platform::BitmapHandle icon = platform::LoadBitmapFromDib(resources::FindResource("ICON"));
@@ -30,6 +32,14 @@ std::vector<std::uint32_t> ProgramIconPixels() {
     // Deleting handle 0 does nothing, so one bitmap loaded without the other is freed as well.
     platform::DeleteBitmap(icon);
     platform::DeleteBitmap(mask);
+    return pixels;
+}
+
+} // namespace
+
+// Both the backend's window and the table's desktop icon want it at start.
+const std::vector<std::uint32_t>& ProgramIconPixels() {
+    static const std::vector<std::uint32_t> pixels = MakeIconPixels();
     return pixels;
 }
 

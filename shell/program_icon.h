@@ -9,7 +9,7 @@ namespace shell {
 inline constexpr int ProgramIconSize = 32;
 
 // ProgramIconSize x ProgramIconSize pixels, 0xAARRGGBB, top row first: opaque where the icon's
-// mask is black, clear elsewhere. Empty when the icon resources cannot be read.
-std::vector<std::uint32_t> ProgramIconPixels();
+// mask is black, clear elsewhere. Empty when the icon resources cannot be read. Made once.
+const std::vector<std::uint32_t>& ProgramIconPixels();
 
 } // namespace shell

@@ -22,8 +22,9 @@ void CreateTableWindow() {
     request.Caption = table::TableCaption;
     request.Outer = {0, 0, 640, 480};
     request.Style = Popup | Visible | Caption | SystemMenu | MinimizeBox;
-    const std::vector<std::uint32_t> icon = ProgramIconPixels();
-    request.Icon = icon;
+    request.Icon = ProgramIconPixels();
+    // The layout is larger than the client area and is drawn at its corner on every repaint.
+    request.PaintsWholeClient = true;
     // The table's input is taken by the event poll, so its window does only what every window does.
     request.Procedure = platform::DefaultWindowProcedure;
     table::Table.TableWindow = platform::CreateTopWindow(request);

@@ -38,7 +38,7 @@ std::string StateReport() {
 } // namespace
 
 int main() {
-    const std::vector<std::uint32_t> icon = shell::ProgramIconPixels();
+    const std::vector<std::uint32_t>& icon = shell::ProgramIconPixels();
     platform::InstallBackend(platform::web::CreateBackend(icon, icon.empty() ? 0 : shell::ProgramIconSize));
     shell::InstallTableServices();
     rules::ListenToAnnouncements(SayInPage);

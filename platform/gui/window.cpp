@@ -142,10 +142,6 @@ using detail::Manager;
 WindowHandle CreateTopWindow(const TopWindowOptions& options) {
     detail::SetDrawAreaProvider(&detail::ProvideDrawArea);
     auto& m = Manager();
-    if (!m.DesktopPainted) {
-        m.DesktopPainted = true;
-        detail::PaintDesktop(detail::DesktopRegion());
-    }
     const WindowHandle handle{m.NextHandle++};
     detail::WindowRecord record;
     record.Handle = handle;
@@ -153,6 +149,7 @@ WindowHandle CreateTopWindow(const TopWindowOptions& options) {
     record.Style = options.Style & ~WindowStyle::Child;
     record.Bounds = options.Outer;
     record.Procedure = options.Procedure;
+    record.PaintsWholeClient = options.PaintsWholeClient;
     if (options.Icon.size() == static_cast<std::size_t>(IconSize * IconSize)) {
         record.Icon.assign(options.Icon.begin(), options.Icon.end());
     }
@@ -165,6 +162,11 @@ WindowHandle CreateTopWindow(const TopWindowOptions& options) {
     }
     detail::BeginScreenChange();
     m.Order.push_back(handle);
+    // The first window comes onto a desktop never painted: only what it leaves free is.
+    if (!m.DesktopPainted) {
+        m.DesktopPainted = true;
+        detail::PaintDesktop(detail::DesktopRegion());
+    }
     detail::EndScreenChange();
     if ((record.Style & WindowStyle::Visible) != 0 && (record.Style & WindowStyle::Disabled) == 0) {
         detail::Activate(handle);

@@ -39,6 +39,9 @@ struct TopWindowOptions {
     // IconSize x IconSize pixels, 0xAARRGGBB, alpha 0 clear: shown on the desktop, with the
     // caption under it, while the window is minimised. None when empty.
     std::span<const std::uint32_t> Icon = {};
+    // The program paints every pixel of the client area itself on each redraw, so the platform
+    // does not first fill it with the window colour.
+    bool PaintsWholeClient = false;
 };
 WindowHandle CreateTopWindow(const TopWindowOptions& options); // 0 when it cannot be made
 

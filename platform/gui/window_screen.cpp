@@ -221,7 +221,9 @@ void EndScreenChange() {
             continue;
         }
         PaintFrame(w);
-        ScreenPainter(Clip(exposed, ClientOf(*record))).Fill(ClientOf(*record), look::WindowBackground);
+        if (!record->PaintsWholeClient) {
+            ScreenPainter(Clip(exposed, ClientOf(*record))).Fill(ClientOf(*record), look::WindowBackground);
+        }
         PaintChildFrames(*record);
         MarkTreeForPaint(w);
     }

@@ -30,6 +30,7 @@ struct WindowRecord {
     WindowProcedure Procedure = nullptr;
     std::intptr_t Data = 0;
     bool Minimized = false;
+    bool PaintsWholeClient = false; // no fill with the window colour before a redraw
     MenuHandle MenuBar = 0;
     std::vector<std::uint32_t> Icon;    // IconSize x IconSize, or none
     std::vector<WindowHandle> Children; // creation order
