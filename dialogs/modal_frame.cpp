@@ -150,6 +150,8 @@ void CloseAndEnd(const DialogDescription& dialog) {
         table::Modal.SkipNextRepaint = 0;
     }
     table::Modal.DialogOpen = 0;
+    // Only a dialog that waits repaints from the saved picture: it need not outlive it.
+    table::ReleaseSavedScreen();
 }
 
 void RunDialog(const DialogDescription& dialog) {
@@ -170,6 +172,9 @@ void RunMessageBox(std::string_view heading, std::string_view message) {
     // before would stand and swallow a later one. As after a dialog, only the repaint the box's
     // going asked for is skipped: the picture is back already.
     PutBackScreenOnce();
+    if (table::Modal.DialogOpen == 0) {
+        table::ReleaseSavedScreen();
+    }
 }
 
 void CaptureSavedScreen() {

@@ -79,7 +79,8 @@ void RunDialog(const DialogDescription& dialog);
 // it has gone, as around a dialog; the wait takes the box's own input rules.
 void RunMessageBox(std::string_view heading, std::string_view message);
 
-// Deletes the previous SavedScreen and captures the table window's whole client area into it.
+// Deletes the previous SavedScreen and captures the table window's whole client area into it;
+// it is deleted again when the dialog or box that took it has closed.
 void CaptureSavedScreen();
 // Makes the table window the drawing target again and puts SavedScreen at (0, 0).
 void PutBackSavedScreen();

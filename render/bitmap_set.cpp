@@ -1,4 +1,5 @@
-// The sixteen bitmaps every picture of the table is drawn from, loaded once at start-up.
+// The sixteen bitmaps every picture of the table is drawn from, loaded once at start-up and
+// converted to the display's format when each is first drawn.
 #include "render/bitmap_set.h"
 
 #include "resources/resources.h"
@@ -52,7 +53,7 @@ std::array<platform::BitmapHandle*, 16> ReleaseOrder() {
 void LoadBitmaps() {
     for (const Slot& slot : LoadOrder()) {
         const auto bytes = resources::FindResource(slot.Name);
-        slot.Handle = bytes.empty() ? 0 : platform::LoadBitmapFromDib(bytes);
+        slot.Handle = bytes.empty() ? 0 : platform::LoadResourceBitmap(bytes);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "platform/gfx/detail/graphics_store.h"
 
 #include <cstddef>
+#include <optional>
 #include <utility>
 
 namespace platform {
@@ -25,56 +26,66 @@ std::int32_t ReadI32(std::span<const std::uint8_t> bytes, std::size_t at) {
     return static_cast<std::int32_t>(ReadU32(bytes, at));
 }
 
-} // namespace
+// Where a bitmap's parts lie in its bytes, once they have been checked.
+struct DibLayout {
+    std::size_t Info = 0;
+    std::size_t PixelsAt = 0;
+    std::size_t RowBytes = 0;
+    std::int32_t Width = 0;
+    std::int32_t Height = 0;
+};
 
 // The bytes of a resource start at the 40-byte header; a file on disk has its own 14-byte
 // header in front ("BM", then where the pixels start), which is accepted too.
-BitmapHandle LoadBitmapFromDib(std::span<const std::uint8_t> bytes) {
-    std::size_t info = 0;
-    std::size_t pixelsAt = InfoHeaderSize + ColourTableSize;
+std::optional<DibLayout> CheckDib(std::span<const std::uint8_t> bytes) {
+    DibLayout dib;
+    dib.PixelsAt = InfoHeaderSize + ColourTableSize;
     if (bytes.size() >= FileHeaderSize && bytes[0] == 'B' && bytes[1] == 'M') {
-        info = FileHeaderSize;
-        pixelsAt = ReadU32(bytes, 10);
-        if (pixelsAt < FileHeaderSize + InfoHeaderSize + ColourTableSize) {
-            return 0;
+        dib.Info = FileHeaderSize;
+        dib.PixelsAt = ReadU32(bytes, 10);
+        if (dib.PixelsAt < FileHeaderSize + InfoHeaderSize + ColourTableSize) {
+            return std::nullopt;
         }
     }
+    const std::size_t info = dib.Info;
     if (bytes.size() < info + InfoHeaderSize + ColourTableSize) {
-        return 0;
+        return std::nullopt;
     }
-    const std::int32_t width = ReadI32(bytes, info + 4);
-    const std::int32_t height = ReadI32(bytes, info + 8);
+    dib.Width = ReadI32(bytes, info + 4);
+    dib.Height = ReadI32(bytes, info + 8);
     const std::uint32_t coloursUsed = ReadU32(bytes, info + 32);
     if (ReadU32(bytes, info) != InfoHeaderSize || ReadU16(bytes, info + 12) != 1 ||
         ReadU16(bytes, info + 14) != 4 || ReadU32(bytes, info + 16) != 0 ||
         (coloursUsed != 0 && coloursUsed != ColourCount)) {
-        return 0;
+        return std::nullopt;
     }
     // Rows are stored bottom-up: a height of 0 or less (top-down or nothing) is not ours.
-    if (width <= 0 || height <= 0 || width > detail::MaxBitmapSide || height > detail::MaxBitmapSide ||
-        std::int64_t{width} * height > detail::MaxBitmapPixels) {
-        return 0;
+    if (dib.Width <= 0 || dib.Height <= 0 || dib.Width > detail::MaxBitmapSide ||
+        dib.Height > detail::MaxBitmapSide ||
+        std::int64_t{dib.Width} * dib.Height > detail::MaxBitmapPixels) {
+        return std::nullopt;
     }
     // Each row holds two pixels a byte and is padded to a multiple of four bytes.
-    const std::size_t rowBytes = (static_cast<std::size_t>(width) + 7) / 8 * 4;
-    const std::size_t pixelBytes = rowBytes * static_cast<std::size_t>(height);
-    if (pixelsAt > bytes.size() || bytes.size() - pixelsAt < pixelBytes) {
-        return 0;
+    dib.RowBytes = (static_cast<std::size_t>(dib.Width) + 7) / 8 * 4;
+    const std::size_t pixelBytes = dib.RowBytes * static_cast<std::size_t>(dib.Height);
+    if (dib.PixelsAt > bytes.size() || bytes.size() - dib.PixelsAt < pixelBytes) {
+        return std::nullopt;
     }
+    return dib;
+}
 
+void Decode(std::span<const std::uint8_t> bytes, const DibLayout& dib, detail::PixelImage& image) {
     std::uint32_t colours[ColourCount];
     for (std::size_t i = 0; i < ColourCount; ++i) {
-        const std::size_t at = info + InfoHeaderSize + 4 * i; // blue, green, red, unused
+        const std::size_t at = dib.Info + InfoHeaderSize + 4 * i; // blue, green, red, unused
         colours[i] = detail::PackColour(Colour{bytes[at + 2], bytes[at + 1], bytes[at]});
     }
-
-    detail::PixelImage image;
-    image.Width = width;
-    image.Height = height;
+    const int width = dib.Width;
+    const int height = dib.Height;
     image.Pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
     for (int y = 0; y < height; ++y) {
         const std::uint8_t* row =
-            bytes.data() + pixelsAt + rowBytes * static_cast<std::size_t>(height - 1 - y);
+            bytes.data() + dib.PixelsAt + dib.RowBytes * static_cast<std::size_t>(height - 1 - y);
         std::uint32_t* out = image.Pixels.data() + static_cast<std::ptrdiff_t>(y) * width;
         for (int x = 0; x + 1 < width; x += 2) {
             out[x] = colours[row[x / 2] >> 4];
@@ -84,7 +95,45 @@ BitmapHandle LoadBitmapFromDib(std::span<const std::uint8_t> bytes) {
             out[width - 1] = colours[row[width / 2] >> 4];
         }
     }
+}
+
+} // namespace
+
+BitmapHandle LoadBitmapFromDib(std::span<const std::uint8_t> bytes) {
+    const std::optional<DibLayout> dib = CheckDib(bytes);
+    if (!dib) {
+        return 0;
+    }
+    detail::PixelImage image;
+    image.Width = dib->Width;
+    image.Height = dib->Height;
+    Decode(bytes, *dib, image);
     return detail::AddBitmap(std::move(image));
 }
 
+BitmapHandle LoadResourceBitmap(std::span<const std::uint8_t> bytes) {
+    const std::optional<DibLayout> dib = CheckDib(bytes);
+    if (!dib) {
+        return 0;
+    }
+    detail::PixelImage image;
+    image.Width = dib->Width;
+    image.Height = dib->Height;
+    image.Undecoded = bytes;
+    return detail::AddBitmap(std::move(image));
+}
+
+namespace detail {
+
+void DecodeWhenFirstUsed(PixelImage& image) {
+    if (image.Undecoded.empty()) {
+        return;
+    }
+    if (const std::optional<DibLayout> dib = CheckDib(image.Undecoded)) {
+        Decode(image.Undecoded, *dib, image);
+    }
+    image.Undecoded = {};
+}
+
+} // namespace detail
 } // namespace platform

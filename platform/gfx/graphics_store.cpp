@@ -140,15 +140,15 @@ void DeleteBitmap(BitmapHandle bitmap) {
 }
 
 Size BitmapSize(BitmapHandle bitmap) {
-    const detail::PixelImage* image = detail::FindBitmapImage(bitmap);
-    if (image == nullptr) {
+    const auto found = TheStore().Bitmaps.find(bitmap);
+    if (found == TheStore().Bitmaps.end()) {
         return {};
     }
-    return Size{image->Width, image->Height};
+    return Size{found->second.Width, found->second.Height};
 }
 
 bool BitmapExists(BitmapHandle bitmap) {
-    return detail::FindBitmapImage(bitmap) != nullptr;
+    return TheStore().Bitmaps.contains(bitmap);
 }
 
 // ---- Surfaces ------------------------------------------------------------------------
@@ -300,7 +300,11 @@ BitmapHandle AddBitmap(PixelImage image) {
 PixelImage* FindBitmapImage(BitmapHandle bitmap) {
     Store& store = TheStore();
     const auto found = store.Bitmaps.find(bitmap);
-    return found == store.Bitmaps.end() ? nullptr : &found->second;
+    if (found == store.Bitmaps.end()) {
+        return nullptr;
+    }
+    DecodeWhenFirstUsed(found->second);
+    return &found->second;
 }
 
 SurfaceState* FindSurface(SurfaceHandle surface) {

@@ -233,6 +233,27 @@ TEST_F(GameDialogs, TheChartAndTheLogoComeBackWhenTheirDialogIsPaintedAgain) {
     dialogs::ShowAboutBox();
 }
 
+TEST_F(GameDialogs, TheSavedPictureIsFreedWhenTheDialogCloses) {
+    struct Case {
+        void (*Show)();
+        int Number;
+        int Closing;
+    };
+    for (const Case c :
+         {Case{dialogs::ShowAboutBox, About, 103}, Case{dialogs::ShowResultsDialog, Results, 100}}) {
+        SCOPED_TRACE(c.Number);
+        platform::BitmapHandle saved = 0;
+        Then([&saved] {
+            saved = table::Modal.SavedScreen;
+            EXPECT_TRUE(platform::BitmapExists(saved));
+        });
+        ClickControl(c.Number, c.Closing);
+        c.Show();
+        EXPECT_EQ(table::Modal.SavedScreen, platform::BitmapHandle{});
+        EXPECT_FALSE(platform::BitmapExists(saved));
+    }
+}
+
 TEST_F(GameDialogs, AWindowThatLayOverTheTableLeavesNoPictureOfItselfBehind) {
     const std::vector<std::uint32_t> table = Screen();
     // With nothing over the table its saved picture is put back, as always.

@@ -112,6 +112,9 @@ TEST_F(DrawingTest, MemorySurfaceStartsWithOneBlackPixelAndSwapsBitmaps) {
         << "only memory surfaces hold bitmaps";
 }
 
+// Both ways in: converted at once, and converted when first used (bytes that stay, as a resource's).
+constexpr BitmapHandle (*Loaders[])(std::span<const std::uint8_t>) = {LoadBitmapFromDib, LoadResourceBitmap};
+
 TEST_F(DrawingTest, DibRowsAreBottomUpWithTheLeftPixelInTheHighNibble) {
     const std::vector<std::vector<std::string>> pictures = {
         {"0123", "4567", "89AB"},                   // rows of 2 bytes padded to 4
@@ -119,10 +122,15 @@ TEST_F(DrawingTest, DibRowsAreBottomUpWithTheLeftPixelInTheHighNibble) {
         {"0123456789", "FEDCBA9876", "5555555555"}, // 5 bytes padded to 8
         {"7"},
     };
-    for (const auto& picture : pictures) {
-        const BitmapHandle bitmap = LoadBitmapFromDib(MakeDib(picture));
-        ASSERT_NE(bitmap, BitmapHandle{}) << picture.front();
-        EXPECT_EQ(Indexes(bitmap), picture);
+    for (const auto load : Loaders) {
+        for (const auto& picture : pictures) {
+            const Bytes dib = MakeDib(picture);
+            const BitmapHandle bitmap = load(dib);
+            ASSERT_NE(bitmap, BitmapHandle{}) << picture.front();
+            EXPECT_EQ(BitmapSize(bitmap),
+                      (Size{static_cast<int>(picture.front().size()), static_cast<int>(picture.size())}));
+            EXPECT_EQ(Indexes(bitmap), picture);
+        }
     }
 }
 
@@ -165,23 +173,25 @@ TEST_F(DrawingTest, MalformedDibsAreRefused) {
         {"wider than the data", 4, 9},
         {"absurdly wide", 4, 0x7FFFFFFF},
     };
-    for (const Case& c : cases) {
-        Bytes bad = good;
-        PutU32(bad, c.At, c.Value);
-        if (c.At == 12) {
-            bad[12] = static_cast<std::uint8_t>(c.Value);
-            bad[13] = 0;
-            bad[14] = static_cast<std::uint8_t>(c.Value >> 16);
-            bad[15] = 0;
+    for (const auto load : Loaders) {
+        for (const Case& c : cases) {
+            Bytes bad = good;
+            PutU32(bad, c.At, c.Value);
+            if (c.At == 12) {
+                bad[12] = static_cast<std::uint8_t>(c.Value);
+                bad[13] = 0;
+                bad[14] = static_cast<std::uint8_t>(c.Value >> 16);
+                bad[15] = 0;
+            }
+            EXPECT_EQ(load(bad), BitmapHandle{}) << c.Fault;
         }
-        EXPECT_EQ(LoadBitmapFromDib(bad), BitmapHandle{}) << c.Fault;
+        EXPECT_EQ(load({}), BitmapHandle{});
+        for (std::size_t length = 0; length < good.size(); ++length) {
+            EXPECT_EQ(load(std::span(good).first(length)), BitmapHandle{})
+                << "cut after " << length << " bytes";
+        }
+        EXPECT_NE(load(good), BitmapHandle{});
     }
-    EXPECT_EQ(LoadBitmapFromDib({}), BitmapHandle{});
-    for (std::size_t length = 0; length < good.size(); ++length) {
-        EXPECT_EQ(LoadBitmapFromDib(std::span(good).first(length)), BitmapHandle{})
-            << "cut after " << length << " bytes";
-    }
-    EXPECT_NE(LoadBitmapFromDib(good), BitmapHandle{});
 }
 
 // Random damage must be refused or read within the bytes given; under the address

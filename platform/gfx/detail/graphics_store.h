@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace platform::detail {
@@ -17,6 +18,7 @@ struct PixelImage {
     int Width = 0;
     int Height = 0;
     std::vector<std::uint32_t> Pixels;
+    std::span<const std::uint8_t> Undecoded; // the checked bytes of a bitmap not converted yet
 };
 
 // The largest bitmap made: bigger requests (and bigger files) are refused, not allocated.
@@ -25,7 +27,10 @@ inline constexpr std::int64_t MaxBitmapPixels = std::int64_t{1} << 24;
 
 // Takes a bitmap of a size that passed the limits above; returns its new handle.
 BitmapHandle AddBitmap(PixelImage image);
+// Converts the bitmap first, when it has not been yet.
 PixelImage* FindBitmapImage(BitmapHandle bitmap);
+// Converts Undecoded into Pixels, once.
+void DecodeWhenFirstUsed(PixelImage& image);
 
 inline std::uint32_t PackColour(Colour c) {
     return std::uint32_t{c.Red} << 16 | std::uint32_t{c.Green} << 8 | c.Blue;
