@@ -4,8 +4,8 @@
 
 #include <SDL_syswm.h>
 #include <algorithm>
-#include <cstdlib>
 #include <condition_variable>
+#include <cstdlib>
 #include <mutex>
 #include <optional>
 #include <string_view>
