@@ -104,7 +104,7 @@ var RuxoAccessibleLibrary = {
       RuxoAccess.root = root;
     },
     pressKey: function (key) {
-      var stroke = {key: key.key, code: key.code, shiftKey: !!key.shift, ctrlKey: false, altKey: false};
+      var stroke = {key: key.key, code: key.code, shiftKey: !!key.shift, ctrlKey: false, altKey: !!key.alt};
       RuxoWeb.startAudio();
       RuxoWeb.key(RuxoWeb.KeyDown, stroke);
       RuxoWeb.key(RuxoWeb.KeyUp, stroke);
@@ -131,7 +131,13 @@ var RuxoAccessibleLibrary = {
                                       'aria-expanded': f[2] === '1' ? 'true' : 'false', 'aria-controls': id,
                                       'data-key': 't' + f[1]}, RuxoAccess.plain(f[3]));
           var letter = RuxoAccess.mnemonic(f[3]);
-          if (letter) title.setAttribute('aria-keyshortcuts', 'Alt+' + letter);
+          if (letter) {
+            title.setAttribute('aria-keyshortcuts', 'Alt+' + letter);
+            // A title opens the game's own pop-up, as Alt and its letter do; the focus follows it.
+            title.addEventListener('click', function () {
+              RuxoAccess.pressKey({key: letter.toLowerCase(), code: 'Key' + letter, alt: true});
+            });
+          }
           item.appendChild(title);
           bar.appendChild(item);
           menu = make('ul', {id: id, role: 'menu', 'aria-label': RuxoAccess.plain(f[3])});

@@ -142,6 +142,11 @@ test('the table, each dialog and an alert: no axe violation, and each tree as it
     await page.keyboard.press('Escape');
     await page.waitForFunction(() => document.activeElement?.id === 'ruxo-table');
     assert.equal(await page.getByRole('menuitem', { name: 'Action' }).getAttribute('aria-expanded'), 'false');
+    await activate(page.getByRole('menubar').getByRole('menuitem', { name: 'Odds', exact: true }));
+    await page.waitForFunction(() => document.activeElement?.textContent === 'Passline Odds');
+    await page.keyboard.press('Escape');
+    await page.keyboard.press('Escape');
+    await page.waitForFunction(() => document.activeElement?.id === 'ruxo-table');
 
     const opened = [
       { item: ['Help', 'About Ruxo'], name: 'About RUXO! Ver 1.02', golden: 'about', close: 'OK' },
