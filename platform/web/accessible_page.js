@@ -17,7 +17,6 @@ var RuxoAccessibleLibrary = {
     alert: null,
     said: 0,
     barText: null,
-    windowsText: null,
     windowsShape: null,
     focusing: false,
     inMenu: false, // the game's menu keyboard had the page's focus in the bar
