@@ -49,7 +49,7 @@ ruxo_layer(ruxo_shell shell
                 ruxo_betting ruxo_platform)
 # The programs: only their mains pick a backend.
 ruxo_layer(ruxo shell/main.cpp USES ruxo_shell ruxo_table ruxo_rules ruxo_platform_core ruxo_platform_sdl)
-ruxo_layer(ruxo_web shell/web_main.cpp USES ruxo_shell ruxo_rules ruxo_platform_core ruxo_platform_web)
+ruxo_layer(ruxo_web shell/web_main.cpp USES ruxo_shell ruxo_rules ruxo_settings ruxo_platform_core ruxo_platform_web)
 
 # The tools.
 ruxo_layer(ruxo_fontgen tools/fontgen)

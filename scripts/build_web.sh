@@ -14,7 +14,7 @@ command -v ninja >/dev/null && generator=(-G Ninja)
 if [ ! -f "$host/CMakeCache.txt" ]; then
     cmake -S . -B "$host" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release -DRUXO_WITH_SDL=OFF -DBUILD_TESTING=OFF >/dev/null
 fi
-cmake --build "$host" -j"$jobs" --target ruxo_fontgen artgen house_edge >/dev/null
+cmake --build "$host" -j"$jobs" --target ruxo_fontgen artgen house_edge icon_png >/dev/null
 generator_for_web=()
 [ -f build/web/CMakeCache.txt ] || generator_for_web=("${generator[@]}")
 # emcmake names the command it runs on the error stream; only CMake's own complaints are kept.

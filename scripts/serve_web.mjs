@@ -9,11 +9,15 @@ const Types = {
   '.html': 'text/html; charset=utf-8',
   '.js': 'text/javascript; charset=utf-8',
   '.wasm': 'application/wasm',
+  '.webmanifest': 'application/manifest+json',
+  '.png': 'image/png',
 };
 
-// Resolves to { url, close() }. A request for anything but the page's own kinds of file, or
+// Resolves to { url, close(), serve(folder) }; serve puts another folder at the same address, as
+// a server does that is given a new version of the page. A request for anything but the page's own kinds of file, or
 // outside the folder, is answered 404.
 export async function serveFolder(folder) {
+  let served = folder;
   const server = createServer(async (request, response) => {
     let path;
     try {
@@ -22,7 +26,7 @@ export async function serveFolder(folder) {
       response.writeHead(400).end();
       return;
     }
-    const file = join(folder, path.endsWith('/') ? path + 'index.html' : path);
+    const file = join(served, path.endsWith('/') ? path + 'index.html' : path);
     const type = Types[extname(file)];
     if (!type || path.includes('..')) {
       response.writeHead(404).end();
@@ -38,7 +42,14 @@ export async function serveFolder(folder) {
   await new Promise((done) => server.listen(0, '127.0.0.1', done));
   return {
     url: `http://127.0.0.1:${server.address().port}/`,
-    close: () => new Promise((done) => server.close(done)),
+    close: () =>
+      new Promise((done) => {
+        server.close(done);
+        server.closeAllConnections();
+      }),
+    serve(next) {
+      served = next;
+    },
   };
 }
 

@@ -14,7 +14,14 @@ cmake --build "$host" -j"$jobs" --target ruxo_game_first_picture ruxo_runner >/d
 "$host/tests/e2e/ruxo_game_first_picture" build/web/first_picture.png
 # The table after a click on the rack's 5 zone, for the click at a fractional scale.
 printf 'click 130 425\nscreenshot %s\n' "$PWD/build/web/five_picture.png" | "$host/tools/runner/ruxo_runner" - >/dev/null
+# Settings files as the desktop writes them: at a first start, and saved with every value changed.
+desktop=build/web/desktop_settings
+rm -rf "$desktop"
+mkdir -p "$desktop/first" "$desktop/changed"
+printf 'settings %s\n' "$PWD/$desktop/first" | "$host/tools/runner/ruxo_runner" - >/dev/null
+printf 'settings %s\nset StartingCash 500\nset OddsMultiple 3\nset MinimumBet 5\nset BetsWorkOnCome 1\nset SoundEnabled 0\nmenu 4\n' \
+    "$PWD/$desktop/changed" | "$host/tools/runner/ruxo_runner" - >/dev/null
 
 npm ci --prefix tests/web --prefer-offline --no-audit --no-fund >/dev/null
 RUXO_WEB_DIR=build/web/site RUXO_WEB_GOLDEN=build/web/first_picture.png RUXO_WEB_FIVE=build/web/five_picture.png \
-    node --test --test-reporter=tap tests/web/
+    RUXO_WEB_DESKTOP_SETTINGS=$desktop node --test --test-reporter=tap tests/web/

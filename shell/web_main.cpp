@@ -1,10 +1,12 @@
 // The browser edition's program: the page's canvas, the dice seeded from the clock, what the table
-// says handed to the page's live regions, then the table.
+// says handed to the page's live regions, the check of a settings file brought into the page, then
+// the table.
 #include "platform/core/backend.h"
 #include "platform/web/web_backend.h"
 #include "rules/announcements.h"
 #include "rules/dice.h"
 #include "rules/table_state.h"
+#include "settings/settings_check.h"
 #include "shell/program_icon.h"
 #include "shell/start_program.h"
 #include "shell/table_services.h"
@@ -43,6 +45,7 @@ int main() {
     shell::InstallTableServices();
     rules::ListenToAnnouncements(SayInPage);
     platform::web::SetStateReport(StateReport);
+    platform::web::SetSettingsCheck(settings::SettingsFileRefusal);
     rules::SeedGenerator();
     shell::StartProgram();
 }

@@ -8,6 +8,7 @@
 #include "platform/core/detail/file_replace.h"
 #include "platform/core/detail/installed_backend.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -117,6 +118,35 @@ std::vector<int> ReadSettingInts(std::string_view section, const std::vector<Set
         }
     }
     return values;
+}
+
+SettingsContentCheck CheckSettingInts(std::string_view content, std::string_view section,
+                                      const std::vector<std::string_view>& keys) {
+    if (content.size() > MaxSettingsFileBytes) {
+        return {SettingsContent::TooLarge, {}};
+    }
+    if (content.find('\0') != std::string_view::npos) {
+        return {SettingsContent::NotText, {}};
+    }
+    const std::vector<std::optional<std::string_view>> found =
+        detail::FindSettingValues(content, section, keys);
+    bool any = false;
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        if (!found[i]) {
+            continue;
+        }
+        any = true;
+        const std::string_view value = *found[i];
+        const bool digits = !value.empty() && value.find_first_not_of("0123456789") == std::string_view::npos;
+        // Above 65535 the reading saturates; digit strings of one length compare as numbers.
+        const std::string_view significant =
+            value.substr(std::min(value.find_first_not_of('0'), value.size()));
+        const bool inRange = significant.size() < 5 || (significant.size() == 5 && significant <= "65535");
+        if (!digits || !inRange) {
+            return {SettingsContent::NotANumber, keys[i]};
+        }
+    }
+    return {any ? SettingsContent::Readable : SettingsContent::NoKeys, {}};
 }
 
 int ReadSettingInt(std::string_view section, std::string_view key, int defaultValue,

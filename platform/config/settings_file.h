@@ -50,6 +50,18 @@ struct SettingText {
 SettingsSave WriteSettingTexts(std::string_view section, const std::vector<SettingText>& entries,
                                std::string_view fileName);
 
+// Whether a file's content, brought from elsewhere, holds integer settings that ReadSettingInts
+// reads as they are written: not too large to be read, text, at least one of the keys in the
+// section, and each key found a decimal number from 0 to 65535 (read otherwise, it would not be
+// the value it says). Key names the first key whose value is not.
+enum class SettingsContent : std::uint8_t { Readable, TooLarge, NotText, NoKeys, NotANumber };
+struct SettingsContentCheck {
+    SettingsContent Verdict = SettingsContent::Readable;
+    std::string_view Key;
+};
+SettingsContentCheck CheckSettingInts(std::string_view content, std::string_view section,
+                                      const std::vector<std::string_view>& keys);
+
 bool SettingsFileExists(std::string_view fileName); // names compared without regard to case
 
 std::filesystem::path SettingsDirectory();

@@ -346,6 +346,9 @@ private:
 
 std::string (*StateReport)() = nullptr;
 std::string StateReportText;
+std::string (*SettingsRefusal)(std::string_view) = nullptr;
+std::string SettingsBuffer;
+std::string SettingsRefusalText;
 
 } // namespace
 
@@ -355,6 +358,10 @@ void Say(Channel channel, std::string_view text) {
 
 void SetStateReport(std::string (*report)()) {
     StateReport = report;
+}
+
+void SetSettingsCheck(std::string (*refusal)(std::string_view content)) {
+    SettingsRefusal = refusal;
 }
 
 std::unique_ptr<Backend> CreateBackend(std::span<const std::uint32_t> icon, int iconSize) {
@@ -367,4 +374,18 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* ruxo_web_state_report() {
     using namespace platform::web;
     StateReportText = StateReport != nullptr ? StateReport() : std::string();
     return StateReportText.c_str();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE char* ruxo_web_settings_buffer(int size) {
+    platform::web::SettingsBuffer.assign(static_cast<std::size_t>(std::max(size, 0)), '\0');
+    return platform::web::SettingsBuffer.data();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* ruxo_web_check_settings() {
+    using namespace platform::web;
+    if (SettingsRefusal == nullptr) {
+        return nullptr;
+    }
+    SettingsRefusalText = SettingsRefusal(SettingsBuffer);
+    return SettingsRefusalText.c_str();
 }

@@ -20,6 +20,12 @@ void Say(Channel channel, std::string_view text);
 // Module._ruxo_web_state_report(); the report is formatted only when asked for.
 void SetStateReport(std::string (*report)());
 
+// The check of a settings file the player brings into the page: why it is refused, in words for
+// the player, or nothing when it may take the place of the game's own. The page puts the file's
+// bytes into Module._ruxo_web_settings_buffer(size) and reads the answer from
+// Module._ruxo_web_check_settings() (0 when none was set, "" for a file that is taken).
+void SetSettingsCheck(std::string (*refusal)(std::string_view content));
+
 // Takes over the page's canvas; the icon (0xAARRGGBB, size x size, none when empty) becomes
 // the page's icon.
 std::unique_ptr<Backend> CreateBackend(std::span<const std::uint32_t> icon, int iconSize);

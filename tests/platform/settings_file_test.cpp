@@ -14,6 +14,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <sys/stat.h>
 #include <vector>
 #ifndef _WIN32
@@ -560,6 +561,40 @@ TEST(SettingsText, ValuesThatWouldNotReadBackAreRefused) {
     }
     EXPECT_FALSE(platform::detail::SetSettingValues("", "Ruxo!", {{"Cash", "1"}, {"cash", "2"}}).has_value())
         << "a key named twice";
+}
+
+// A file brought from elsewhere is taken only when the reading would give what it says.
+TEST(SettingsText, ContentIsCheckedAsItWouldBeRead) {
+    using platform::SettingsContent;
+    const std::vector<std::string_view> keys = {"Cash", "Odds"};
+    struct Case {
+        std::string Content;
+        SettingsContent Verdict;
+        std::string_view Key;
+    };
+    const std::vector<Case> cases = {
+        {"[Ruxo!]\nCash=1000\nOdds=2\n", SettingsContent::Readable, {}},
+        {"\xEF\xBB\xBF[ruxo!]\r\nodds = 3 ; mine\r\n", SettingsContent::Readable, {}},
+        {"[Ruxo!]\nCash=65535\nOdds=00007\n", SettingsContent::Readable, {}},
+        {"[Other]\nCash=100\n[Ruxo!]\nOdds=1\n", SettingsContent::Readable, {}},
+        {"[Ruxo!]\nCash=65536\n", SettingsContent::NotANumber, "Cash"},
+        {"[Ruxo!]\nCash=100\nOdds=two\n", SettingsContent::NotANumber, "Odds"},
+        {"[Ruxo!]\nOdds=-1\n", SettingsContent::NotANumber, "Odds"},
+        {"[Ruxo!]\nOdds=\n", SettingsContent::NotANumber, "Odds"},
+        {"[Ruxo!]\nOdds=1\nOdds=x\n", SettingsContent::Readable, {}}, // the first line of a key counts
+        {"[Ruxo!]\nSound=1\n", SettingsContent::NoKeys, {}},
+        {"[Other]\nCash=100\n", SettingsContent::NoKeys, {}},
+        {"", SettingsContent::NoKeys, {}},
+        {std::string("[Ruxo!]\nCash=1\0\n", 16), SettingsContent::NotText, {}},
+        {"[Ruxo!]\nCash=1\n" + std::string(platform::MaxSettingsFileBytes, ';'),
+         SettingsContent::TooLarge,
+         {}},
+    };
+    for (const Case& c : cases) {
+        const platform::SettingsContentCheck check = platform::CheckSettingInts(c.Content, "Ruxo!", keys);
+        EXPECT_EQ(check.Verdict, c.Verdict) << testing::PrintToString(c.Content.substr(0, 40));
+        EXPECT_EQ(check.Key, c.Key) << testing::PrintToString(c.Content.substr(0, 40));
+    }
 }
 
 } // namespace

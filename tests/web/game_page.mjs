@@ -63,19 +63,32 @@ function instrument() {
   };
 }
 
+// How the tests launch Chromium, also for a browser with a profile of its own.
+export function browserOptions() {
+  return {
+    executablePath: findChromium(),
+    args: ['--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run'],
+  };
+}
+
 // One browser for a whole run; each game gets a fresh context (its own storage).
 export async function startBrowser(folder) {
   const server = await serveFolder(folder);
-  const browser = await chromium.launch({
-    executablePath: findChromium(),
-    args: ['--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run'],
-  });
+  let serving = true;
+  const browser = await chromium.launch(browserOptions());
   return {
     url: server.url,
     browser,
+    serve: server.serve,
+    // The server gone, the browser still there.
+    stopServing() {
+      if (!serving) return Promise.resolve();
+      serving = false;
+      return server.close();
+    },
     async close() {
       await browser.close();
-      await server.close();
+      await this.stopServing();
     },
   };
 }
@@ -117,17 +130,26 @@ export class GamePage {
     page.on('pageerror', (error) => this.complaints.push(`page error: ${error.message}`));
   }
 
-  // beforeLoad(page) runs once the page exists and before the game is loaded into it.
-  static async open(session, { viewport = { width: 1400, height: 1000 }, deviceScaleFactor = 1, beforeLoad } = {}) {
-    const context = await session.browser.newContext({ viewport, deviceScaleFactor });
+  // beforeLoad(page) runs once the page exists and before the game is loaded into it. Requests
+  // to other hosts are refused, unless routed is false: a routed page's service worker would not
+  // serve it, so they are only noted then.
+  static async open(session, { viewport = { width: 1400, height: 1000 }, deviceScaleFactor = 1, beforeLoad, routed = true } = {}) {
+    const context = await session.browser.newContext({ viewport, deviceScaleFactor, acceptDownloads: true });
     const origin = new URL(session.url).origin;
     await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin });
     const game = new GamePage(session, await context.newPage());
-    await context.route('**/*', (route) => {
-      if (new URL(route.request().url()).origin === origin) return route.continue();
-      game.complaints.push(`request to another host: ${route.request().url()}`);
-      return route.abort();
-    });
+    const elsewhere = (url) => new URL(url).origin !== origin;
+    if (routed) {
+      await context.route('**/*', (route) => {
+        if (!elsewhere(route.request().url())) return route.continue();
+        game.complaints.push(`request to another host: ${route.request().url()}`);
+        return route.abort();
+      });
+    } else {
+      context.on('request', (request) => {
+        if (elsewhere(request.url())) game.complaints.push(`request to another host: ${request.url()}`);
+      });
+    }
     await context.addInitScript(instrument);
     if (beforeLoad) await beforeLoad(game.page);
     await game.load();
