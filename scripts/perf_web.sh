@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Measures the browser edition in headless Chromium and prints a table; it checks nothing:
-# the download's size, the first frame, a roll with sound, the idle CPU of the page.
+# the download's size, the offline files and an offline start, the first frame, a roll with
+# sound, the idle CPU of the page.
 # Usage: scripts/perf_web.sh [IDLE_SECONDS]   (20 by default)
 #        scripts/perf_web.sh --levels [IDLE_SECONDS]   builds and measures it at -O2, -O3, -Os
 #        and -Oz (in build/web-O2 ...), to choose the optimisation level.

@@ -19,6 +19,36 @@ for (const file of ['ruxo.wasm', 'ruxo.js']) {
       file === 'ruxo.wasm' ? 'at most 256000 B gzipped' : '');
 }
 
+// What the offline worker keeps, and the worker itself.
+const offlineFiles = [...readFileSync(join(folder, 'offline_worker.js'), 'utf8').matchAll(/\['([^']+)'/g)].map((m) => m[1]);
+const offlineBytes = [...offlineFiles, 'offline_worker.js']
+  .map((file) => gzipSync(readFileSync(join(folder, file)), { level: 9 }).length)
+  .reduce((sum, size) => sum + size, 0);
+row(`offline files (${offlineFiles.length} and the worker)`, `${offlineBytes} B gzipped`, 'at most 307200 B gzipped');
+
+// Starts served by the offline worker, with the server gone and the network off.
+{
+  const offline = await startBrowser(folder);
+  const game = await GamePage.open(offline, { routed: false });
+  await game.page.evaluate(async () => {
+    const worker = (await navigator.serviceWorker.ready).active;
+    if (worker.state !== 'activated') {
+      await new Promise((done) => worker.addEventListener('statechange', () => worker.state === 'activated' && done()));
+    }
+  });
+  await offline.stopServing();
+  await game.page.context().setOffline(true);
+  const frames = [];
+  for (let i = 0; i < 5; i++) {
+    await game.reload();
+    frames.push(await game.page.evaluate(() => window.ruxoProbe.frames[0].at));
+  }
+  row('first frame of an offline start (5 reloads, the server gone)',
+      `${frames.sort((a, b) => a - b).map((t) => t.toFixed(0)).join(', ')} ms`, 'within 250 ms');
+  await game.close();
+  await offline.close();
+}
+
 const session = await startBrowser(folder);
 
 // Milliseconds from the start of the navigation to the first frame put into the canvas, in fresh
