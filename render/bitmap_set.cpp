@@ -1,5 +1,5 @@
 // The sixteen bitmaps every picture of the table is drawn from, loaded once at start-up and
-// converted to the display's format when each is first drawn.
+// drawn straight from the program's resources.
 #include "render/bitmap_set.h"
 
 #include "resources/resources.h"

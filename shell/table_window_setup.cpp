@@ -38,17 +38,13 @@ void CreateTableWindow() {
     table::Table.TableSurface = platform::WindowSurface(table::Table.TableWindow);
     if (table::Table.TableSurface == 0)
         platform::FatalError("RUXO! cannot draw into its window.");
-    table::SelectTableTarget();
-    platform::DrawBitmap(table::Table.TableSurface, 0, 0, render::Bitmaps.Layout, platform::RasterOp::Copy);
-    table::Table.RailColour = platform::GetPixel(table::Table.TableSurface, {5, 50});
-
+    // The layout at the client's corner is the layout copy, pixel for pixel, already in the
+    // display's format: the rail colour is read from it, and the first repaint draws it whole.
     table::Table.LayoutCopy = platform::CreateMemorySurface();
     if (table::Table.LayoutCopy == 0)
         platform::FatalError("RUXO! cannot make its drawing surface.");
     platform::SelectBitmap(table::Table.LayoutCopy, render::Bitmaps.Layout);
-    platform::BlockTransfer(table::Table.LayoutCopy, 0, 0, table::Table.ClientWidth,
-                            table::Table.ClientHeight, table::Table.TableSurface, 0, 0,
-                            platform::RasterOp::Copy);
+    table::Table.RailColour = platform::GetPixel(table::Table.LayoutCopy, {5, 50});
 
     table::SelectTableTarget();
     render::RepaintTable();

@@ -1,4 +1,5 @@
-// Reads 16-colour uncompressed device-independent bitmaps into the display's pixel format.
+// Reads 16-colour uncompressed device-independent bitmaps, into the display's pixel format or
+// kept packed and read from their bytes.
 #include "platform/gfx/detail/graphics_store.h"
 
 #include <cstddef>
@@ -74,65 +75,75 @@ std::optional<DibLayout> CheckDib(std::span<const std::uint8_t> bytes) {
     return dib;
 }
 
-void Decode(std::span<const std::uint8_t> bytes, const DibLayout& dib, detail::PixelImage& image) {
-    std::uint32_t colours[ColourCount];
+detail::PackedPixels Pack(std::span<const std::uint8_t> bytes, const DibLayout& dib) {
+    detail::PackedPixels packed;
+    packed.Bytes = bytes;
+    packed.PixelsAt = dib.PixelsAt;
+    packed.RowBytes = dib.RowBytes;
     for (std::size_t i = 0; i < ColourCount; ++i) {
         const std::size_t at = dib.Info + InfoHeaderSize + 4 * i; // blue, green, red, unused
-        colours[i] = detail::PackColour(Colour{bytes[at + 2], bytes[at + 1], bytes[at]});
+        packed.Colours[i] = detail::PackColour(Colour{bytes[at + 2], bytes[at + 1], bytes[at]});
     }
-    const int width = dib.Width;
-    const int height = dib.Height;
-    image.Pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    for (int y = 0; y < height; ++y) {
-        const std::uint8_t* row =
-            bytes.data() + dib.PixelsAt + dib.RowBytes * static_cast<std::size_t>(height - 1 - y);
-        std::uint32_t* out = image.Pixels.data() + static_cast<std::ptrdiff_t>(y) * width;
-        for (int x = 0; x + 1 < width; x += 2) {
-            out[x] = colours[row[x / 2] >> 4];
-            out[x + 1] = colours[row[x / 2] & 0x0F];
-        }
-        if (width % 2 != 0) {
-            out[width - 1] = colours[row[width / 2] >> 4];
-        }
+    return packed;
+}
+
+std::optional<detail::PixelImage> PackedImage(std::span<const std::uint8_t> bytes) {
+    const std::optional<DibLayout> dib = CheckDib(bytes);
+    if (!dib) {
+        return std::nullopt;
     }
+    detail::PixelImage image;
+    image.Width = dib->Width;
+    image.Height = dib->Height;
+    image.Packed = Pack(bytes, *dib);
+    return image;
 }
 
 } // namespace
 
 BitmapHandle LoadBitmapFromDib(std::span<const std::uint8_t> bytes) {
-    const std::optional<DibLayout> dib = CheckDib(bytes);
-    if (!dib) {
+    std::optional<detail::PixelImage> image = PackedImage(bytes);
+    if (!image) {
         return 0;
     }
-    detail::PixelImage image;
-    image.Width = dib->Width;
-    image.Height = dib->Height;
-    Decode(bytes, *dib, image);
-    return detail::AddBitmap(std::move(image));
+    detail::Unpack(*image);
+    return detail::AddBitmap(std::move(*image));
 }
 
 BitmapHandle LoadResourceBitmap(std::span<const std::uint8_t> bytes) {
-    const std::optional<DibLayout> dib = CheckDib(bytes);
-    if (!dib) {
-        return 0;
-    }
-    detail::PixelImage image;
-    image.Width = dib->Width;
-    image.Height = dib->Height;
-    image.Undecoded = bytes;
-    return detail::AddBitmap(std::move(image));
+    std::optional<detail::PixelImage> image = PackedImage(bytes);
+    return image ? detail::AddBitmap(std::move(*image)) : BitmapHandle{};
 }
 
 namespace detail {
 
-void DecodeWhenFirstUsed(PixelImage& image) {
-    if (image.Undecoded.empty()) {
+void ExpandPacked(const PackedPixels& packed, int height, int x, int y, int count, std::uint32_t* out) {
+    const std::uint8_t* from = packed.Bytes.data() + packed.PixelsAt +
+                               packed.RowBytes * static_cast<std::size_t>(height - 1 - y) + x / 2;
+    const std::uint32_t* colours = packed.Colours.data();
+    int i = 0;
+    if (x % 2 != 0 && count > 0) {
+        out[i++] = colours[*from++ & 0x0F];
+    }
+    for (; i + 1 < count; i += 2, ++from) {
+        out[i] = colours[*from >> 4];
+        out[i + 1] = colours[*from & 0x0F];
+    }
+    if (i < count) {
+        out[i] = colours[*from >> 4];
+    }
+}
+
+void Unpack(PixelImage& image) {
+    if (!image.Packed) {
         return;
     }
-    if (const std::optional<DibLayout> dib = CheckDib(image.Undecoded)) {
-        Decode(image.Undecoded, *dib, image);
+    image.Pixels.resize(static_cast<std::size_t>(image.Width) * static_cast<std::size_t>(image.Height));
+    for (int y = 0; y < image.Height; ++y) {
+        ExpandPacked(*image.Packed, image.Height, 0, y, image.Width,
+                     image.Pixels.data() + static_cast<std::ptrdiff_t>(y) * image.Width);
     }
-    image.Undecoded = {};
+    image.Packed.reset();
 }
 
 } // namespace detail

@@ -19,8 +19,8 @@ BitmapHandle CreateBitmap(Size size); // filled with black
 // Reads a 16-colour uncompressed device-independent bitmap (40-byte header, 16-entry
 // colour table, bottom-up rows) and converts it to the display format. 0 on any fault.
 BitmapHandle LoadBitmapFromDib(std::span<const std::uint8_t> bytes);
-// The same for bytes that stay for the whole run, such as a program resource: checked now,
-// converted when the bitmap is first drawn or read, so that one never drawn costs nothing.
+// The same for bytes that stay for the whole run, such as a program resource: checked now, then
+// drawn straight from those bytes, and converted only once something draws into the bitmap.
 BitmapHandle LoadResourceBitmap(std::span<const std::uint8_t> bytes);
 void DeleteBitmap(BitmapHandle bitmap); // unknown handles are ignored
 Size BitmapSize(BitmapHandle bitmap);   // {0, 0} for an unknown handle

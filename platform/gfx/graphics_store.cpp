@@ -105,7 +105,7 @@ detail::DrawTarget Resolve(SurfaceHandle surface, bool asSource) {
     }
     switch (state->Type) {
     case detail::SurfaceState::Kind::Memory:
-        return detail::BitmapTarget(state->Selected);
+        return asSource ? detail::BitmapSource(state->Selected) : detail::BitmapTarget(state->Selected);
     case detail::SurfaceState::Kind::Window:
         if (Provider() == nullptr) {
             return {};
@@ -303,7 +303,7 @@ PixelImage* FindBitmapImage(BitmapHandle bitmap) {
     if (found == store.Bitmaps.end()) {
         return nullptr;
     }
-    DecodeWhenFirstUsed(found->second);
+    Unpack(found->second);
     return &found->second;
 }
 
@@ -368,6 +368,20 @@ DrawTarget BitmapTarget(BitmapHandle bitmap) {
     target.Bounds = Rect{0, 0, image->Width, image->Height};
     target.Clips.push_back(target.Bounds);
     return target;
+}
+
+DrawTarget BitmapSource(BitmapHandle bitmap) {
+    Store& store = TheStore();
+    const auto found = store.Bitmaps.find(bitmap);
+    if (found == store.Bitmaps.end() || !found->second.Packed) {
+        return BitmapTarget(bitmap);
+    }
+    DrawTarget source;
+    source.Packed = &*found->second.Packed;
+    source.Stride = found->second.Width;
+    source.Bounds = Rect{0, 0, found->second.Width, found->second.Height};
+    source.Clips.push_back(source.Bounds);
+    return source;
 }
 
 DrawTarget WindowTarget(WindowHandle window) {

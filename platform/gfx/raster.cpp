@@ -29,7 +29,8 @@ void CombineRow(std::uint32_t* destination, const std::uint32_t* source, int cou
 // destination. Only pixels that exist in the source and lie in a clip of the destination change.
 void Transfer(const detail::DrawTarget& destination, int x, int y, int w, int h,
               const detail::DrawTarget& source, int sx, int sy, RasterOp op) {
-    if (destination.Pixels == nullptr || source.Pixels == nullptr || w <= 0 || h <= 0) {
+    if (destination.Pixels == nullptr || (source.Pixels == nullptr && source.Packed == nullptr) || w <= 0 ||
+        h <= 0) {
         return;
     }
     const std::int64_t left = std::int64_t{x} + destination.Origin.X;
@@ -53,7 +54,11 @@ void Transfer(const detail::DrawTarget& destination, int x, int y, int w, int h,
     int originX = 0;
     int originY = 0;
     std::vector<std::uint32_t> snapshot;
-    if (source.Pixels == destination.Pixels) {
+    if (source.Packed != nullptr) {
+        originX = -shiftX;
+        originY = -shiftY;
+        snapshot.resize(static_cast<std::size_t>(area.Width()));
+    } else if (source.Pixels == destination.Pixels) {
         snapshot.resize(static_cast<std::size_t>(area.Width()) * static_cast<std::size_t>(area.Height()));
         for (int row = 0; row < area.Height(); ++row) {
             std::memcpy(snapshot.data() + static_cast<std::ptrdiff_t>(row) * area.Width(),
@@ -74,7 +79,16 @@ void Transfer(const detail::DrawTarget& destination, int x, int y, int w, int h,
     for (const Rect& clip : destination.Clips) {
         const Rect r = Intersect(area, clip);
         for (int row = r.Top; row < r.Bottom; ++row) {
-            CombineRow(destination.Pixels + static_cast<std::ptrdiff_t>(row) * destination.Stride + r.Left,
+            std::uint32_t* to =
+                destination.Pixels + static_cast<std::ptrdiff_t>(row) * destination.Stride + r.Left;
+            if (source.Packed != nullptr) {
+                // A packed row is expanded into the row buffer on its way.
+                detail::ExpandPacked(*source.Packed, source.Bounds.Bottom, r.Left - originX, row - originY,
+                                     r.Width(), snapshot.data());
+                CombineRow(to, snapshot.data(), r.Width(), op);
+                continue;
+            }
+            CombineRow(to,
                        sourcePixels + static_cast<std::ptrdiff_t>(row - originY) * sourceStride +
                            (r.Left - originX),
                        r.Width(), op);
@@ -95,7 +109,7 @@ void BlockTransfer(SurfaceHandle destination, int x, int y, int w, int h, Surfac
 
 void DrawBitmap(SurfaceHandle destination, int x, int y, BitmapHandle bitmap, RasterOp op) {
     const Size size = BitmapSize(bitmap);
-    Transfer(detail::ResolveTarget(destination), x, y, size.Width, size.Height, detail::BitmapTarget(bitmap),
+    Transfer(detail::ResolveTarget(destination), x, y, size.Width, size.Height, detail::BitmapSource(bitmap),
              0, 0, op);
 }
 
@@ -115,11 +129,21 @@ BitmapHandle CopyWindowToBitmap(WindowHandle window, Rect rect) {
 }
 
 Colour GetPixel(SurfaceHandle surface, Point p) {
-    const detail::DrawTarget target = detail::ResolveTarget(surface);
+    // A memory surface is read as a source, so that reading a packed bitmap leaves it packed.
+    const detail::SurfaceState* state = detail::FindSurface(surface);
+    const detail::DrawTarget target = state != nullptr && state->Type == detail::SurfaceState::Kind::Memory
+                                          ? detail::ResolveSource(surface)
+                                          : detail::ResolveTarget(surface);
     const std::int64_t x = std::int64_t{p.X} + target.Origin.X;
     const std::int64_t y = std::int64_t{p.Y} + target.Origin.Y;
     for (const Rect& clip : target.Clips) {
         if (x >= clip.Left && x < clip.Right && y >= clip.Top && y < clip.Bottom) {
+            if (target.Packed != nullptr) {
+                std::uint32_t pixel = 0;
+                detail::ExpandPacked(*target.Packed, target.Bounds.Bottom, static_cast<int>(x),
+                                     static_cast<int>(y), 1, &pixel);
+                return detail::UnpackColour(pixel);
+            }
             return detail::UnpackColour(target.Pixels[y * target.Stride + x]);
         }
     }

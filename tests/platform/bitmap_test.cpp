@@ -194,6 +194,60 @@ TEST_F(DrawingTest, MalformedDibsAreRefused) {
     }
 }
 
+std::vector<Colour> PixelsOf(BitmapHandle bitmap) {
+    const Size size = BitmapSize(bitmap);
+    const SurfaceHandle surface = CreateMemorySurface();
+    SelectBitmap(surface, bitmap);
+    std::vector<Colour> pixels;
+    for (int y = 0; y < size.Height; ++y) {
+        for (int x = 0; x < size.Width; ++x) {
+            pixels.push_back(GetPixel(surface, Point{x, y}));
+        }
+    }
+    DeleteSurface(surface);
+    return pixels;
+}
+
+// A resource bitmap is read from its bytes: every block of it, from odd columns and cut at
+// either edge, lands as the same block of the converted bitmap does.
+TEST_F(DrawingTest, APackedBitmapDrawsAsItsConvertedCopyAndIsConvertedWhenDrawnInto) {
+    const Bytes dib = MakeDib({"0123456", "89ABCDE", "F1E2D3C"});
+    const BitmapHandle converted = LoadBitmapFromDib(dib);
+    const BitmapHandle packed = LoadResourceBitmap(dib);
+    struct Case {
+        int X, Y, SourceX, SourceY, Width, Height;
+        RasterOp Op;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 0, 7, 3, RasterOp::Copy},   {1, 1, 1, 0, 5, 2, RasterOp::Copy},
+        {2, 0, 3, 1, 4, 2, RasterOp::Paint},  {0, 2, 2, 0, 1, 1, RasterOp::And},
+        {-2, -1, 0, 0, 7, 3, RasterOp::Copy}, {5, 1, 0, 0, 7, 3, RasterOp::Paint},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.X << "," << c.Y << " from " << c.SourceX << "," << c.SourceY);
+        std::vector<Colour> results[2];
+        for (int i = 0; i < 2; ++i) {
+            const SurfaceHandle source = CreateMemorySurface();
+            SelectBitmap(source, i == 0 ? converted : packed);
+            const BitmapHandle canvas = CreateBitmap(Size{8, 4});
+            const SurfaceHandle target = CreateMemorySurface();
+            SelectBitmap(target, canvas);
+            FillRect(target, Rect{0, 0, 8, 4}, Colour{0x35, 0x5A, 0xA5});
+            BlockTransfer(target, c.X, c.Y, c.Width, c.Height, source, c.SourceX, c.SourceY, c.Op);
+            results[i] = PixelsOf(canvas);
+            DeleteSurface(target);
+            DeleteSurface(source);
+            DeleteBitmap(canvas);
+        }
+        EXPECT_EQ(results[1], results[0]);
+    }
+    const SurfaceHandle surface = CreateMemorySurface();
+    SelectBitmap(surface, packed);
+    FillRect(surface, Rect{1, 1, 3, 2}, TableColour(7));
+    EXPECT_EQ(Indexes(packed), (std::vector<std::string>{"0123456", "877BCDE", "F1E2D3C"}));
+    DeleteSurface(surface);
+}
+
 // Random damage must be refused or read within the bytes given; under the address
 // sanitizer this catches any read past the end.
 TEST_F(DrawingTest, DamagedDibsNeverReadOutsideTheirBytes) {

@@ -6,6 +6,8 @@
 #include "platform/gfx/detail/screen.h"
 #include "platform/gfx/graphics.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -13,12 +15,24 @@
 
 namespace platform::detail {
 
-// A bitmap's pixels, 0x00RRGGBB, row after row.
+// A 16-colour bitmap read straight from its checked bytes: rows bottom-up, two pixels a byte,
+// the left one in the high half.
+struct PackedPixels {
+    std::span<const std::uint8_t> Bytes;
+    std::size_t PixelsAt = 0;
+    std::size_t RowBytes = 0;
+    std::array<std::uint32_t, 16> Colours{};
+};
+// Writes `count` pixels of picture row y, from column x on, in the display's format.
+void ExpandPacked(const PackedPixels& packed, int height, int x, int y, int count, std::uint32_t* out);
+
+// A bitmap's pixels, 0x00RRGGBB, row after row; or, for one only ever read from bytes that stay
+// (a resource), those bytes until something draws into it.
 struct PixelImage {
     int Width = 0;
     int Height = 0;
     std::vector<std::uint32_t> Pixels;
-    std::span<const std::uint8_t> Undecoded; // the checked bytes of a bitmap not converted yet
+    std::optional<PackedPixels> Packed;
 };
 
 // The largest bitmap made: bigger requests (and bigger files) are refused, not allocated.
@@ -27,10 +41,10 @@ inline constexpr std::int64_t MaxBitmapPixels = std::int64_t{1} << 24;
 
 // Takes a bitmap of a size that passed the limits above; returns its new handle.
 BitmapHandle AddBitmap(PixelImage image);
-// Converts the bitmap first, when it has not been yet.
+// Converts a packed bitmap into Pixels first: what is found may be drawn into.
 PixelImage* FindBitmapImage(BitmapHandle bitmap);
-// Converts Undecoded into Pixels, once.
-void DecodeWhenFirstUsed(PixelImage& image);
+// Packed into Pixels, once.
+void Unpack(PixelImage& image);
 
 inline std::uint32_t PackColour(Colour c) {
     return std::uint32_t{c.Red} << 16 | std::uint32_t{c.Green} << 8 | c.Blue;
@@ -64,6 +78,7 @@ std::optional<std::uint32_t> BrushPixel(BrushHandle brush);
 // the Clips (storage rectangles inside Bounds). No Pixels: the surface draws nothing.
 struct DrawTarget {
     std::uint32_t* Pixels = nullptr;
+    const PackedPixels* Packed = nullptr; // a source read from packed bytes instead of Pixels
     int Stride = 0;
     Rect Bounds;
     Point Origin;
@@ -74,6 +89,8 @@ DrawTarget ResolveTarget(SurfaceHandle surface);
 // As a source every pixel of the storage may be read (for a window: what the screen shows).
 DrawTarget ResolveSource(SurfaceHandle surface);
 DrawTarget BitmapTarget(BitmapHandle bitmap);
+// The bitmap to read from: a packed one stays packed.
+DrawTarget BitmapSource(BitmapHandle bitmap);
 // The screen as a window's surface sees it (origin at its client area); no Pixels without a provider.
 DrawTarget WindowTarget(WindowHandle window);
 
