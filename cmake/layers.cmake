@@ -95,5 +95,6 @@ ruxo_layer(tests_betting tests/betting
 ruxo_layer(tests_soak tests/soak
            USES ruxo_shell ruxo_betting ruxo_dialogs ruxo_settings ruxo_render ruxo_layout ruxo_table ruxo_rules
                 ruxo_platform_headless ruxo_platform tests_support)
-ruxo_layer(tests_runner tests/runner USES ruxo_runner_script ruxo_resources ruxo_rules ruxo_platform_headless ruxo_platform tests_support)
+ruxo_layer(tests_runner tests/runner
+           USES ruxo_runner_script ruxo_resources ruxo_rules ruxo_lab ruxo_platform_headless ruxo_platform tests_support)
 ruxo_layer(tests_e2e tests/e2e USES ruxo_shell ruxo_rules ruxo_platform_headless ruxo_platform tests_support)

@@ -7,6 +7,7 @@ namespace dialogs {
 // The dialog slots in use.
 inline constexpr int WinnerDialogNumber = 2;
 inline constexpr int ResultsDialogNumber = 5;
+inline constexpr int SessionDialogNumber = 6;
 inline constexpr int ConfigurationDialogNumber = 9;
 inline constexpr int BetAmountDialogNumber = 12;
 inline constexpr int AboutDialogNumber = 20;
@@ -61,6 +62,11 @@ inline constexpr int PointsMade = 104;
 inline constexpr int PointsLost = 105;
 inline constexpr int Chart = 106;
 } // namespace ResultsControl
+
+namespace SessionControl {
+inline constexpr int Ok = 100;
+inline constexpr int FirstLine = 101; // the lines of figures follow one another from here
+} // namespace SessionControl
 
 namespace AboutControl {
 inline constexpr int Logo = 101;

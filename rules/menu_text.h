@@ -8,7 +8,9 @@
 namespace rules {
 
 // One entry a line: a pop-up's title, its items ("-" a separator), an empty line to end it.
-// The text ends with the marker entry, which becomes the empty entry that ends the bar.
+// The bar ends with the marker entry, which becomes the empty entry that ends it. Items added
+// later follow the marker as "title<tab>label": they join the end of their pop-up with numbers of
+// their own, so that no item of the bar changes its number.
 inline constexpr std::string_view MenuSource = "&Game\n"
                                                "&New\n"
                                                "&Configure\n"
@@ -74,7 +76,8 @@ inline constexpr std::string_view MenuSource = "&Game\n"
                                                "&Help\n"
                                                "About &Ruxo\n"
                                                "Bet &Tips\n"
-                                               "*/";
+                                               "*/\n"
+                                               "&Game\tSess&ion";
 
 // The entries of the text, the end marker included.
 inline constexpr int MenuTextCount = [] {
@@ -100,7 +103,12 @@ constexpr int ItemNumber(std::string_view popup, std::string_view label) {
     bool atTitle = true;
     for (int number = 0; number < MenuTextCount; ++number) {
         const std::string_view entry = MenuEntry(number);
-        if (entry.empty()) {
+        const std::size_t tab = entry.find('\t');
+        if (tab != std::string_view::npos) {
+            if (entry.substr(0, tab) == popup && entry.substr(tab + 1) == label) {
+                return number;
+            }
+        } else if (entry.empty()) {
             atTitle = true;
         } else if (atTitle) {
             inPopup = entry == popup;

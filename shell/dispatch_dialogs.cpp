@@ -2,6 +2,7 @@
 #include "dialogs/about_box.h"
 #include "dialogs/configuration_dialog.h"
 #include "dialogs/results_dialog.h"
+#include "dialogs/session_dialog.h"
 #include "platform/core/backend.h"
 #include "platform/help/help_viewer.h"
 #include "rules/table_state.h"
@@ -51,6 +52,9 @@ bool DispatchDialogItem(int itemNumber) {
         return true;
     case ResultsItem:
         dialogs::ShowResultsDialog();
+        return true;
+    case SessionItem:
+        dialogs::ShowSessionDialog();
         return true;
     case HelpItem:
         platform::SetHelpDirectory(HelpDirectory());

@@ -17,23 +17,46 @@ std::array<std::string, MenuTextCount> MenuText;
 namespace {
 
 // The item numbers are those of the original menu; a command item is never renumbered.
-static_assert(MenuTextCount == 66);
+static_assert(MenuTextCount == 67);
 static_assert(NewGameItem == 1 && ConfigureItem == 2 && RetrieveConfigItem == 3 && SaveConfigItem == 4 &&
-              ResultsItem == 6 && ExitItem == 8);
+              ResultsItem == 6 && ExitItem == 8 && SessionItem == 66);
 static_assert(RollItem == 11 && AllBetsOffItem == 12 && AllBetsDownItem == 13 && BetsWorkOnComeItem == 14);
 static_assert(HelpItem == 62 && AboutItem == 63 && TipsItem == 64);
 
+// An item added after the bar's marker: the pop-up it joins, and its label.
+struct LateItem {
+    int Number = 0;
+    std::string_view Popup;
+    std::string_view Label;
+};
+constexpr int MenuEnd = [] {
+    for (int number = 0; number < MenuTextCount; ++number) {
+        if (rules::MenuEntry(number) == "*/")
+            return number;
+    }
+    return MenuTextCount;
+}();
+constexpr std::array<LateItem, MenuTextCount - MenuEnd - 1> LateItems = [] {
+    std::array<LateItem, MenuTextCount - MenuEnd - 1> items{};
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const int number = MenuEnd + 1 + static_cast<int>(i);
+        const std::string_view entry = rules::MenuEntry(number);
+        const std::size_t tab = entry.find('\t');
+        items[i] = {number, entry.substr(0, tab), entry.substr(tab + 1)};
+    }
+    return items;
+}();
+
 void ReadMenuText() {
     std::string_view rest = rules::MenuSource;
-    for (std::string& entry : MenuText) {
+    for (int number = 0; number < MenuEnd; ++number) {
         const std::size_t end = rest.find('\n');
-        entry = std::string(rest.substr(0, end));
-        if (entry.find("*/") != std::string::npos) {
-            entry.clear();
-            return;
-        }
-        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+        MenuText[static_cast<std::size_t>(number)] = std::string(rest.substr(0, end));
+        rest.remove_prefix(end + 1);
     }
+    MenuText[static_cast<std::size_t>(MenuEnd)].clear();
+    for (const LateItem& item : LateItems)
+        MenuText[static_cast<std::size_t>(item.Number)] = std::string(item.Label);
 }
 
 } // namespace
@@ -42,15 +65,19 @@ void BuildMenuBar() {
     ReadMenuText();
     table::Table.TableMenuBar = platform::CreateMenuBar();
     int number = 0;
-    while (number < MenuTextCount && !MenuText[number].empty()) {
+    while (number < MenuEnd && !MenuText[number].empty()) {
         const std::string& title = MenuText[number];
         const platform::MenuHandle popup = platform::CreatePopupMenu();
         ++number;
-        for (; number < MenuTextCount && !MenuText[number].empty(); ++number) {
+        for (; number < MenuEnd && !MenuText[number].empty(); ++number) {
             if (MenuText[number] == "-")
                 platform::AppendMenuSeparator(popup);
             else
                 platform::AppendMenuItem(popup, number, MenuText[number]);
+        }
+        for (const LateItem& item : LateItems) {
+            if (item.Popup == title)
+                platform::AppendMenuItem(popup, item.Number, MenuText[static_cast<std::size_t>(item.Number)]);
         }
         platform::AppendPopup(table::Table.TableMenuBar, popup, title);
         ++number; // past the empty entry that ends the pop-up

@@ -18,6 +18,8 @@ inline constexpr int RetrieveConfigItem = rules::ItemNumber("&Game", "R&etrieve 
 inline constexpr int SaveConfigItem = rules::ItemNumber("&Game", "&Save Config");
 inline constexpr int ResultsItem = rules::ItemNumber("&Game", "&Results");
 inline constexpr int ExitItem = rules::ItemNumber("&Game", "&Exit");
+// Added after the original items, with a number of its own.
+inline constexpr int SessionItem = rules::ItemNumber("&Game", "Sess&ion");
 inline constexpr int RollItem = rules::ItemNumber("&Action", "R&oll   R Btn");
 inline constexpr int AllBetsOffItem = rules::ItemNumber("&Action", "All Bets &Off");
 inline constexpr int AllBetsDownItem = rules::ItemNumber("&Action", "All Bets &Down");

@@ -8,7 +8,9 @@
 #include "render/dice_puck.h"
 #include "render/status_line.h"
 #include "render/table_repaint.h"
+#include "rules/session_figures.h"
 #include "rules/table_services.h"
+#include "shell/edge_figures.h"
 #include "shell/menu_bar.h"
 
 namespace shell {
@@ -32,6 +34,7 @@ void InstallTableServices() {
     services.TicksSinceMidnight = platform::TicksSinceMidnight;
     services.SoundTone = platform::SoundTone;
     rules::InstallTableServices(services);
+    rules::InstallEdgeLookup(EdgeFigure);
 }
 
 } // namespace shell

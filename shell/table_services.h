@@ -3,7 +3,8 @@
 
 namespace shell {
 
-// Installs the table's dialogs, drawing, menu bar, clock and speaker as the rules' services.
+// Installs the table's dialogs, drawing, menu bar, clock and speaker as the rules' services, and
+// the built-in house edges for the session's figures.
 void InstallTableServices();
 
 } // namespace shell

@@ -1,6 +1,7 @@
 // The texts and figures the dialogs show: alerts, winner lines, the results line and chart.
 #include "dialogs/alert.h"
 #include "dialogs/results_dialog.h"
+#include "dialogs/session_dialog.h"
 #include "dialogs/winner_dialog.h"
 #include "rules/table_state.h"
 
@@ -100,6 +101,49 @@ TEST(ResultsChart, ScaleSteps) {
     chart = dialogs::ChartOf(histogram);
     EXPECT_EQ(chart.LargestCount, 21);
     EXPECT_EQ(chart.GridY, (std::vector<int>{200, 164, 128, 92, 57}));
+}
+
+} // namespace
+
+namespace {
+
+TEST(SessionText, TheFiguresReadAsThePlayerSeesThem) {
+    rules::SessionRecord figures;
+    figures.StartTicks = 1573040 - 100; // a stay that passes midnight
+    figures.Rolls = 23;
+    figures.Action = 1234;
+    figures.Net = -60;
+    figures.ExpectedLoss = 17.255;
+    figures.SquaredDeviations = 400;
+    for (int k = 0; k < rules::RecentRollCount; ++k) {
+        figures.Recent[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(k < 3 ? 12 : 2 + k % 10);
+    }
+    figures.RecentNext = 3;
+    const std::vector<std::string> lines = dialogs::SessionLines(figures, 3 * 60 * 1193180 / 65536);
+    const std::vector<std::string> expected = {
+        "Time at Table:  0:03:05",
+        "Rolls:  23",
+        "Total Action:  $1234",
+        "Net Result:  Lost $60",
+        "Expected:  Lost $17.25",
+        "Luck:  2.1 standard deviations below",
+        "Last 20 Rolls:",
+        "5  6  7  8  9  10  11  2  3  4",
+        "5  6  7  8  9  10  11  12  12  12",
+    };
+    EXPECT_EQ(lines, expected);
+}
+
+TEST(SessionText, BeforeTheFirstRollThereIsNothingToTell) {
+    rules::SessionRecord figures;
+    figures.StartTicks = 500;
+    const std::vector<std::string> lines = dialogs::SessionLines(figures, 500);
+    EXPECT_EQ(lines[0], "Time at Table:  0:00:00");
+    EXPECT_EQ(lines[3], "Net Result:  Lost $0");
+    EXPECT_EQ(lines[4], "Expected:  Lost $0.00");
+    EXPECT_EQ(lines[5], "Luck:  none yet");
+    EXPECT_EQ(lines[7], "");
+    EXPECT_EQ(lines[8], "");
 }
 
 } // namespace

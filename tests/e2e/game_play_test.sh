@@ -122,8 +122,8 @@ game_wait_for 5 dialog_shown 189 80 || fail "Alt+G, Left, R did not open the abo
 xdotool key Return
 game_wait_for 5 dialog_gone || fail "Enter did not close the about box"
 
-# Alt+G, Up (round to the last item, "&Exit"), Enter.
-xdotool key alt+g Up
+# Alt+G, Up twice (round past the last item, "Sess&ion", to "&Exit"), Enter.
+xdotool key alt+g Up Up
 xdotool keydown Return
 game_wait_for 10 game_ended || fail "\"&Exit\" did not end the game"
 xdotool keyup Return

@@ -59,6 +59,7 @@ TEST_F(MenuBarTest, ItemsCarryTheNumbersOfTheirEntries) {
         {62, "&Help"},
         {63, "About &Ruxo"},
         {64, "Bet &Tips"},
+        {66, "Sess&ion"},
     };
     for (const auto& item : items)
         EXPECT_EQ(Text(item.Item), item.Text) << item.Item;
