@@ -96,10 +96,6 @@ platform::Rect StackArea(Slot bet, std::int32_t amount) {
     return {anchor.X + 2, anchor.Y, static_cast<int>(right), anchor.Y + ChipSide};
 }
 
-platform::Rect FirstChipArea(Slot bet) {
-    return StackArea(bet, 1);
-}
-
 void DrawStack(Slot bet) {
     const rules::ChipAnchor anchor = EntryOf(bet).Anchor;
     const std::int32_t amount = Amount(bet);

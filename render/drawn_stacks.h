@@ -13,8 +13,6 @@ inline constexpr int ChipSide = 22;
 
 // The rectangle a stack of the amount covers at the slot's anchor; empty for 0 or less.
 platform::Rect StackArea(rules::BetSlot bet, std::int32_t amount);
-// The rectangle of the slot's first chip, which says where the stack stands.
-platform::Rect FirstChipArea(rules::BetSlot bet);
 // Draws the slot's stack at its anchor and notes that it covers its rectangle.
 void DrawStack(rules::BetSlot bet);
 // What the slot's stack covered when it was last drawn and not erased since; empty for none.
