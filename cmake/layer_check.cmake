@@ -116,6 +116,13 @@ function(_ruxo_sources out)
             list(APPEND sources ${top})
         endif()
     endforeach()
+    # The build tree being configured, under any name: its cache is written only once the check
+    # has run, so a first configuration would take its generated files for sources.
+    file(RELATIVE_PATH build ${RUXO_LAYER_TOP} ${CMAKE_BINARY_DIR})
+    if(NOT CMAKE_SCRIPT_MODE_FILE AND build AND NOT build MATCHES "^\\.\\./")
+        string(REGEX REPLACE "([][+.*?()^$|\\\\])" "\\\\\\1" build "${build}")
+        list(FILTER sources EXCLUDE REGEX "^${build}/")
+    endif()
     set(${out} ${sources} PARENT_SCOPE)
 endfunction()
 

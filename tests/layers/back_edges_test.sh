@@ -53,6 +53,14 @@ if ! check_tree "$clean" >"$scratch/clean.log" 2>&1; then
     cat "$scratch/clean.log"
     failed=1
 fi
+# A build folder of any name inside the tree holds no sources, though on its first configuration
+# it has no cache yet when the check runs.
+mkdir -p "$clean/out/debug" && printf '\n' >"$clean/out/debug/generated.cpp"
+if ! "$cmake" -S "$clean" -B "$clean/out/debug" >"$scratch/out.log" 2>&1; then
+    echo "a first configuration into out/debug is refused:"
+    cat "$scratch/out.log"
+    failed=1
+fi
 
 # Each case: its name, the edit that breaks the table, and what the check must say.
 cases=(
