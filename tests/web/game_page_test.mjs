@@ -290,8 +290,9 @@ test('F11 turns full screen on and off', async () => {
 
 test('Exit ends the game and the page says so', async () => {
   await withGame(async (game) => {
-    // Alt+G, Up (round to the last item, "&Exit"), Enter.
+    // Alt+G, Up twice (round past the last item, "Sess&ion", to "&Exit"), Enter.
     await game.page.keyboard.press('Alt+g');
+    await game.page.keyboard.press('ArrowUp');
     await game.page.keyboard.press('ArrowUp');
     await game.page.keyboard.press('Enter');
     await game.page.locator('#ended').waitFor({ state: 'visible' });
