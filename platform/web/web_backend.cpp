@@ -154,8 +154,9 @@ public:
 
     void SetTitle(const std::string& title) override { ruxo_web_set_title(title.c_str()); }
 
-    // A page cannot be minimised from inside.
-    void SetMinimized(bool) override {}
+    // A page cannot be minimised from inside: the table stays behind its icon on the grey screen
+    // until a click or a key on the page brings it back.
+    void SetMinimized(bool minimized) override { MinimizeAsked = minimized; }
 
     std::string ClipboardText() override { return Clipboard; }
 
@@ -262,6 +263,9 @@ private:
                           std::clamp(fields[Y], 0, ScreenHeight - 1)};
         input.Modifiers = TranslateModifiers(fields[Shift] != 0, fields[Control] != 0, fields[Alt] != 0);
         const auto kind = static_cast<PageEvent>(fields[Kind]);
+        if (RestoredByInput(kind, fields[Detail])) {
+            return;
+        }
         switch (kind) {
         case PageEvent::Move:
             input.Kind = InputEvent::Type::PointerMove;
@@ -312,6 +316,32 @@ private:
         FeedInput(input);
     }
 
+    // A press that restores the minimised table is the restore's alone, and so is its release.
+    bool RestoredByInput(PageEvent kind, int pageButton) {
+        const std::uint32_t button = TranslateButton(pageButton);
+        if (kind == PageEvent::ButtonUp && SwallowedButton != 0 && button == SwallowedButton) {
+            SwallowedButton = 0;
+            return true;
+        }
+        if (kind == PageEvent::KeyUp && !SwallowedKey.empty() && Text == SwallowedKey) {
+            SwallowedKey.clear();
+            return true;
+        }
+        if (!MinimizeAsked || (kind != PageEvent::ButtonDown && kind != PageEvent::KeyDown)) {
+            return false;
+        }
+        if (kind == PageEvent::ButtonDown) {
+            SwallowedButton = button;
+        } else {
+            SwallowedKey = Text;
+        }
+        MinimizeAsked = false;
+        InputEvent restored;
+        restored.Kind = InputEvent::Type::Restored;
+        FeedInput(restored);
+        return true;
+    }
+
     // The page sends a key as its key and its code with a tab between them.
     void FeedKey(InputEvent& input, bool down) {
         const std::string_view both(Text);
@@ -340,6 +370,9 @@ private:
     std::string Clipboard;
     std::string Described; // the description the page has
     std::uint32_t Buttons = 0;
+    bool MinimizeAsked = false;
+    std::uint32_t SwallowedButton = 0; // the button that restored the table
+    std::string SwallowedKey;          // the key and code of the key that did
     std::chrono::steady_clock::time_point LastYield;
     WallClock Wall;
 };

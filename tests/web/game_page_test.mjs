@@ -105,6 +105,22 @@ test('a drag of the caption leaves the table where it is', async () => {
   });
 });
 
+test('the minimise box shows the icon on the grey screen, and a click, then a key, bring the table back', async () => {
+  await withGame(async (game) => {
+    const whole = [0, 0, 640, 480];
+    const was = await game.region(...whole);
+    const grey = '192,192,192,255';
+    for (const restore of ['click', 'key']) {
+      await game.click(630, 9);
+      await game.until(async () => (await game.pixel(300, 100)) === grey, `the grey screen before the ${restore}`);
+      // On the rail left of the layout, where no bet is and no tip comes.
+      if (restore === 'click') await game.click(20, 300);
+      else await game.page.keyboard.press('Space');
+      await game.until(async () => (await game.region(...whole)) === was, `the table as it was after the ${restore}`);
+    }
+  });
+});
+
 test('chips from the rack, bets on the table, rolls with their tones until a winner, answered', async () => {
   await withGame(async (game) => {
     const caption = await activeCaption(game);
