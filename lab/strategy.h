@@ -109,7 +109,6 @@ struct Strategy {
     std::int64_t LossLimit = 0;
     std::int64_t MostRolls = 0;
     std::int64_t MostShooters = 0;
-    BetSet Watched = 0; // the bets whose wins and losses a rule waits for
 };
 
 } // namespace lab

@@ -294,7 +294,6 @@ private:
                 Fail(Peek(), "expected 'won' or 'lost' after 'bet'");
             }
             rule.Bets = ParseBets(false, true);
-            Target.Watched |= rule.Bets;
         } else {
             Fail(event,
                  "expected an event: come-out, point set, roll, point made, seven-out, bet won or bet lost");
