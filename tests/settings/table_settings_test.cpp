@@ -24,7 +24,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class SettingsFile : public testing::Test {
+class TableSettingsTest : public testing::Test {
 protected:
     void SetUp() override {
         // One folder per process: another checkout may run the same tests at the same time.
@@ -50,7 +50,7 @@ protected:
     fs::path directory_;
 };
 
-TEST_F(SettingsFile, FirstStartCreatesTheFileWithTheDefaults) {
+TEST_F(TableSettingsTest, FirstStartCreatesTheFileWithTheDefaults) {
     rules::TableState.StartingCash = 7;
     rules::TableState.SoundEnabled = 0;
     settings::ReadOrCreateSettings();
@@ -59,7 +59,7 @@ TEST_F(SettingsFile, FirstStartCreatesTheFileWithTheDefaults) {
     EXPECT_EQ(rules::TableState.SoundEnabled, 1);
 }
 
-TEST_F(SettingsFile, MissingKeysTakeTheirDefaults) {
+TEST_F(TableSettingsTest, MissingKeysTakeTheirDefaults) {
     WriteFile("[Ruxo!]\nMinimum=5\n");
     settings::ReadOrCreateSettings();
     const rules::TableRecord& table = rules::TableState;
@@ -71,7 +71,7 @@ TEST_F(SettingsFile, MissingKeysTakeTheirDefaults) {
     EXPECT_EQ(ReadFile(), "[Ruxo!]\nMinimum=5\n") << "reading must not write";
 }
 
-TEST_F(SettingsFile, OddValuesAreTakenAsTheFileServiceReadsThem) {
+TEST_F(TableSettingsTest, OddValuesAreTakenAsTheFileServiceReadsThem) {
     // One-byte settings keep the low eight bits of the 16-bit value.
     WriteFile("[Ruxo!]\nCash=junk\nOdds=258\nMinimum=-5\nWorking=257\nSound=99999\n");
     settings::ReadSettings();
@@ -83,7 +83,7 @@ TEST_F(SettingsFile, OddValuesAreTakenAsTheFileServiceReadsThem) {
     EXPECT_EQ(table.SoundEnabled, 65535 & 0xFF);
 }
 
-TEST_F(SettingsFile, SavingKeepsEveryOtherLine) {
+TEST_F(TableSettingsTest, SavingKeepsEveryOtherLine) {
     WriteFile("; kept\n[Other]\nCash=3\n\n[Ruxo!]\nColour=blue\nCash=100\n");
     rules::TableState.StartingCash = 500;
     rules::TableState.OddsMultiple = 3;
@@ -129,7 +129,7 @@ private:
     void (*previousHandler_)(int) = nullptr;
 };
 
-TEST_F(SettingsFile, AFailedWriteLosesNothing) {
+TEST_F(TableSettingsTest, AFailedWriteLosesNothing) {
     WriteFile("[Ruxo!]\nCash=500\n");
     {
         const FileSizeLimit limit;
@@ -143,7 +143,7 @@ TEST_F(SettingsFile, AFailedWriteLosesNothing) {
 // Saves cut off by a kill at random moments, as a crash or a power cut would: every time, the
 // file holds one whole set of the five settings, never the new value of one key beside the old
 // value of another; and the temporary files the kills left go once they are old.
-TEST_F(SettingsFile, ASaveKilledAtAnyMomentLeavesOneWholeSet) {
+TEST_F(TableSettingsTest, ASaveKilledAtAnyMomentLeavesOneWholeSet) {
     const std::string low = "[Ruxo!]\nCash=100\nOdds=1\nMinimum=1\nWorking=0\nSound=0\n";
     const std::string high = "[Ruxo!]\nCash=1000\nOdds=3\nMinimum=10\nWorking=1\nSound=1\n";
     WriteFile(low);
