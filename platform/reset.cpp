@@ -14,6 +14,7 @@ void ResetPlatform() {
     // The dialogs and controls name windows, and the windows own surfaces: the users go first.
     detail::ResetHelpViewer();
     detail::ResetDialogSlots();
+    detail::ResetMessageBox();
     detail::ResetControls();
     detail::ResetWindows(); // with the menus, the message queue and the input
     detail::ResetGraphics();

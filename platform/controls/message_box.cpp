@@ -270,4 +270,9 @@ MessageBoxShown OpenMessageBox() {
     return {OpenBox->Box, OpenBox->Lines};
 }
 
+void detail::ResetMessageBox() {
+    Current = BoxState{};
+    OpenBox = nullptr;
+}
+
 } // namespace platform

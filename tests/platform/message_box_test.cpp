@@ -113,5 +113,14 @@ TEST_F(MessageBoxTest, ClosesOnAClickOnItsButton) {
     EXPECT_EQ(OpenBox(), Table);
 }
 
+// A box that a test or a run left up goes with the platform's reset: the next one reads none.
+TEST_F(MessageBoxTest, TheResetForgetsABoxLeftUp) {
+    ASSERT_NE(BeginMessageBox("OUT OF CASH", "You've run out of money."), WindowHandle{});
+    ASSERT_NE(OpenMessageBox().Box, WindowHandle{});
+    ResetPlatform();
+    EXPECT_EQ(OpenMessageBox().Box, WindowHandle{});
+    EXPECT_TRUE(OpenMessageBox().Lines.empty());
+}
+
 } // namespace
 } // namespace platform::testing

@@ -32,5 +32,7 @@ char MenuMnemonic(WindowHandle control);
 
 // Forgets every control's state (between tests).
 void ResetControls();
+// Forgets the message box that is up, if one is (between tests; its windows go with the rest).
+void ResetMessageBox();
 
 } // namespace platform::detail
