@@ -68,6 +68,7 @@ cases=(
     "a path with ..|printf '#include \"../high/high.h\"\n' >>low/low.cpp|a path with .."
     "a link only in the build|printf 'target_link_libraries(ruxo_low INTERFACE ruxo_high)\n' >>CMakeLists.txt|links ruxo_high"
     "a link in a generator expression|printf 'target_link_libraries(ruxo_low INTERFACE $<$<BOOL:1>:ruxo_high>)\n' >>CMakeLists.txt|links ruxo_high"
+    "a source of another row built in|sed -i 's#^add_library(ruxo_low INTERFACE)#add_library(ruxo_low STATIC low/low.cpp high/high.cpp)#' CMakeLists.txt|builds high/high.cpp"
     "a backend folder with no row|mkdir -p platform/wayland && printf '\n' >platform/wayland/wayland.cpp|platform/wayland/ has no row"
     "the core including a backend|printf '#include \"platform/sdl/sdl.h\"\n' >>platform/core/core.h|ruxo_core may not use ruxo_sdl"
     "an upward include|printf '#include \"high/high.h\"\n' >>low/low.cpp|ruxo_low may not use ruxo_high"
