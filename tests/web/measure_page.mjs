@@ -1,5 +1,8 @@
 // Measures the browser edition in headless Chromium and prints a table; it checks nothing.
-// Usage: node tests/web/measure_page.mjs FOLDER [IDLE_SECONDS]
+// Usage: node tests/web/measure_page.mjs FOLDER [IDLE_SECONDS [BARE_FOLDER]]
+// BARE_FOLDER holds the yardstick, a bare module that puts one picture on a canvas
+// (tools/perf/bare_page.cpp): its first frame is measured in the same run, alternating with the
+// game's.
 import { readFileSync, readdirSync } from 'node:fs';
 import { gzipSync } from 'node:zlib';
 import { join } from 'node:path';
@@ -7,6 +10,7 @@ import { GamePage, startBrowser } from './game_page.mjs';
 
 const folder = process.argv[2];
 const idleSeconds = Number(process.argv[3] || 20);
+const bareFolder = process.argv[4];
 const TickMilliseconds = (65536 / 1193180) * 1000;
 const ClockTicksPerSecond = 100; // the kernel's USER_HZ, in which /proc counts CPU time
 
@@ -16,7 +20,7 @@ const row = (what, figure, target) => rows.push([what, figure, target]);
 for (const file of ['ruxo.wasm', 'ruxo.js']) {
   const bytes = readFileSync(join(folder, file));
   row(`${file} size`, `${bytes.length} B, ${gzipSync(bytes, { level: 9 }).length} B gzipped`,
-      file === 'ruxo.wasm' ? 'at most 256000 B gzipped' : '');
+      file === 'ruxo.wasm' ? 'at most 153600 B (150 KB) gzipped' : '');
 }
 
 // What the offline worker keeps, and the worker itself.
@@ -54,6 +58,8 @@ const session = await startBrowser(folder);
 // Milliseconds from the start of the navigation to the first frame put into the canvas, in fresh
 // contexts (each with its own storage, so each start is a first start).
 const starts = [];
+const bareStarts = [];
+const bare = bareFolder ? await startBrowser(bareFolder) : null;
 for (let i = 0; i < 5; i++) {
   const game = await GamePage.open(session);
   starts.push(await game.page.evaluate(() => ({
@@ -62,6 +68,11 @@ for (let i = 0; i < 5; i++) {
     frame: window.ruxoProbe.frames[0].at,
   })));
   await game.close();
+  if (bare) {
+    const page = await GamePage.open(bare);
+    bareStarts.push(await page.page.evaluate(() => window.ruxoProbe.frames[0].at));
+    await page.close();
+  }
 }
 starts.sort((a, b) => a.frame - b.frame);
 const median = starts[2];
@@ -69,6 +80,16 @@ row('first frame after the start of navigation (5 fresh pages)',
     `${starts.map((t) => t.frame.toFixed(0)).join(', ')} ms`, 'within 250 ms');
 row('the median start: wasm loaded, runtime ready, first frame',
     `${median.wasm.toFixed(0)}, ${median.runtime.toFixed(0)}, ${median.frame.toFixed(0)} ms`, '');
+if (bare) {
+  bareStarts.sort((a, b) => a - b);
+  row('first frame of the bare module (5 fresh pages, between the above)',
+      `${bareStarts.map((t) => t.toFixed(0)).join(', ')} ms`, '');
+  row("the game's median first frame over the bare module's", `${(median.frame / bareStarts[2]).toFixed(2)} times`,
+      'within 1.6 times');
+  const bareWasm = readFileSync(join(bareFolder, 'bare.wasm'));
+  row('bare.wasm size', `${bareWasm.length} B, ${gzipSync(bareWasm, { level: 9 }).length} B gzipped`, '');
+  await bare.close();
+}
 
 // CPU time of the browser's processes, in clock ticks: the renderers and everything.
 function processTree(root) {
