@@ -64,8 +64,10 @@ ruxo_layer(ruxo_runner_script tools/runner
                 tests_support)
 ruxo_layer(ruxo_platform_demo tools/platform_demo USES ruxo_platform ruxo_platform_headless ruxo_platform_sdl)
 ruxo_layer(ruxo_game_benchmark tools/perf
-           USES ruxo_shell ruxo_table ruxo_rules ruxo_render ruxo_platform_headless ruxo_platform_sdl ruxo_platform)
+           USES ruxo_shell ruxo_table ruxo_rules ruxo_render ruxo_platform_headless ruxo_platform_sdl ruxo_platform
+                SDL2::SDL2)
 ruxo_layer(ruxo_bare_window tools/perf/bare_window.cpp USES SDL2::SDL2)
+ruxo_layer(ruxo_scaled_window tools/perf/scaled_window.cpp USES ruxo_platform SDL2::SDL2)
 
 # The tests, each folder with the libraries it tests and the fixtures it shares; tests/support is
 # what many of them share, the headless player among it.

@@ -7,6 +7,10 @@
 #include "shell/table_services.h"
 #include "table/table_window.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <cstdint>
 #include <cstdio>
 #include <optional>
@@ -57,6 +61,12 @@ int main(int argc, char** argv) {
     if (const std::optional<int> status = AnswerOptions(argc, argv)) {
         return *status;
     }
+#if defined(__GLIBC__)
+    // A dialog's copy of the table (1.2 MB) goes back to the system when the dialog closes. Left
+    // to itself, glibc raises the size it maps memory from after the first such copy is freed,
+    // and keeps the later ones in its heap for good.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     const std::vector<std::uint32_t>& icon = shell::ProgramIconPixels();
     platform::sdl::BackendOptions options;
     options.Title = table::TableCaption;

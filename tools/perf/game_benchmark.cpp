@@ -1,6 +1,7 @@
 // What the game's own work costs, measured in the process with Google Benchmark on the real table
-// window: a full repaint, one frame of the dice presented, a roll with sound off and on, the
-// settlement of a full table.
+// window: its start to the first picture, a full repaint, one frame of the dice presented (on the
+// real backend also at the fractional scale of 1.6), a roll with sound off and on, the settlement
+// of a full table.
 // Runs on the headless backend, or with --sdl on the real one (which needs a display), where a
 // roll with sound waits for the real timer ticks.
 #include "platform/core/backend.h"
@@ -14,10 +15,12 @@
 #include "rules/dice.h"
 #include "rules/settlement.h"
 #include "rules/table_state.h"
+#include "shell/program_reset.h"
 #include "shell/table_services.h"
 #include "shell/table_window_setup.h"
 #include "table/table_window.h"
 
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <cstring>
 #include <functional>
@@ -74,6 +77,24 @@ void DiceFrame(benchmark::State& state) {
     }
 }
 
+// One frame of the dice in a window of 1024 x 768, where the picture is shown at 1.6.
+void DiceFrameFractional(benchmark::State& state) {
+    platform::Backend& backend = platform::CurrentBackend();
+    // The backend's only window is the first SDL makes.
+    SDL_Window* window = SDL_GetWindowFromID(1);
+    SDL_SetWindowSize(window, 1024, 768);
+    for (int turn = 0; turn < 100; ++turn) {
+        backend.Pump(std::chrono::milliseconds(10));
+    }
+    int width = 0;
+    SDL_GetWindowSize(window, &width, nullptr);
+    if (width != 1024) {
+        state.SkipWithError("the window was not made 1024 x 768");
+        return;
+    }
+    DiceFrame(state);
+}
+
 void Roll(benchmark::State& state, bool sound) {
     rules::TableState.SoundEnabled = sound ? 1 : 0;
     for (auto _ : state) {
@@ -98,6 +119,23 @@ void SettleFullTable(benchmark::State& state) {
     }
 }
 
+// The game's own start on the headless backend, from the bitmaps to the first picture presented:
+// what start-up costs beside the display's set-up. The screen's memory is no longer fresh here.
+void StartToFirstPresent(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        shell::ResetProgram();
+        Headless = &platform::headless::InstallHeadlessBackend();
+        shell::InstallTableServices();
+        rules::TableState = rules::TableRecord{};
+        state.ResumeTiming();
+        render::LoadBitmaps();
+        shell::CreateTableWindow();
+        platform::detail::PresentChanges(platform::CurrentBackend());
+    }
+    Headless->Run(AnswerEveryDialog);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -114,12 +152,17 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("DiceFrame", DiceFrame)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("RollSoundOff", Roll, false)->Unit(benchmark::kMillisecond);
     if (sdl) {
+        benchmark::RegisterBenchmark("DiceFrameFractional", DiceFrameFractional)
+            ->Unit(benchmark::kMillisecond);
         // Fifteen ticks of the 18.2 Hz timer: about 0.8 s of real time. The iteration count is
         // chosen by CPU time, which waiting hardly uses. On the headless backend the ticks pass
         // on the virtual clock, and each would take one more Enter into the queue for good.
         benchmark::RegisterBenchmark("RollSoundOn", Roll, true)->Unit(benchmark::kMillisecond)->Iterations(5);
     } else {
         benchmark::RegisterBenchmark("SettleFullTable", SettleFullTable)->Unit(benchmark::kMillisecond);
+        // Last: it makes the table anew each time.
+        benchmark::RegisterBenchmark("StartToFirstPresent", StartToFirstPresent)
+            ->Unit(benchmark::kMillisecond);
     }
     int count = static_cast<int>(arguments.size());
     benchmark::Initialize(&count, arguments.data());
