@@ -69,34 +69,35 @@ ruxo_layer(ruxo_game_benchmark tools/perf
 ruxo_layer(ruxo_bare_window tools/perf/bare_window.cpp USES SDL2::SDL2)
 ruxo_layer(ruxo_scaled_window tools/perf/scaled_window.cpp USES ruxo_platform SDL2::SDL2)
 
-# The tests, each folder with the libraries it tests and the fixtures it shares; tests/support is
-# what many of them share, the headless player among it.
-ruxo_layer(tests_support tests/support
-           USES ruxo_shell ruxo_betting ruxo_dialogs ruxo_settings ruxo_render ruxo_layout ruxo_table ruxo_rules
-                ruxo_platform_headless ruxo_platform)
+# The tests, each folder with the libraries it tests and the fixtures it shares. Two folders serve
+# many of them: tests/ids, the named ids of the bets' regions and menu items, a header over the rules
+# alone, and tests/support, the headless player, which links the dialogs and is for the tests that
+# play them.
+ruxo_layer(tests_ids tests/ids USES ruxo_rules)
+ruxo_layer(tests_support tests/support USES ruxo_dialogs ruxo_rules ruxo_platform)
 ruxo_layer(tests_platform tests/platform USES ruxo_platform ruxo_platform_access ruxo_platform_headless ruxo_platform_web)
 ruxo_layer(tests_platform_sdl tests/platform_sdl USES ruxo_platform_sdl ruxo_platform_core SDL2::SDL2)
-ruxo_layer(tests_benchmarks tests/benchmarks USES ruxo_platform ruxo_lab tests_support)
-ruxo_layer(tests_fuzz tests/fuzz USES ruxo_dialogs ruxo_platform ruxo_lab tests_support)
-ruxo_layer(tests_rules tests/rules USES ruxo_rules tests_support)
+ruxo_layer(tests_benchmarks tests/benchmarks USES ruxo_platform ruxo_lab)
+ruxo_layer(tests_fuzz tests/fuzz USES ruxo_dialogs ruxo_platform ruxo_lab)
+ruxo_layer(tests_rules tests/rules USES ruxo_rules tests_ids)
 ruxo_layer(tests_lab tests/lab USES ruxo_lab house_edge ruxo_rules)
-ruxo_layer(tests_layout tests/layout USES ruxo_layout ruxo_rules tests_support)
-ruxo_layer(tests_resources tests/resources USES ruxo_resources ruxo_layout ruxo_platform tests_support)
-ruxo_layer(tests_settings tests/settings USES ruxo_settings ruxo_rules ruxo_platform tests_support)
+ruxo_layer(tests_layout tests/layout USES ruxo_layout ruxo_rules tests_ids)
+ruxo_layer(tests_resources tests/resources USES ruxo_resources ruxo_layout ruxo_platform)
+ruxo_layer(tests_settings tests/settings USES ruxo_settings ruxo_rules ruxo_platform)
 ruxo_layer(tests_render tests/render
-           USES ruxo_render ruxo_layout ruxo_table ruxo_rules ruxo_resources ruxo_platform tests_resources tests_support)
+           USES ruxo_render ruxo_layout ruxo_table ruxo_rules ruxo_resources ruxo_platform tests_resources tests_ids)
 ruxo_layer(tests_shell tests/shell
            USES ruxo_shell ruxo_render ruxo_layout ruxo_table ruxo_rules ruxo_platform_headless ruxo_platform
-                house_edge tests_support)
+                house_edge tests_ids)
 ruxo_layer(tests_dialogs tests/dialogs
            USES ruxo_dialogs ruxo_shell ruxo_render ruxo_table ruxo_rules ruxo_platform_headless ruxo_platform
                 tests_shell tests_support)
 ruxo_layer(tests_betting tests/betting
            USES ruxo_betting ruxo_shell ruxo_dialogs ruxo_layout ruxo_rules ruxo_platform_headless ruxo_platform
-                tests_dialogs tests_support)
+                tests_dialogs tests_ids tests_support)
 ruxo_layer(tests_soak tests/soak
            USES ruxo_shell ruxo_betting ruxo_dialogs ruxo_settings ruxo_render ruxo_layout ruxo_table ruxo_rules
                 ruxo_platform_headless ruxo_platform tests_support)
 ruxo_layer(tests_runner tests/runner
-           USES ruxo_runner_script ruxo_resources ruxo_rules ruxo_lab ruxo_platform_headless ruxo_platform tests_support)
-ruxo_layer(tests_e2e tests/e2e USES ruxo_shell ruxo_rules ruxo_platform_headless ruxo_platform tests_support)
+           USES ruxo_runner_script ruxo_resources ruxo_rules ruxo_lab ruxo_platform_headless ruxo_platform)
+ruxo_layer(tests_e2e tests/e2e USES ruxo_shell ruxo_rules ruxo_platform_headless ruxo_platform)

@@ -4,7 +4,7 @@
 #include "platform/gui/menu.h"
 #include "rules/table_services.h"
 #include "tests/betting/table_click_fixture.h"
-#include "tests/support/bet_ids.h"
+#include "tests/ids/bet_ids.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "layout/region_table.h"
 #include "rules/reset.h"
 #include "rules/table_state.h"
-#include "tests/support/bet_ids.h"
+#include "tests/ids/bet_ids.h"
 
 #include <cstdint>
 #include <functional>

@@ -2,8 +2,8 @@
 #include "layout/region_table.h"
 #include "render/chip_stack.h"
 #include "render/drawn_stacks.h"
+#include "tests/ids/bet_ids.h"
 #include "tests/render/render_fixture.h"
-#include "tests/support/bet_ids.h"
 
 #include <cstdlib>
 #include <string>

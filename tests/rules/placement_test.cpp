@@ -1,8 +1,8 @@
 // The placement rules of every family and their extras.
 #include "rules/bet_catalogue.h"
 #include "rules/table_state.h"
+#include "tests/ids/bet_ids.h"
 #include "tests/rules/table_fixture.h"
-#include "tests/support/bet_ids.h"
 
 #include <climits>
 #include <gtest/gtest.h>

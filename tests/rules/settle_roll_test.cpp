@@ -2,8 +2,8 @@
 #include "rules/bet_catalogue.h"
 #include "rules/settlement.h"
 #include "rules/table_state.h"
+#include "tests/ids/bet_ids.h"
 #include "tests/rules/table_fixture.h"
-#include "tests/support/bet_ids.h"
 
 #include <algorithm>
 #include <climits>

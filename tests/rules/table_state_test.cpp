@@ -1,8 +1,8 @@
 // New game, the table total and returning all bets.
 #include "rules/bet_catalogue.h"
 #include "rules/table_state.h"
+#include "tests/ids/bet_ids.h"
 #include "tests/rules/table_fixture.h"
-#include "tests/support/bet_ids.h"
 
 #include <gtest/gtest.h>
 #include <set>

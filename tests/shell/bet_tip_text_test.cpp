@@ -5,7 +5,7 @@
 #include "rules/table_state.h"
 #include "shell/bet_tip_text.h"
 #include "shell/house_edges.h"
-#include "tests/support/bet_ids.h"
+#include "tests/ids/bet_ids.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

@@ -6,8 +6,8 @@
 #include "shell/dispatch_items.h"
 #include "shell/menu_bar.h"
 #include "table/table_window.h"
+#include "tests/ids/bet_ids.h"
 #include "tests/shell/program_fixture.h"
-#include "tests/support/bet_ids.h"
 
 #include <algorithm>
 #include <fstream>
