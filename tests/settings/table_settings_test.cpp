@@ -2,6 +2,7 @@
 #include "platform/config/settings_file.h"
 #include "rules/reset.h"
 #include "rules/table_state.h"
+#include "settings/save_notice.h"
 #include "settings/table_settings.h"
 
 #include <chrono>
@@ -35,6 +36,7 @@ protected:
         fs::create_directories(directory_);
         platform::SetSettingsDirectory(directory_);
         rules::ResetRules();
+        settings::ResetSaveNotice();
     }
     void TearDown() override { fs::remove_all(directory_); }
 
