@@ -57,11 +57,7 @@ void NothingFor(int) {
 }
 void NothingForTwo(int, int) {
 }
-void NoRelabel(int, std::string_view) {
-}
-// The session asks the table itself whether an odds bet can be made.
-void NoOddsItem(std::int32_t, int) {
-}
+
 std::uint32_t NoTicks() {
     return 0;
 }
@@ -81,8 +77,7 @@ void InstallLabServices() {
     services.RepaintTable = Nothing;
     services.RepaintAfterSeven = Nothing;
     services.DrawStatusLine = Nothing;
-    services.UpdateOddsItem = NoOddsItem;
-    services.RelabelMenuItem = NoRelabel;
+    services.NoMenuBar = true;
     services.TicksSinceMidnight = NoTicks;
     services.SoundTone = NothingForTwo;
     rules::InstallTableServices(services);

@@ -60,11 +60,18 @@ void RepaintAfterSeven() {
 void DrawStatusLine() {
     Use (&TableServices::DrawStatusLine)();
 }
+bool MenuBarServed() {
+    return !Installed.NoMenuBar;
+}
 void UpdateOddsItem(std::int32_t amount, int itemNumber) {
-    Use (&TableServices::UpdateOddsItem)(amount, itemNumber);
+    if (MenuBarServed()) {
+        Use (&TableServices::UpdateOddsItem)(amount, itemNumber);
+    }
 }
 void RelabelMenuItem(int itemNumber, std::string_view text) {
-    Use (&TableServices::RelabelMenuItem)(itemNumber, text);
+    if (MenuBarServed()) {
+        Use (&TableServices::RelabelMenuItem)(itemNumber, text);
+    }
 }
 std::uint32_t TicksSinceMidnight() {
     return Use(&TableServices::TicksSinceMidnight)();

@@ -86,7 +86,12 @@ struct TableServices {
     void (*RelabelMenuItem)(int itemNumber, std::string_view text) = nullptr;
     std::uint32_t (*TicksSinceMidnight)() = nullptr;
     void (*SoundTone)(int frequency, int extraTicks) = nullptr;
+    // A program without a menu bar (the strategy lab) leaves out the two menu services: the
+    // rules then skip the menu's calls, and the odds items are not walked on every roll.
+    bool NoMenuBar = false;
 };
 void InstallTableServices(const TableServices& services);
+// Whether the installed services have a menu bar to keep up to date.
+bool MenuBarServed();
 
 } // namespace rules

@@ -29,6 +29,9 @@ void ClearAllSlots() {
 } // namespace
 
 void RefreshOddsItems() {
+    if (!MenuBarServed()) {
+        return;
+    }
     for (std::size_t index : BetsOfKind<BetKind::Odds>) {
         const BetEntry& bet = BetCatalogue[index];
         UpdateOddsItem(TableState.Bets.*bet.Base, bet.MenuItem);
