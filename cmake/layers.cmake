@@ -82,8 +82,8 @@ ruxo_layer(tests_fuzz tests/fuzz USES ruxo_dialogs ruxo_platform ruxo_lab)
 ruxo_layer(tests_rules tests/rules USES ruxo_rules tests_ids)
 ruxo_layer(tests_lab tests/lab USES ruxo_lab house_edge ruxo_rules)
 ruxo_layer(tests_layout tests/layout USES ruxo_layout ruxo_rules tests_ids)
-ruxo_layer(tests_resources tests/resources USES ruxo_resources ruxo_layout ruxo_platform)
-ruxo_layer(tests_settings tests/settings USES ruxo_settings ruxo_rules ruxo_platform)
+ruxo_layer(tests_resources tests/resources USES ruxo_resources ruxo_layout ruxo_platform_gfx ruxo_platform_core)
+ruxo_layer(tests_settings tests/settings USES ruxo_settings ruxo_rules ruxo_platform_config)
 ruxo_layer(tests_render tests/render
            USES ruxo_render ruxo_layout ruxo_table ruxo_rules ruxo_resources ruxo_platform tests_resources tests_ids)
 ruxo_layer(tests_shell tests/shell
