@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Cross-builds the Windows program into build/windows with Debian's mingw-w64: SDL2, zlib and
-# libpng from Debian's own source packages (built once into build/windows-deps), the game's
-# generators from a native tree (the one named, or build/host, made here without SDL or tests).
+# Cross-builds the Windows program into build/windows with Debian's mingw-w64, and its installer
+# and zip: SDL2, zlib and libpng from Debian's own source packages (built once into
+# build/windows-deps), the game's generators from a native tree (the one named, or build/host,
+# made here without SDL or tests).
 # JOBS sets the number of build jobs (all cores by default); TESTS=ON also builds the test
 # programs, which run under wine64 (ctest --test-dir build/windows).
 set -euo pipefail
@@ -78,7 +79,8 @@ if [ ! -f "$host/CMakeCache.txt" ]; then
     cmake -S . -B "$host" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release -DRUXO_WITH_SDL=OFF -DBUILD_TESTING=OFF \
         -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache >/dev/null
 fi
-cmake --build "$host" -j"$jobs" --target ruxo_fontgen artgen house_edge icon_ico >/dev/null
+# The runner draws the pictures that the Windows program's window is compared with.
+cmake --build "$host" -j"$jobs" --target ruxo_fontgen artgen house_edge icon_ico ruxo_runner >/dev/null
 
 # Each wine start costs seconds: a test program runs as one test, in a wine folder of the build's own.
 build=build/windows
@@ -87,7 +89,10 @@ generator_for_windows=()
 cmake -S . -B "$build" "${generator_for_windows[@]}" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DRUXO_WINDOWS_PREFIX="$prefix" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING="$tests" \
     -DRUXO_HOST_TOOLS="$(realpath "$host")/ruxo_host_tools.cmake" \
+    -DRUXO_HOST_RUNNER="$(realpath "$host")/tools/runner/ruxo_runner" \
     -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache \
-    "-DCMAKE_CROSSCOMPILING_EMULATOR=env;WINEPREFIX=$PWD/$build/wine;WINEDEBUG=-all;WINEDLLOVERRIDES=mscoree,mshtml=;wine" \
+    "-DCMAKE_CROSSCOMPILING_EMULATOR=env;WINEPREFIX=$PWD/$build/wine;WINEDEBUG=-all;WINEDLLOVERRIDES=mscoree,mshtml,winemenubuilder.exe=d;wine" \
     >/dev/null
 cmake --build "$build" -j"$jobs"
+# The installer and the zip: build/windows/ruxo-<version>-win64.exe and .zip.
+(cd "$build" && cpack >/dev/null)

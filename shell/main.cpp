@@ -25,9 +25,7 @@ constexpr std::string_view Usage =
     "\n"
     "  --help     print this text and exit\n"
     "  --version  print the version and exit\n"
-    "\n"
-    "The settings are kept in $XDG_CONFIG_HOME/ruxo/Ruxo!.ini (by default\n"
-    "~/.config/ruxo/Ruxo!.ini). See ruxo(6).\n";
+    "\n";
 
 // Answers the options before any window opens; nothing when the game is to start.
 std::optional<int> AnswerOptions(int argc, char** argv) {
@@ -40,13 +38,17 @@ std::optional<int> AnswerOptions(int argc, char** argv) {
         } else if (argument == "--version") {
             version = true;
         } else {
-            std::fprintf(stderr, "ruxo: unknown option '%.*s'\n%.*s", static_cast<int>(argument.size()),
-                         argument.data(), static_cast<int>(Usage.size()), Usage.data());
+            std::fprintf(stderr, "ruxo: unknown option '%.*s'\n%.*s%.*s", static_cast<int>(argument.size()),
+                         argument.data(), static_cast<int>(Usage.size()), Usage.data(),
+                         static_cast<int>(platform::sdl::SettingsPlaceText.size()),
+                         platform::sdl::SettingsPlaceText.data());
             return 2;
         }
     }
     if (help) {
         std::fwrite(Usage.data(), 1, Usage.size(), stdout);
+        std::fwrite(platform::sdl::SettingsPlaceText.data(), 1, platform::sdl::SettingsPlaceText.size(),
+                    stdout);
     } else if (version) {
         std::fputs("RUXO! " RUXO_VERSION "\n", stdout);
     } else {
@@ -58,6 +60,9 @@ std::optional<int> AnswerOptions(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1) {
+        platform::sdl::UseStartingConsole();
+    }
     if (const std::optional<int> status = AnswerOptions(argc, argv)) {
         return *status;
     }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace platform::sdl {
 
@@ -24,5 +25,11 @@ struct BackendOptions {
 // Opens the window at the largest whole scale that fits the desktop. Calls FatalError when
 // there is no display or the window cannot be made; without a sound device it stays silent.
 std::unique_ptr<Backend> CreateBackend(const BackendOptions& options);
+
+// For the program's options: connects standard output and errors to the console the program was
+// started from where the system has not (Windows does not, for a window program).
+void UseStartingConsole();
+// Where the settings file is, as the program's --help tells it, ending in a new line.
+extern const std::string_view SettingsPlaceText;
 
 } // namespace platform::sdl

@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# The Windows packages under wine, in a wine folder of the test's own: the zip holds the program
+# and its help; the installer installs silently (the program and its help in
+# the program's folder, a Start menu entry, an entry in the installed programs), the installed program answers
+# --version and opens its window, and the uninstaller removes silently all of it, the player's
+# settings too, leaving no file and no registry key of the game behind.
+# Usage: installer_under_wine_test.sh CPACK_CONFIG (the build's CPackConfig.cmake, which makes them)
+set -euo pipefail
+config=$(realpath "$1")
+for tool in Xvfb xdotool wine wineserver unzip makensis; do
+    command -v "$tool" >/dev/null || { echo "FAILED: $tool is not installed"; exit 1; }
+done
+work=$(mktemp -d)
+xvfb_pid=""
+cleanup() {
+    [ -d "$work/wine" ] && wineserver -k 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAILED: $*"
+    exit 1
+}
+wait_for() { # seconds command...: polls every 50 ms
+    local deadline=$(($(date +%s) + $1))
+    shift
+    until "$@"; do
+        [ "$(date +%s)" -lt "$deadline" ] || return 1
+        sleep 0.05
+    done
+}
+
+cpack --config "$config" -B "$work/packages" >/dev/null || fail "cpack made no packages"
+installer=$(ls "$work"/packages/ruxo-*-win64.exe)
+package=$(ls "$work"/packages/ruxo-*-win64.zip)
+contents=$(unzip -Z1 "$package" | sort | tr '\n' ' ')
+[ "$contents" = "ruxo-1.02-win64/ruxo!.hlp ruxo-1.02-win64/ruxo.exe " ] || fail "the zip holds $contents"
+
+Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 3>"$work/display" 2>/dev/null &
+xvfb_pid=$!
+wait_for 10 test -s "$work/display" || fail "Xvfb did not start"
+export DISPLAY=":$(cat "$work/display")"
+export WINEPREFIX=$work/wine WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml,winemenubuilder.exe=d
+wineboot -i >/dev/null 2>&1
+wineserver -w
+# What a fresh wine folder holds, to tell afterwards what the game left.
+snapshot() { (cd "$WINEPREFIX/drive_c" && find . -path ./windows -prune -o -print | sort) }
+keys() { grep -hi 'ruxo' "$WINEPREFIX"/*.reg || true; }
+snapshot >"$work/before.txt"
+[ -z "$(keys)" ] || fail "a fresh wine folder already names the game"
+
+wine "$installer" /S >/dev/null 2>&1 || fail "the installer failed"
+wineserver -w
+folder=$WINEPREFIX/drive_c/Program\ Files/Ruxo
+for file in ruxo.exe 'ruxo!.hlp' Uninstall.exe; do
+    [ -f "$folder/$file" ] || fail "$file is not installed"
+done
+find "$WINEPREFIX/drive_c" -path '*Start Menu*' -name 'RUXO!.lnk' | grep -q . || fail "no Start menu entry"
+keys | grep -q 'Uninstall\\\\Ruxo' || fail "no entry among the installed programs"
+
+version=$(wine "$folder/ruxo.exe" --version 2>/dev/null | tr -d '\r')
+[ "$version" = "RUXO! 1.02" ] || fail "the installed program's --version says: $version"
+(exec wine "$folder/ruxo.exe" >/dev/null 2>&1) &
+wait_for 30 bash -c 'xdotool search --name "^RUXO! version 1\.02$" >/dev/null 2>&1' ||
+    fail "the installed program opened no window"
+# Its first start wrote the settings, which go with the program.
+settings_written() { find "$WINEPREFIX/drive_c/users" -name 'Ruxo!.ini' | grep -q .; }
+wait_for 10 settings_written || fail "the installed program wrote no settings"
+wineserver -k
+wineserver -w
+
+wine "$folder/Uninstall.exe" /S >/dev/null 2>&1 || fail "the uninstaller failed"
+# The uninstaller goes on in a copy of itself: wait for every program of the wine folder.
+wineserver -w
+snapshot >"$work/after.txt"
+left=$(comm -13 "$work/before.txt" "$work/after.txt" | grep -v -i -E '/(temp|Temp)(/|$)' || true)
+[ -z "$left" ] || fail "the uninstaller left: $left"
+[ -z "$(keys)" ] || fail "the uninstaller left registry keys: $(keys)"
+echo "installer under wine: passed"
