@@ -7,6 +7,7 @@
 # programs, which run under wine64 (ctest --test-dir build/windows).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+scripts/deps.sh windows
 host=${1:-build/host}
 jobs=${JOBS:-$(nproc)}
 tests=${TESTS:-OFF}
@@ -15,31 +16,30 @@ prefix=$deps/prefix
 toolchain=$PWD/cmake/mingw_w64.cmake
 generator=()
 command -v ninja >/dev/null && generator=(-G Ninja)
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
 # apt-get source through a configuration of our own: the machine's package sources with their
 # source-package twins, and lists of their own, so the machine's apt setup is left as it is.
 fetch_source() {
     local package=$1 apt=$deps/apt
+    local options=(-o Dir::Etc::SourceList="$apt/sources.list" -o Dir::Etc::SourceParts="$apt/sources.list.d"
+                   -o Dir::State::Lists="$apt/lists" -o Dir::Cache="$apt/cache" -o Debug::NoLocking=1)
+    [ "$(id -u)" -eq 0 ] || options+=(-o APT::Sandbox::User="$(id -un)")
     if [ ! -d "$apt/lists" ]; then
         mkdir -p "$apt/sources.list.d" "$apt/lists/partial" "$apt/cache/archives/partial"
-        [ -f /etc/apt/sources.list ] && sed -n 's/^deb \(.*\)/deb-src \1/p' /etc/apt/sources.list >"$apt/sources.list"
         touch "$apt/sources.list"
-        for file in /etc/apt/sources.list.d/*.list; do
+        for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
             [ -f "$file" ] && sed -n 's/^deb \(.*\)/deb-src \1/p' "$file" >>"$apt/sources.list"
         done
         for file in /etc/apt/sources.list.d/*.sources; do
             [ -f "$file" ] && sed 's/^Types:.*/Types: deb-src/' "$file" >"$apt/sources.list.d/$(basename "$file")"
         done
-        apt_options=(-o Dir::Etc::SourceList="$apt/sources.list" -o Dir::Etc::SourceParts="$apt/sources.list.d"
-                     -o Dir::State::Lists="$apt/lists" -o Dir::Cache="$apt/cache" -o Debug::NoLocking=1)
-        [ "$(id -u)" -eq 0 ] || apt_options+=(-o APT::Sandbox::User="$(id -un)")
-        apt-get "${apt_options[@]}" update -qq
+        apt-get "${options[@]}" update -qq
     fi
-    apt_options=(-o Dir::Etc::SourceList="$apt/sources.list" -o Dir::Etc::SourceParts="$apt/sources.list.d"
-                 -o Dir::State::Lists="$apt/lists" -o Dir::Cache="$apt/cache" -o Debug::NoLocking=1)
-    [ "$(id -u)" -eq 0 ] || apt_options+=(-o APT::Sandbox::User="$(id -un)")
     mkdir -p "$deps/src/$package"
-    (cd "$deps/src/$package" && apt-get "${apt_options[@]}" source -qq "$package" >/dev/null 2>&1)
+    (cd "$deps/src/$package" && apt-get "${options[@]}" source -qq "$package" >/dev/null 2>&1) ||
+        { echo "build_windows.sh: apt-get source $package failed" >&2; rm -rf "$deps/src/$package"; exit 1; }
 }
 
 # Builds one source package with CMake into the prefix, once.
@@ -52,7 +52,7 @@ build_library() {
     source=$(find "$deps/src/$package" -mindepth 1 -maxdepth 1 -type d | head -n1)
     cmake -S "$source" -B "$deps/build/$package" "${generator[@]}" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
         -DRUXO_WINDOWS_PREFIX="$prefix" -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_BUILD_TYPE=Release \
-        -DCMAKE_C_COMPILER_LAUNCHER=ccache "$@" >/dev/null
+        "${launcher[@]}" "$@" >/dev/null
     cmake --build "$deps/build/$package" -j"$jobs" >/dev/null
     cmake --install "$deps/build/$package" >/dev/null
     mkdir -p "$deps/built"
@@ -66,7 +66,7 @@ if [ ! -f "$deps/built/zlib" ]; then
     [ -d "$deps/src/zlib" ] || fetch_source zlib
     source=$(find "$deps/src/zlib" -mindepth 1 -maxdepth 1 -type d | head -n1)
     cmake -S "$source" -B "$deps/build/zlib" "${generator[@]}" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-        -DCMAKE_BUILD_TYPE=Release -DCMAKE_C_COMPILER_LAUNCHER=ccache -Wno-dev >/dev/null 2>&1
+        -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" -Wno-dev >/dev/null 2>&1
     cmake --build "$deps/build/zlib" -j"$jobs" --target zlibstatic >/dev/null
     mkdir -p "$prefix/lib" "$prefix/include" "$deps/built"
     cp "$deps/build/zlib/libzlibstatic.a" "$prefix/lib/libz.a"
@@ -77,7 +77,7 @@ build_library libpng1.6 -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF -DPNG_E
 
 if [ ! -f "$host/CMakeCache.txt" ]; then
     cmake -S . -B "$host" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release -DRUXO_WITH_SDL=OFF -DBUILD_TESTING=OFF \
-        -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache >/dev/null
+        "${launcher[@]}" >/dev/null
 fi
 # The runner draws the pictures that the Windows program's window is compared with.
 cmake --build "$host" -j"$jobs" --target ruxo_fontgen artgen house_edge icon_ico ruxo_runner >/dev/null
@@ -90,7 +90,7 @@ cmake -S . -B "$build" "${generator_for_windows[@]}" -DCMAKE_TOOLCHAIN_FILE="$to
     -DRUXO_WINDOWS_PREFIX="$prefix" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING="$tests" \
     -DRUXO_HOST_TOOLS="$(realpath "$host")/ruxo_host_tools.cmake" \
     -DRUXO_HOST_RUNNER="$(realpath "$host")/tools/runner/ruxo_runner" \
-    -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache \
+    "${launcher[@]}" \
     "-DCMAKE_CROSSCOMPILING_EMULATOR=env;WINEPREFIX=$PWD/$build/wine;WINEDEBUG=-all;WINEDLLOVERRIDES=mscoree,mshtml,winemenubuilder.exe=d;wine" \
     >/dev/null
 cmake --build "$build" -j"$jobs"

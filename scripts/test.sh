@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the layering and format checks, the normal build, the Debian
-# package, the browser edition, the sanitizer build and a short run of the fuzz targets.
+# package, the browser edition, the Windows program, the sanitizer build and a short run of the
+# fuzz targets.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -18,6 +19,9 @@ JOBS=$jobs scripts/check_package.sh
 
 # The browser edition, built with the generators of build/debug and played in headless Chromium.
 scripts/test_web.sh build/debug
+
+# The Windows program, cross-built with the generators of build/debug, its tests under wine64.
+JOBS=$jobs scripts/test_windows.sh build/debug
 
 cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DRUXO_SANITIZE=ON >/dev/null
 cmake --build build/asan -j"$jobs"
