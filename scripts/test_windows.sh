@@ -9,8 +9,10 @@ cd "$(dirname "$0")/.."
 jobs=${JOBS:-$(nproc)}
 JOBS=$jobs TESTS=ON scripts/build_windows.sh "$@"
 export WINEPREFIX=$PWD/build/windows/wine WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml,winemenubuilder.exe=d
-# Made before the tests start, so that no two of them make it at once.
-[ -f "$WINEPREFIX/system.reg" ] || wineboot -i >/dev/null 2>&1
-wineserver -p >/dev/null 2>&1
+# One server for the whole run (unless one is up already), and the wine folder made before the
+# tests start, so that no two of them make it at once.
+mkdir -p "$WINEPREFIX"
+wineserver -p >/dev/null 2>&1 || true
 trap 'wineserver -k 2>/dev/null || true' EXIT
+[ -f "$WINEPREFIX/system.reg" ] || wineboot -i >/dev/null 2>&1
 ctest --test-dir build/windows --output-on-failure --timeout 600 -j"$jobs"
