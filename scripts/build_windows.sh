@@ -91,7 +91,7 @@ cmake -S . -B "$build" "${generator_for_windows[@]}" -DCMAKE_TOOLCHAIN_FILE="$to
     -DRUXO_HOST_TOOLS="$(realpath "$host")/ruxo_host_tools.cmake" \
     -DRUXO_HOST_RUNNER="$(realpath "$host")/tools/runner/ruxo_runner" \
     "${launcher[@]}" \
-    "-DCMAKE_CROSSCOMPILING_EMULATOR=env;WINEPREFIX=$PWD/$build/wine;WINEDEBUG=-all;WINEDLLOVERRIDES=mscoree,mshtml,winemenubuilder.exe=d;wine" \
+    "-DCMAKE_CROSSCOMPILING_EMULATOR=env;WINEPREFIX=$PWD/$build/wine;WINEDEBUG=-all;WINEDLLOVERRIDES=mscoree,mshtml,winemenubuilder.exe=d;$PWD/tests/windows/run_under_wine.sh" \
     >/dev/null
 cmake --build "$build" -j"$jobs"
 # The installer and the zip: build/windows/ruxo-<version>-win64.exe and .zip.
