@@ -65,6 +65,7 @@ fi
 # Each case: its name, the edit that breaks the table, and what the check must say.
 cases=(
     "angle brackets|printf '#include <high/high.h>\n' >>low/low.cpp|included in quotes"
+    "a header by its name from another folder|printf '#include <high.h>\n' >>low/low.cpp && printf 'target_include_directories(ruxo_low INTERFACE \${PROJECT_SOURCE_DIR}/high)\n' >>CMakeLists.txt|looks for headers in high/"
     "a path with ..|printf '#include \"../high/high.h\"\n' >>low/low.cpp|a path with .."
     "a link only in the build|printf 'target_link_libraries(ruxo_low INTERFACE ruxo_high)\n' >>CMakeLists.txt|links ruxo_high"
     "a link in a generator expression|printf 'target_link_libraries(ruxo_low INTERFACE $<$<BOOL:1>:ruxo_high>)\n' >>CMakeLists.txt|links ruxo_high"
