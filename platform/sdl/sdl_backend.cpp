@@ -28,6 +28,8 @@ constexpr Size VirtualScreen{ScreenWidth, ScreenHeight};
 // A server on the same machine answers a connection in milliseconds, one across a slow network in
 // a second or two.
 constexpr std::chrono::seconds DisplayAnswerLimit{5};
+// Screen rows scaled and sent at a time: at 2x a band of 330 KB.
+constexpr int BandRows = 32;
 
 // A display that is named but cannot be reached is another fault than none named at all.
 std::string NoDisplayMessage(const char* display) {
@@ -81,7 +83,8 @@ public:
         SDL_SetWindowMinimumSize(SdlWindow, VirtualScreen.Width, VirtualScreen.Height);
         SetIcon(options.Icon);
         SDL_ShowWindow(SdlWindow);
-        if (SDL_GetWindowSurface(SdlWindow) == nullptr) {
+        Painter = CreateWindowPainter(SdlWindow);
+        if (Painter == nullptr && SDL_GetWindowSurface(SdlWindow) == nullptr) {
             FatalError(std::string("RUXO! cannot draw into its window: ") + SDL_GetError());
         }
         Idle = std::make_unique<IdleWait>(SdlWindow);
@@ -240,6 +243,8 @@ public:
         if (HourglassCursor != nullptr) {
             SDL_FreeCursor(HourglassCursor);
         }
+        // Its drawing context lives on SDL's connection, which goes with the window.
+        Painter.reset();
         if (SdlWindow != nullptr) {
             SDL_DestroyWindow(SdlWindow);
             SDL_Quit();
@@ -354,9 +359,51 @@ private:
         return written;
     }
 
+    // At a whole scale on an X server the picture goes to the window a band of rows at a time,
+    // scaled into a buffer of one band: the program keeps no picture of the whole window.
+    bool PaintsInBands(const ViewGeometry& view) const { return Painter != nullptr && view.Scale > 0; }
+
+    // Scales the block band by band and puts each band into the window.
+    void PaintBlock(const ViewGeometry& view, Rect block) {
+        block = Intersect(block, Rect{0, 0, VirtualScreen.Width, VirtualScreen.Height});
+        const int width = view.Target.Width();
+        const int bandHeight = BandRows * view.Scale;
+        Band.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(bandHeight));
+        const PixelTarget band{Band.data(), width, {width, bandHeight}};
+        for (int top = block.Top; top < block.Bottom; top += BandRows) {
+            const Rect rows{block.Left, top, block.Right, std::min(block.Bottom, top + BandRows)};
+            // The band's first row is the window row of the block's; its first column the picture's.
+            const int bandTop = view.Target.Top + top * view.Scale;
+            const Rect written =
+                CopyScaled(Shown, VirtualScreen, rows, view.Scale, band, {0, -top * view.Scale});
+            Painter->Put(Band.data() + static_cast<std::ptrdiff_t>(written.Top) * width + written.Left, width,
+                         {view.Target.Left + written.Left, bandTop + written.Top,
+                          view.Target.Left + written.Right, bandTop + written.Bottom});
+        }
+        Painter->Flush();
+    }
+
     // Black around the picture, the whole picture, the whole window sent: after a resize, an
     // uncovering or the first time.
     void PresentWhole() {
+        if (Painter != nullptr && !Shown.empty()) {
+            int width = 0;
+            int height = 0;
+            SDL_GetWindowSize(SdlWindow, &width, &height);
+            const ViewGeometry view = FitScreen({width, height}, VirtualScreen);
+            if (PaintsInBands(view)) {
+                const Rect picture = view.Target;
+                for (const Rect& bar :
+                     {Rect{0, 0, width, picture.Top}, Rect{0, picture.Bottom, width, height},
+                      Rect{0, picture.Top, picture.Left, picture.Bottom},
+                      Rect{picture.Right, picture.Top, width, picture.Bottom}}) {
+                    Painter->FillBlack(bar);
+                }
+                PaintBlock(view, Rect{0, 0, VirtualScreen.Width, VirtualScreen.Height});
+                NeedsWholePresent = false;
+                return;
+            }
+        }
         SDL_Surface* surface = WindowPixels();
         if (surface == nullptr || Shown.empty()) {
             return;
@@ -382,6 +429,13 @@ private:
     }
 
     void PresentBlock(Rect block) {
+        if (Painter != nullptr) {
+            const ViewGeometry view = View();
+            if (PaintsInBands(view)) {
+                PaintBlock(view, block);
+                return;
+            }
+        }
         SDL_Surface* surface = WindowPixels();
         if (surface == nullptr) {
             return;
@@ -570,8 +624,10 @@ private:
     SDL_Window* SdlWindow = nullptr;
     std::span<const std::uint32_t> Shown; // the screen last presented; empty until the first present
     bool NeedsWholePresent = true;
-    std::vector<std::uint32_t> Staging; // for windows whose pixels are not of the screen's layout
-    Size CoveredPicture;                // the fractional picture size the coverages are for
+    std::unique_ptr<WindowPainter> Painter; // none where the window's own pixels are drawn into
+    std::vector<std::uint32_t> Band;        // the scaled rows of one band
+    std::vector<std::uint32_t> Staging;     // for windows whose pixels are not of the screen's layout
+    Size CoveredPicture;                    // the fractional picture size the coverages are for
     AxisCoverage Columns;
     AxisCoverage Rows;
     SDL_Cursor* ArrowCursor = nullptr;

@@ -16,6 +16,7 @@
 #if defined(SDL_VIDEO_DRIVER_X11) && defined(RUXO_HAVE_X11)
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #define RUXO_USE_X11 1
 #endif
 
@@ -149,6 +150,92 @@ void ExitWhenDisplayLost() {
     XSetIOErrorHandler(DisplayLost);
 }
 
+namespace {
+
+class X11Painter final : public WindowPainter {
+public:
+    X11Painter(Display* display, Window window, Visual* visual, int depth)
+        : XDisplay(display), XWindow(window), XVisual(visual), Depth(depth),
+          Context(XCreateGC(display, window, 0, nullptr)) {
+        XSetForeground(display, Context, BlackPixel(display, DefaultScreen(display)));
+    }
+    ~X11Painter() override { XFreeGC(XDisplay, Context); }
+    X11Painter(const X11Painter&) = delete;
+    X11Painter& operator=(const X11Painter&) = delete;
+
+    void Put(const std::uint32_t* pixels, int pitch, Rect area) override {
+        if (area.Empty()) {
+            return;
+        }
+        // The image only lends the pixels: it is taken apart without freeing them.
+        XImage* image = XCreateImage(XDisplay, XVisual, static_cast<unsigned int>(Depth), ZPixmap, 0,
+                                     reinterpret_cast<char*>(const_cast<std::uint32_t*>(pixels)),
+                                     static_cast<unsigned int>(area.Width()),
+                                     static_cast<unsigned int>(area.Height()), 32, pitch * 4);
+        if (image == nullptr) {
+            return;
+        }
+        XPutImage(XDisplay, XWindow, Context, image, 0, 0, area.Left, area.Top,
+                  static_cast<unsigned int>(area.Width()), static_cast<unsigned int>(area.Height()));
+        image->data = nullptr;
+        XDestroyImage(image);
+    }
+
+    void FillBlack(Rect area) override {
+        if (!area.Empty()) {
+            XFillRectangle(XDisplay, XWindow, Context, area.Left, area.Top,
+                           static_cast<unsigned int>(area.Width()), static_cast<unsigned int>(area.Height()));
+        }
+    }
+
+    void Flush() override { XFlush(XDisplay); }
+
+private:
+    Display* XDisplay;
+    Window XWindow;
+    Visual* XVisual;
+    int Depth;
+    GC Context;
+};
+
+// True when pixels of the given depth travel as 32 bits each.
+bool ThirtyTwoBitsAPixel(Display* display, int depth) {
+    int count = 0;
+    XPixmapFormatValues* formats = XListPixmapFormats(display, &count);
+    bool found = false;
+    for (int i = 0; i < count; ++i) {
+        found = found || (formats[i].depth == depth && formats[i].bits_per_pixel == 32);
+    }
+    if (formats != nullptr) {
+        XFree(formats);
+    }
+    return found;
+}
+
+} // namespace
+
+std::unique_ptr<WindowPainter> CreateWindowPainter(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (window == nullptr || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) {
+        return nullptr;
+    }
+    Display* display = info.info.x11.display;
+    XWindowAttributes attributes;
+    if (XGetWindowAttributes(display, info.info.x11.window, &attributes) == 0 ||
+        attributes.visual == nullptr) {
+        return nullptr;
+    }
+    // SDL may make its window direct colour, with a colour map that leaves each part as it is.
+    const Visual* visual = attributes.visual;
+    if ((visual->c_class != TrueColor && visual->c_class != DirectColor) || visual->red_mask != 0xFF0000 ||
+        visual->green_mask != 0x00FF00 || visual->blue_mask != 0x0000FF ||
+        !ThirtyTwoBitsAPixel(display, attributes.depth)) {
+        return nullptr;
+    }
+    return std::make_unique<X11Painter>(display, info.info.x11.window, attributes.visual, attributes.depth);
+}
+
 #else
 
 int InitVideo(std::chrono::milliseconds, const std::string&) {
@@ -164,6 +251,10 @@ bool WindowManagerDoesFullscreen(void*) {
 }
 
 void ExitWhenDisplayLost() {
+}
+
+std::unique_ptr<WindowPainter> CreateWindowPainter(SDL_Window*) {
+    return nullptr;
 }
 
 #endif

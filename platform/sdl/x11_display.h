@@ -2,8 +2,12 @@
 // manager makes windows full screen, and an immediate exit when the connection to the server is lost.
 #pragma once
 
+#include "platform/core/geometry.h"
+
 #include <SDL.h>
 #include <chrono>
+#include <cstdint>
+#include <memory>
 #include <string>
 
 namespace platform::sdl {
@@ -21,5 +25,19 @@ int InitVideo(std::chrono::milliseconds answerLimit, const std::string& noAnswer
 // A lost connection ends the program at once with a message and a failure status. The usual exit
 // would run the window's teardown, which goes round and round on the dead connection.
 void ExitWhenDisplayLost();
+
+// Sends blocks of 32-bit pixels of the screen's own layout (0x00RRGGBB) straight into a window
+// of the X server, so that no picture of the whole window need be kept in the program.
+class WindowPainter {
+public:
+    virtual ~WindowPainter() = default;
+    // The area (window pixels) from pixels, whose first is the area's top-left, pitch a row.
+    virtual void Put(const std::uint32_t* pixels, int pitch, Rect area) = 0;
+    virtual void FillBlack(Rect area) = 0;
+    // Sends what was put on its way to the server.
+    virtual void Flush() = 0;
+};
+// None where the window is not on an X server, or its pixels are not laid out as the screen's.
+std::unique_ptr<WindowPainter> CreateWindowPainter(SDL_Window* window);
 
 } // namespace platform::sdl
