@@ -1,8 +1,9 @@
 # The check of the layer table (cmake/layers.cmake) against the sources and the build.
 #
 # Included by the build: ruxo_layer() declares a row, and ruxo_check_layers() makes the end of the
-# configuration check every source's includes and every target's links, and fail on any edge
-# outside the table or any link to a library the target's code does not use. Run as a script
+# configuration check every source's includes and every target's links, sources and include
+# folders, and fail on any edge outside the table or any link to a library the target's code does
+# not use. Run as a script
 # (cmake -P cmake/layer_check.cmake) it checks the includes alone.
 if(CMAKE_SCRIPT_MODE_FILE)
     cmake_minimum_required(VERSION 3.25)
