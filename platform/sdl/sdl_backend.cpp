@@ -226,7 +226,9 @@ public:
         if (base == nullptr) {
             return {};
         }
-        std::filesystem::path folder(base); // with a closing separator
+        // SDL names it in UTF-8, which a path from plain text would read in Windows' code page.
+        std::filesystem::path folder(
+            std::u8string(reinterpret_cast<const char8_t*>(base))); // with a closing separator
         SDL_free(base);
         return folder.has_filename() ? folder : folder.parent_path();
     }

@@ -64,6 +64,13 @@ protected:
         platform::SetSettingsDirectory({});
         std::error_code error;
         fs::permissions(root, fs::perms::owner_all, error);
+        // A read-only file cannot be removed on Windows.
+        for (fs::recursive_directory_iterator it(root, error), end; !error && it != end;
+             it.increment(error)) {
+            std::error_code ignored;
+            fs::permissions(it->path(), fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add,
+                            ignored);
+        }
         fs::remove_all(root, error);
     }
 

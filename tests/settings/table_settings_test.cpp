@@ -16,7 +16,9 @@
 #include <thread>
 #include <unistd.h>
 #include <vector>
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/resource.h>
 #include <sys/wait.h>
 #endif
@@ -106,10 +108,8 @@ TEST_F(TableSettingsTest, SavingKeepsEveryOtherLine) {
 }
 
 #ifndef _WIN32
-// The writes that fail part way and the saves that are killed are made with the file size limit
-// and the signals of POSIX systems.
-
-// A write that fails part way, through a file size limit of nothing, which binds root too.
+// A write that fails part way, through a file size limit of nothing, which binds root too (a
+// limit of POSIX systems).
 class FileSizeLimit {
 public:
     FileSizeLimit() {
@@ -142,6 +142,92 @@ TEST_F(TableSettingsTest, AFailedWriteLosesNothing) {
     EXPECT_EQ(ReadFile(), "[Ruxo!]\nCash=500\n");
 }
 
+#endif
+
+// Saves the two whole sets in turn, without end, until the process is killed.
+[[noreturn]] void SaveWithoutEnd() {
+    for (bool toHigh = true;; toHigh = !toHigh) {
+        rules::TableRecord& table = rules::TableState;
+        table.StartingCash = toHigh ? 1000 : 100;
+        table.OddsMultiple = toHigh ? 3 : 1;
+        table.MinimumBet = toHigh ? 10 : 1;
+        table.BetsWorkOnCome = toHigh ? 1 : 0;
+        table.SoundEnabled = toHigh ? 1 : 0;
+        settings::WriteSettings();
+    }
+}
+
+#ifdef _WIN32
+// Windows cannot fork: the saver is this test program again, running the test below, to which
+// the killing test names the settings folder in the environment.
+constexpr const char* SaverFolder = "RUXO_TEST_SAVER_FOLDER";
+
+TEST(TableSettingsSaver, SavesUntilKilled) {
+    const char* folder = std::getenv(SaverFolder);
+    if (folder == nullptr || folder[0] == '\0') {
+        GTEST_SKIP() << "the saver that ASaveKilledAtAnyMomentLeavesOneWholeSet starts and kills";
+    }
+    platform::SetSettingsDirectory(folder);
+    SaveWithoutEnd();
+}
+
+// A saver process, killed at once as a crash would end it; a process start costs tens of
+// milliseconds, so the kills come up to a quarter of a second after it.
+class Saver {
+public:
+    explicit Saver(const fs::path& folder) {
+        wchar_t self[MAX_PATH];
+        GetModuleFileNameW(nullptr, self, MAX_PATH);
+        _putenv_s(SaverFolder, folder.string().c_str());
+        std::wstring command =
+            L"\"" + std::wstring(self) + L"\" --gtest_filter=TableSettingsSaver.SavesUntilKilled";
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        Started = CreateProcessW(self, command.data(), nullptr, nullptr, FALSE, DETACHED_PROCESS, nullptr,
+                                 nullptr, &startup, &Process) != 0;
+        _putenv_s(SaverFolder, "");
+    }
+    void Kill() {
+        TerminateProcess(Process.hProcess, 1);
+        WaitForSingleObject(Process.hProcess, INFINITE);
+        CloseHandle(Process.hThread);
+        CloseHandle(Process.hProcess);
+    }
+    static std::chrono::microseconds KillAfter(std::mt19937& random) {
+        return std::chrono::microseconds(50000 + random() % 200000);
+    }
+    static constexpr int Rounds = 40;
+    bool Started = false;
+
+private:
+    PROCESS_INFORMATION Process{};
+};
+#else
+// A forked saver, killed with SIGKILL.
+class Saver {
+public:
+    explicit Saver(const fs::path&) {
+        Child = fork();
+        if (Child == 0) {
+            SaveWithoutEnd();
+        }
+        Started = Child > 0;
+    }
+    void Kill() {
+        kill(Child, SIGKILL);
+        waitpid(Child, nullptr, 0);
+    }
+    static std::chrono::microseconds KillAfter(std::mt19937& random) {
+        return std::chrono::microseconds(random() % 4000);
+    }
+    static constexpr int Rounds = 120;
+    bool Started = false;
+
+private:
+    pid_t Child = -1;
+};
+#endif
+
 // Saves cut off by a kill at random moments, as a crash or a power cut would: every time, the
 // file holds one whole set of the five settings, never the new value of one key beside the old
 // value of another; and the temporary files the kills left go once they are old.
@@ -150,23 +236,11 @@ TEST_F(TableSettingsTest, ASaveKilledAtAnyMomentLeavesOneWholeSet) {
     const std::string high = "[Ruxo!]\nCash=1000\nOdds=3\nMinimum=10\nWorking=1\nSound=1\n";
     WriteFile(low);
     std::mt19937 random(20261224);
-    for (int round = 0; round < 120; ++round) {
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            for (bool toHigh = true;; toHigh = !toHigh) {
-                rules::TableRecord& table = rules::TableState;
-                table.StartingCash = toHigh ? 1000 : 100;
-                table.OddsMultiple = toHigh ? 3 : 1;
-                table.MinimumBet = toHigh ? 10 : 1;
-                table.BetsWorkOnCome = toHigh ? 1 : 0;
-                table.SoundEnabled = toHigh ? 1 : 0;
-                settings::WriteSettings();
-            }
-        }
-        std::this_thread::sleep_for(std::chrono::microseconds(random() % 4000));
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
+    for (int round = 0; round < Saver::Rounds; ++round) {
+        Saver saver(directory_);
+        ASSERT_TRUE(saver.Started);
+        std::this_thread::sleep_for(Saver::KillAfter(random));
+        saver.Kill();
         const std::string text = ReadFile();
         ASSERT_TRUE(text == low || text == high) << "after kill " << round << " the file reads\n" << text;
     }
@@ -182,6 +256,5 @@ TEST_F(TableSettingsTest, ASaveKilledAtAnyMomentLeavesOneWholeSet) {
     }
     EXPECT_EQ(names, std::vector<std::string>{"Ruxo!.ini"});
 }
-#endif
 
 } // namespace
