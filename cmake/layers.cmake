@@ -49,6 +49,10 @@ ruxo_layer(ruxo_shell shell
                 ruxo_betting ruxo_platform)
 # The programs: only their mains pick a backend.
 ruxo_layer(ruxo shell/main.cpp USES ruxo_shell ruxo_table ruxo_rules ruxo_platform_core ruxo_platform_sdl)
+# The browser program linked without the instrumentation for waits, read to find where it needs
+# it: the browser program's source, whose row is the next one.
+ruxo_layer(ruxo_web_plain shell/web_main.cpp
+           USES ruxo_web ruxo_shell ruxo_rules ruxo_settings ruxo_platform_core ruxo_platform_web)
 ruxo_layer(ruxo_web shell/web_main.cpp USES ruxo_shell ruxo_rules ruxo_settings ruxo_platform_core ruxo_platform_web)
 
 # The tools.

@@ -11,7 +11,7 @@ play=(
     build-essential cmake pkg-config
     libsdl2-dev libfreetype-dev fonts-dejavu-core libpng-dev nlohmann-json3-dev
 )
-web=(emscripten nodejs)
+web=(emscripten binaryen nodejs)
 # SDL2, zlib and libpng come from their Debian source packages (dpkg-dev unpacks them);
 # GoogleTest from the sources that libgtest-dev ships.
 windows=(
