@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # The Windows packages under wine, in a wine folder of the test's own: the zip holds the program
-# and its help; the installer installs silently (the program and its help in
-# the program's folder, a Start menu entry, an entry in the installed programs), the installed program answers
-# --version and opens its window, and the uninstaller removes silently all of it, the player's
-# settings too, leaving no file and no registry key of the game behind.
+# and its help; the installer installs silently (the program and its help in the program's
+# folder, a Start menu entry, an entry in the installed programs); the installed program needs no
+# library beyond Windows' own, answers --version and opens its window; and the uninstaller
+# removes silently all of it, the player's settings too, leaving no file and no registry key of
+# the game behind.
 # Usage: installer_under_wine_test.sh CPACK_CONFIG (the build's CPackConfig.cmake, which makes them)
 set -euo pipefail
 config=$(realpath "$1")
-for tool in Xvfb xdotool wine wineserver unzip makensis; do
+for tool in Xvfb xdotool wine wineserver unzip makensis x86_64-w64-mingw32-objdump; do
     command -v "$tool" >/dev/null || { echo "FAILED: $tool is not installed"; exit 1; }
 done
 work=$(mktemp -d)
@@ -58,6 +59,13 @@ for file in ruxo.exe 'ruxo!.hlp' Uninstall.exe; do
 done
 find "$WINEPREFIX/drive_c" -path '*Start Menu*' -name 'RUXO!.lnk' | grep -q . || fail "no Start menu entry"
 keys | grep -q 'Uninstall\\\\Ruxo' || fail "no entry among the installed programs"
+
+# Nothing but Windows' own libraries: the C and C++ runtimes and SDL2 are linked in.
+imports=$(x86_64-w64-mingw32-objdump -p "$folder/ruxo.exe" | sed -n 's/^\s*DLL Name: //p' | tr 'A-Z' 'a-z' | sort | tr '\n' ' ')
+system="advapi32.dll gdi32.dll imm32.dll kernel32.dll msvcrt.dll ole32.dll oleaut32.dll setupapi.dll shell32.dll user32.dll version.dll winmm.dll "
+for dll in $imports; do
+    case " $system" in *" $dll "*) ;; *) fail "the program needs $dll, which Windows does not have" ;; esac
+done
 
 version=$(wine "$folder/ruxo.exe" --version 2>/dev/null | tr -d '\r')
 [ "$version" = "RUXO! 1.02" ] || fail "the installed program's --version says: $version"
