@@ -179,6 +179,22 @@ TEST_F(SettingsFile, FileNamesIgnoreCase) {
     EXPECT_EQ(FileCount(), 1);
 }
 
+// A player's folder may be named in any script, and so may the other files beside the settings
+// (on Windows, beyond any code page: the file calls take UTF-16 names).
+TEST_F(SettingsFile, FoldersAndNeighboursMayHaveAnyName) {
+    const fs::path folder = root / fs::path(u8"J\u00fcrgen \u2660 \u65e5\u672c");
+    platform::SetSettingsDirectory(folder);
+    WriteSettingText("Ruxo!", "Cash", "6", "Ruxo!.ini");
+    std::ofstream(folder / fs::path(u8"\u2663 notes.txt")) << "x";
+    EXPECT_TRUE(SettingsFileExists("ruxo!.INI"));
+    EXPECT_EQ(ReadSettingInt("Ruxo!", "Cash", 0, "RUXO!.ini"), 6);
+    WriteSettingText("Ruxo!", "Odds", "2", "ruxo!.ini");
+    std::ifstream file(folder / "Ruxo!.ini", std::ios::binary);
+    std::ostringstream content;
+    content << file.rdbuf();
+    EXPECT_EQ(content.str(), "[Ruxo!]\nCash=6\nOdds=2\n");
+}
+
 TEST_F(SettingsFile, FailedWritesLeaveEverythingAsItWas) {
     Put("Ruxo!.ini", "[Ruxo!]\nCash=5\n");
     fs::permissions(directory / "Ruxo!.ini", fs::perms::owner_read | fs::perms::group_read);
