@@ -3,6 +3,7 @@
 #include "platform/gfx/detail/graphics_store.h"
 
 #include <cstddef>
+#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -84,6 +85,9 @@ detail::PackedPixels Pack(std::span<const std::uint8_t> bytes, const DibLayout& 
         const std::size_t at = dib.Info + InfoHeaderSize + 4 * i; // blue, green, red, unused
         packed.Colours[i] = detail::PackColour(Colour{bytes[at + 2], bytes[at + 1], bytes[at]});
     }
+    for (std::size_t byte = 0; byte < packed.Pairs.size(); ++byte) {
+        packed.Pairs[byte] = {packed.Colours[byte >> 4], packed.Colours[byte & 0x0F]};
+    }
     return packed;
 }
 
@@ -125,9 +129,9 @@ void ExpandPacked(const PackedPixels& packed, int height, int x, int y, int coun
     if (x % 2 != 0 && count > 0) {
         out[i++] = colours[*from++ & 0x0F];
     }
+    const auto* pairs = packed.Pairs.data();
     for (; i + 1 < count; i += 2, ++from) {
-        out[i] = colours[*from >> 4];
-        out[i + 1] = colours[*from & 0x0F];
+        std::memcpy(out + i, pairs[*from].data(), 2 * sizeof(std::uint32_t));
     }
     if (i < count) {
         out[i] = colours[*from >> 4];

@@ -20,6 +20,8 @@ constexpr BrushHandle HollowBrushHandle{6u};
 constexpr std::uint32_t FirstCreatedHandle = 32;
 
 constexpr std::uint32_t BlackPixel = 0x000000;
+// Bitmaps of more pixels than this are drawn from their packed bytes.
+constexpr std::int64_t PackedFromPixels = 64 * 64;
 constexpr std::uint32_t WhitePixel = 0xFFFFFF;
 
 struct Store {
@@ -373,7 +375,10 @@ DrawTarget BitmapTarget(BitmapHandle bitmap) {
 DrawTarget BitmapSource(BitmapHandle bitmap) {
     Store& store = TheStore();
     const auto found = store.Bitmaps.find(bitmap);
-    if (found == store.Bitmaps.end() || !found->second.Packed) {
+    // A small bitmap, drawn again and again (a die, a chip), is converted when first drawn: its
+    // copy costs little, and a converted one draws faster. A large one stays packed.
+    if (found == store.Bitmaps.end() || !found->second.Packed ||
+        std::int64_t{found->second.Width} * found->second.Height <= PackedFromPixels) {
         return BitmapTarget(bitmap);
     }
     DrawTarget source;

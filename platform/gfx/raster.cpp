@@ -82,10 +82,13 @@ void Transfer(const detail::DrawTarget& destination, int x, int y, int w, int h,
             std::uint32_t* to =
                 destination.Pixels + static_cast<std::ptrdiff_t>(row) * destination.Stride + r.Left;
             if (source.Packed != nullptr) {
-                // A packed row is expanded into the row buffer on its way.
+                // A packed row is expanded where it goes, or into the row buffer to be combined.
+                std::uint32_t* expanded = op == RasterOp::Copy ? to : snapshot.data();
                 detail::ExpandPacked(*source.Packed, source.Bounds.Bottom, r.Left - originX, row - originY,
-                                     r.Width(), snapshot.data());
-                CombineRow(to, snapshot.data(), r.Width(), op);
+                                     r.Width(), expanded);
+                if (op != RasterOp::Copy) {
+                    CombineRow(to, expanded, r.Width(), op);
+                }
                 continue;
             }
             CombineRow(to,

@@ -208,10 +208,18 @@ std::vector<Colour> PixelsOf(BitmapHandle bitmap) {
     return pixels;
 }
 
-// A resource bitmap is read from its bytes: every block of it, from odd columns and cut at
-// either edge, lands as the same block of the converted bitmap does.
+// A resource bitmap too large to be worth converting is read from its bytes: every block of it,
+// from odd columns and cut at either edge, lands as the same block of the converted bitmap does.
 TEST_F(DrawingTest, APackedBitmapDrawsAsItsConvertedCopyAndIsConvertedWhenDrawnInto) {
-    const Bytes dib = MakeDib({"0123456", "89ABCDE", "F1E2D3C"});
+    std::vector<std::string> picture;
+    for (int y = 0; y < 60; ++y) {
+        std::string row;
+        for (int x = 0; x < 75; ++x) {
+            row += "0123456789ABCDEF"[(x * 7 + y * 3) % 16];
+        }
+        picture.push_back(row);
+    }
+    const Bytes dib = MakeDib(picture);
     const BitmapHandle converted = LoadBitmapFromDib(dib);
     const BitmapHandle packed = LoadResourceBitmap(dib);
     struct Case {
@@ -219,9 +227,10 @@ TEST_F(DrawingTest, APackedBitmapDrawsAsItsConvertedCopyAndIsConvertedWhenDrawnI
         RasterOp Op;
     };
     const Case cases[] = {
-        {0, 0, 0, 0, 7, 3, RasterOp::Copy},   {1, 1, 1, 0, 5, 2, RasterOp::Copy},
-        {2, 0, 3, 1, 4, 2, RasterOp::Paint},  {0, 2, 2, 0, 1, 1, RasterOp::And},
-        {-2, -1, 0, 0, 7, 3, RasterOp::Copy}, {5, 1, 0, 0, 7, 3, RasterOp::Paint},
+        {0, 0, 0, 0, 75, 60, RasterOp::Copy},   {1, 1, 1, 0, 50, 20, RasterOp::Copy},
+        {2, 0, 3, 1, 40, 20, RasterOp::Paint},  {0, 2, 2, 0, 1, 1, RasterOp::And},
+        {-2, -1, 0, 0, 75, 60, RasterOp::Copy}, {50, 10, 0, 0, 75, 60, RasterOp::Paint},
+        {3, 4, 68, 57, 9, 9, RasterOp::Copy},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.X << "," << c.Y << " from " << c.SourceX << "," << c.SourceY);
@@ -229,10 +238,10 @@ TEST_F(DrawingTest, APackedBitmapDrawsAsItsConvertedCopyAndIsConvertedWhenDrawnI
         for (int i = 0; i < 2; ++i) {
             const SurfaceHandle source = CreateMemorySurface();
             SelectBitmap(source, i == 0 ? converted : packed);
-            const BitmapHandle canvas = CreateBitmap(Size{8, 4});
+            const BitmapHandle canvas = CreateBitmap(Size{80, 64});
             const SurfaceHandle target = CreateMemorySurface();
             SelectBitmap(target, canvas);
-            FillRect(target, Rect{0, 0, 8, 4}, Colour{0x35, 0x5A, 0xA5});
+            FillRect(target, Rect{0, 0, 80, 64}, Colour{0x35, 0x5A, 0xA5});
             BlockTransfer(target, c.X, c.Y, c.Width, c.Height, source, c.SourceX, c.SourceY, c.Op);
             results[i] = PixelsOf(canvas);
             DeleteSurface(target);
@@ -244,7 +253,8 @@ TEST_F(DrawingTest, APackedBitmapDrawsAsItsConvertedCopyAndIsConvertedWhenDrawnI
     const SurfaceHandle surface = CreateMemorySurface();
     SelectBitmap(surface, packed);
     FillRect(surface, Rect{1, 1, 3, 2}, TableColour(7));
-    EXPECT_EQ(Indexes(packed), (std::vector<std::string>{"0123456", "877BCDE", "F1E2D3C"}));
+    picture[1].replace(1, 2, "77");
+    EXPECT_EQ(Indexes(packed), picture);
     DeleteSurface(surface);
 }
 

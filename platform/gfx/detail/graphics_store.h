@@ -22,6 +22,8 @@ struct PackedPixels {
     std::size_t PixelsAt = 0;
     std::size_t RowBytes = 0;
     std::array<std::uint32_t, 16> Colours{};
+    // The two pixels of every byte, left then right: a byte expands with one copy.
+    std::array<std::array<std::uint32_t, 2>, 256> Pairs{};
 };
 // Writes `count` pixels of picture row y, from column x on, in the display's format.
 void ExpandPacked(const PackedPixels& packed, int height, int x, int y, int count, std::uint32_t* out);
