@@ -3,6 +3,7 @@
 #include "lab/session.h"
 
 #include "lab/table_events.h"
+#include "rules/bet_bits.h"
 #include "rules/bet_catalogue.h"
 #include "rules/dice.h"
 #include "rules/money.h"
@@ -277,8 +278,9 @@ void CountRoll() {
     if (change != 0 || figures.WonOnRoll != 0) {
         // Only a win let ride or a cash so large can reach the 32-bit limit of the table.
         result.HitCashLimit |= TableState.Cash == std::numeric_limits<std::int32_t>::max();
-        for (const BetEntry& bet : BetCatalogue) {
-            result.HitCashLimit |= TableState.Bets.*bet.Slot == std::numeric_limits<std::int32_t>::max();
+        for (BetSet rest = rules::StandingBets(TableState.Bets); rest != 0; rest &= rest - 1) {
+            result.HitCashLimit |= SlotAt(static_cast<std::size_t>(std::countr_zero(rest))) ==
+                                   std::numeric_limits<std::int32_t>::max();
         }
     }
     if (change > 0) {

@@ -18,6 +18,19 @@ constexpr bool EverySlotOnce() {
     return sizeof(BetLedger) == BetSlotCount * sizeof(std::int32_t);
 }
 
+// The catalogue lists the slots in the order the ledger declares them: with no padding between
+// them, slot i then lies i slots from the ledger's start, which IndexOfSlot and the bet sets of
+// bet_bits.h count on. (Addresses of one object's members compare by their order of declaration,
+// even at compile time.)
+constexpr bool SlotsInLedgerOrder() {
+    for (std::size_t i = 1; i < BetCatalogue.size(); ++i) {
+        if (!(&(SlotProbe.*BetCatalogue[i - 1].Slot) < &(SlotProbe.*BetCatalogue[i].Slot))) {
+            return false;
+        }
+    }
+    return sizeof(BetLedger) == BetSlotCount * sizeof(std::int32_t);
+}
+
 // Each region writes at most one slot, the rows run in region order and the settlement redraws a
 // region of the bet itself.
 constexpr bool RegionsFollowTheRows() {
@@ -141,6 +154,7 @@ constexpr bool KeepsTheOriginalNumbers() {
 
 static_assert(KeepsTheOriginalNumbers(), "the ids of the regions and menu items stay as they were");
 static_assert(EverySlotOnce(), "every slot of the ledger has exactly one catalogue entry");
+static_assert(SlotsInLedgerOrder(), "the catalogue lists the slots in the ledger's order");
 static_assert(RegionsFollowTheRows(), "the catalogue follows the region table");
 static_assert(EveryOddsBetHasItsBase(), "every odds bet backs a bet of the catalogue");
 static_assert(EveryNumberHasItsMovedBets(), "every point number has its moved bets");

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string_view>
+#include <type_traits>
 
 namespace rules {
 
@@ -311,18 +312,34 @@ inline constexpr auto BetsOfKind = [] {
     return indices;
 }();
 
+// The last region id that takes a bet.
+inline constexpr int LastBetRegion = [] {
+    const BetEntry& last = BetCatalogue.back();
+    return last.Regions[static_cast<std::size_t>(last.RegionRows - 1)];
+}();
+
+// The place in the catalogue of the bet of each region id up to LastBetRegion, -1 where none is:
+// every placement looks its bet up, so it is a table rather than a search.
+inline constexpr auto BetIndexOfRegion = [] {
+    std::array<std::int8_t, LastBetRegion + 1> index{};
+    index.fill(-1);
+    for (std::size_t i = 0; i < BetCatalogue.size(); ++i) {
+        for (int region : BetCatalogue[i].Regions) {
+            if (region != 0) {
+                index[static_cast<std::size_t>(region)] = static_cast<std::int8_t>(i);
+            }
+        }
+    }
+    return index;
+}();
+
 // The place in the catalogue of the bet of a region id, or -1 for regions without a slot (the
 // strips, NoRegion, others). An index rather than a pointer, so that checks at compile time can use it.
 constexpr int IndexOfRegion(int regionId) {
-    if (regionId < 1) {
+    if (regionId < 1 || regionId > LastBetRegion) {
         return -1;
     }
-    for (std::size_t i = 0; i < BetCatalogue.size(); ++i) {
-        if (BetCatalogue[i].Regions[0] == regionId || BetCatalogue[i].Regions[1] == regionId) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
+    return BetIndexOfRegion[static_cast<std::size_t>(regionId)];
 }
 
 // The catalogue entry of a region id, or nullptr for regions without a slot.
@@ -331,14 +348,29 @@ constexpr const BetEntry* FindBet(int regionId) {
     return index < 0 ? nullptr : &BetCatalogue[static_cast<std::size_t>(index)];
 }
 
-// The catalogue entry of a slot; every slot of the ledger has one.
-constexpr const BetEntry& BetOfSlot(BetSlot slot) {
-    for (const BetEntry& bet : BetCatalogue) {
-        if (bet.Slot == slot) {
-            return bet;
+// An empty ledger, whose slots' addresses tell where each slot lies in a ledger.
+inline constexpr BetLedger SlotProbe{};
+
+// The place in the catalogue of a slot; every slot of the ledger has one (0 for a null slot).
+constexpr std::size_t IndexOfSlot(BetSlot slot) {
+    if (!std::is_constant_evaluated() && slot != nullptr) {
+        // The slots lie in the ledger in the catalogue's order (bet_catalogue.cpp checks it), so a
+        // slot's offset tells its place: the settlement asks for every bet it pays.
+        const std::ptrdiff_t offset =
+            reinterpret_cast<const char*>(&(SlotProbe.*slot)) - reinterpret_cast<const char*>(&SlotProbe);
+        return static_cast<std::size_t>(offset) / sizeof(std::int32_t);
+    }
+    for (std::size_t i = 0; i < BetCatalogue.size(); ++i) {
+        if (BetCatalogue[i].Slot == slot) {
+            return i;
         }
     }
-    return BetCatalogue[0];
+    return 0;
+}
+
+// The catalogue entry of a slot.
+constexpr const BetEntry& BetOfSlot(BetSlot slot) {
+    return BetCatalogue[IndexOfSlot(slot)];
 }
 
 // Whether the catalogue holds the slot at all.
@@ -368,10 +400,7 @@ constexpr int RegionOf(BetSlot slot) {
 
 // The end marker of the region table, the id that stands for no region at all: the row after the
 // last bet's.
-inline constexpr int NoRegion = [] {
-    const BetEntry& last = BetCatalogue.back();
-    return last.Regions[static_cast<std::size_t>(last.RegionRows - 1)] + 1;
-}();
+inline constexpr int NoRegion = LastBetRegion + 1;
 
 // The regions the program names itself.
 inline constexpr int PassLineRegion = RegionOf(&BetLedger::PassLine);

@@ -4,6 +4,7 @@
 #include "rules/bet_catalogue.h"
 #include "rules/table_services.h"
 
+#include <bit>
 #include <cstring>
 
 namespace rules {
@@ -13,10 +14,6 @@ thread_local constinit SessionRecord SessionFigures;
 namespace {
 
 EdgeLookup Installed = nullptr;
-
-std::size_t IndexOf(const BetEntry& bet) {
-    return static_cast<std::size_t>(&bet - BetCatalogue.data());
-}
 
 bool IsPointNumber(int total) {
     return total == 4 || total == 5 || total == 6 || total == 8 || total == 9 || total == 10;
@@ -55,10 +52,10 @@ EdgeQuestion EdgeQuestionOf(std::size_t betIndex, int point) {
     point = IsPointNumber(point) ? point : 0;
     if (bet.Kind == BetKind::MovedCome || bet.Slot == &BetLedger::Come) {
         // A come box settles alike at every point: its figure is the one made at a point.
-        return {IndexOf(BetOfSlot(&BetLedger::Come)), 6};
+        return {IndexOfSlot(&BetLedger::Come), 6};
     }
     if (bet.Kind == BetKind::MovedDont || bet.Slot == &BetLedger::DontCome) {
-        return {IndexOf(BetOfSlot(&BetLedger::DontCome)), 6};
+        return {IndexOfSlot(&BetLedger::DontCome), 6};
     }
     if (bet.Kind == BetKind::Odds && bet.Number != 0) {
         return {betIndex, bet.Number};
@@ -73,12 +70,12 @@ void StartSessionFigures() {
 
 void NoteBetMade(BetSlot slot, std::int32_t before) {
     if (before == 0 && TableState.Bets.*slot != 0) {
-        SessionFigures.MadeAt[IndexOf(BetOfSlot(slot))] = TableState.Point;
+        SessionFigures.MadeAt[IndexOfSlot(slot)] = TableState.Point;
     }
 }
 
 void NoteWinnerPaid(BetSlot slot) {
-    SessionFigures.WonOnRoll |= BetBits{1} << IndexOf(BetOfSlot(slot));
+    SessionFigures.WonOnRoll |= BitOf(slot);
 }
 
 void CountSettledRoll(const BetLedger& before, std::int32_t cashBefore, int pointBefore) {
@@ -88,17 +85,17 @@ void CountSettledRoll(const BetLedger& before, std::int32_t cashBefore, int poin
     double expected = 0;
     figures.WonLast = figures.WonOnRoll;
     figures.LostLast = 0;
-    // Most rolls leave every bet as it stood: the cash alone tells what they did.
+    // Most rolls leave every bet as it stood: the cash alone tells what they did. The rest are
+    // counted bet by bet, in catalogue order, for the bets the roll paid or whose slot it changed.
     const bool betsMoved =
         figures.WonOnRoll != 0 || std::memcmp(&before, &TableState.Bets, sizeof before) != 0;
-    for (std::size_t i = 0; betsMoved && i < BetCatalogue.size(); ++i) {
+    const BetBits touched = betsMoved ? ChangedBets(before, TableState.Bets) | figures.WonOnRoll : 0;
+    for (BetBits rest = touched; rest != 0; rest &= rest - 1) {
+        const auto i = static_cast<std::size_t>(std::countr_zero(rest));
         const BetEntry& bet = BetCatalogue[i];
         const std::int32_t was = before.*bet.Slot;
         const std::int32_t now = TableState.Bets.*bet.Slot;
         const bool won = (figures.WonOnRoll >> i & 1u) != 0;
-        if (was == now && !won) {
-            continue;
-        }
         net += static_cast<std::int64_t>(now) - was;
         // A bet moving from its box onto its number is not decided: its stake leaves the box and
         // counts on the number, where it is decided later.

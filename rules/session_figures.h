@@ -4,6 +4,7 @@
 // counts its sessions with them.
 #pragma once
 
+#include "rules/bet_bits.h"
 #include "rules/table_state.h"
 
 #include <array>
@@ -26,9 +27,6 @@ struct EdgeQuestion {
     int Point = 0;
 };
 EdgeQuestion EdgeQuestionOf(std::size_t betIndex, int point);
-
-// A set of bets of the catalogue, bit i for BetCatalogue[i].
-using BetBits = std::uint64_t;
 
 inline constexpr int RecentRollCount = 20;
 

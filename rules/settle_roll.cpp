@@ -1,5 +1,6 @@
 // The order of settlement after a roll, the sweep on a seven and the point.
 #include "rules/announcements.h"
+#include "rules/bet_bits.h"
 #include "rules/bet_catalogue.h"
 #include "rules/line_bets.h"
 #include "rules/resolver_helpers.h"
@@ -61,6 +62,50 @@ constexpr bool SweepListsEveryBetASevenTakes() {
 }
 static_assert(SweepListsEveryBetASevenTakes(), "the sweep on a seven takes exactly the bets a seven takes");
 
+// The bets each resolver settles: one whose bets all stand empty would find nothing to do, and
+// on most rolls most of them have none. The don't numbers pay their lay odds on a seven.
+constexpr BetBits DontNumberBets = [] {
+    BetBits bits = BitsOfKind<BetKind::MovedDont>;
+    for (std::size_t index : BetsOfKind<BetKind::Odds>) {
+        const BetEntry& odds = BetCatalogue[index];
+        bits |= BetOfSlot(odds.Base).Kind == BetKind::MovedDont ? BetBits{1} << index : 0;
+    }
+    return bits;
+}();
+
+struct Resolver {
+    BetBits Bets;
+    void (*Settle)();
+};
+
+// The resolvers in their order of settlement, with the bets each one settles.
+constexpr Resolver Resolvers[] = {
+    {BitOf(&BetLedger::PassLine), SettlePassLine},
+    {BitOf(&BetLedger::Field), SettleField},
+    {BitsOfKind<BetKind::Place>, SettlePlaceBets},
+    {BitsOfKind<BetKind::MovedCome>, SettleComeNumbers},
+    {BitOf(&BetLedger::Come), SettleComeBox},
+    {DontNumberBets, SettleDontNumbers},
+    {BitOf(&BetLedger::DontCome), SettleDontComeBox},
+    {BitOf(&BetLedger::DontPass), SettleDontPassBox},
+    {BitsOfKind<BetKind::BigNumber>, SettleBigSixEight},
+    {BitsOfKind<BetKind::OneRoll>, SettleOneRollBets},
+    {BitsOfKind<BetKind::Hardway>, SettleHardways},
+};
+
+// Each bet has one resolver, so that what one has settled no other looks for.
+constexpr bool ResolversShareNoBet() {
+    BetBits seen = 0;
+    for (const Resolver& resolver : Resolvers) {
+        if ((seen & resolver.Bets) != 0) {
+            return false;
+        }
+        seen |= resolver.Bets;
+    }
+    return true;
+}
+static_assert(ResolversShareNoBet(), "no bet is settled by two resolvers");
+
 void SetPointOff() {
     TableState.Point = 0;
     RelabelMenuItem(DontBetItem, DontPassLabel);
@@ -80,18 +125,19 @@ void SettleRoll() {
     CountPointStatistics();
     if (TableState.AllBetsOff == 0) {
         // The order matters: a number is paid before a new bet moves onto it, and whatever wins
-        // on a seven is settled before the sweep clears the table.
-        SettlePassLine();
-        SettleField();
-        SettlePlaceBets();
-        SettleComeNumbers();
-        SettleComeBox();
-        SettleDontNumbers();
-        SettleDontComeBox();
-        SettleDontPassBox();
-        SettleBigSixEight();
-        SettleOneRollBets();
-        SettleHardways();
+        // on a seven is settled before the sweep clears the table. A bet that moves onto its
+        // number here is settled by a resolver that has already run, so the bets standing before
+        // the first one tell which have work.
+        BetBits unsettled = StandingBets(TableState.Bets);
+        for (const Resolver& resolver : Resolvers) {
+            if (unsettled == 0) {
+                break;
+            }
+            if ((unsettled & resolver.Bets) != 0) {
+                resolver.Settle();
+            }
+            unsettled &= ~resolver.Bets;
+        }
         SweepOnSeven();
     }
     UpdatePoint();
