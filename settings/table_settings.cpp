@@ -40,12 +40,12 @@ void WriteSettings() {
         SettingsFileName));
 }
 
-void ReadOrCreateSettings() {
+bool ReadSettingsOrTakeDefaults() {
     if (platform::SettingsFileExists(SettingsFileName)) {
         ReadSettings();
-        return;
+        return false;
     }
-    // A first start plays with the table's initial settings and keeps them in a new file.
+    // A first start plays with the table's initial settings.
     const rules::TableRecord initial;
     rules::TableRecord& table = rules::TableState;
     table.OddsMultiple = initial.OddsMultiple;
@@ -53,7 +53,7 @@ void ReadOrCreateSettings() {
     table.StartingCash = initial.StartingCash;
     table.BetsWorkOnCome = initial.BetsWorkOnCome;
     table.SoundEnabled = initial.SoundEnabled;
-    WriteSettings();
+    return true;
 }
 
 } // namespace settings

@@ -14,7 +14,8 @@ void ReadSettings();
 // Writes the five settings as decimal text in one replacement of the file, keeping every other
 // line; a save that fails is noted for the player (save_notice.h).
 void WriteSettings();
-// Start-up: reads the file, or on a first start sets the defaults and creates the file with them.
-void ReadOrCreateSettings();
+// Start-up: reads the file, or on a first start sets the defaults and returns true: the file is
+// then still to be made (WriteSettings), once the table is on screen.
+bool ReadSettingsOrTakeDefaults();
 
 } // namespace settings

@@ -20,6 +20,8 @@
 #include "table/modal_state.h"
 #include "table/table_window.h"
 
+#include <chrono>
+
 namespace shell {
 
 namespace {
@@ -43,6 +45,14 @@ void ReleaseObjects(platform::SurfaceHandle surface) {
     platform::DeletePen(platform::SelectPen(surface, platform::GetStockPen(platform::StockPen::Black)));
 }
 
+// Paints what the new table window waits for and presents the screen, so that the table is seen
+// before anything that may wait: keeping a new settings file waits for the browser's storage.
+void ShowFirstPicture() {
+    while (platform::IsPaintPending(table::Table.TableWindow))
+        table::PollEvent();
+    platform::PumpInput(std::chrono::milliseconds(0));
+}
+
 } // namespace
 
 void StartProgram() {
@@ -52,11 +62,15 @@ void StartProgram() {
     rules::TableState.RollHistogram.fill(0);
     rules::TableState.PointsMade = 0;
     rules::TableState.PointsLost = 0;
-    settings::ReadOrCreateSettings();
+    const bool firstStart = settings::ReadSettingsOrTakeDefaults();
     TipsEnabled = settings::ReadTipsSetting() ? 1 : 0;
     SetStartValues();
     render::LoadBitmaps();
     CreateTableWindow();
+    if (firstStart) {
+        ShowFirstPicture();
+        settings::WriteSettings();
+    }
     // A first start that could not keep its settings says so over the table.
     dialogs::TellSettingsNotSaved();
     RunEventLoop();

@@ -4,7 +4,9 @@
 //   RuxoStorage.refresh(path)  brings the kept copy of a file into the folder, true when done or
 //                            when none is kept, false when one is kept but cannot be read;
 //   RuxoStorage.keep(path)     stores the folder's file; fails when it is not stored;
-//   RuxoStorage.busy()         true while either is under way.
+//   RuxoStorage.busy()         true while either is under way;
+//   RuxoStorage.takeReadIn(path) true, once, when the folder was read in so lately that a refresh
+//                            of the file would bring nothing new (the program's first look at it).
 // Each resolves or fails within a few seconds, whatever the storage does.
 var RuxoStorage = (function () {
   // Where the settings code looks: $HOME/.config/ruxo, HOME being /home/web_user here. The
@@ -22,6 +24,10 @@ var RuxoStorage = (function () {
   // next keep.
   var leftovers = [];
   var waits = 0;
+  // The read-in, started as soon as the page runs this, so that the storage is asked while the
+  // program downloads and compiles.
+  var reading = null;
+  var readInFresh = false;
 
   // The file name of a record's key in the folder, or null for any other key.
   function fileName(key) {
@@ -203,14 +209,21 @@ var RuxoStorage = (function () {
     });
   }
 
+  function startReading() {
+    reading = readAll();
+    // Looked at by readIn; until then a failure is not unhandled.
+    reading.catch(function () {});
+  }
+
   // Before the program starts, which waits for it: every file kept is put into the folder.
   function readIn() {
     FS.mkdirTree(folder);
     addRunDependency('settings');
-    readAll().then(function (files) {
+    reading.then(function (files) {
       files.forEach(function (file) {
         FS.writeFile(folder + '/' + file.name, file.bytes);
       });
+      readInFresh = true;
     }).catch(function (error) {
       readable = false;
       console.info('RUXO! cannot read its settings in this browser: ' + error);
@@ -219,11 +232,20 @@ var RuxoStorage = (function () {
     });
   }
 
+  function takeReadIn(path) {
+    var fresh = readInFresh && fileName(path) !== null;
+    readInFresh = false;
+    return fresh;
+  }
+
+  startReading();
+
   return {
     folder: folder,
     readIn: readIn,
     refresh: refresh,
     keep: keep,
+    takeReadIn: takeReadIn,
     busy: function () {
       return waits > 0;
     }

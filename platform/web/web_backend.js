@@ -308,9 +308,11 @@ var RuxoWebLibrary = {
   },
 
   // Sleeps until the browser's storage has put its copy of a settings file in place (1), or has
-  // found that copy unreadable or could not be asked (0).
+  // found that copy unreadable or could not be asked (0); at the start, where the copy was just
+  // read in, it does not sleep, so that the table is not held up.
   ruxo_web_load_kept_file: function (path) {
     var file = UTF8ToString(path);
+    if (RuxoStorage.takeReadIn(file)) return 1;
     return Asyncify.handleSleep(function (wakeUp) {
       RuxoStorage.refresh(file).then(function (done) { wakeUp(done ? 1 : 0); },
                                      function () { wakeUp(0); });

@@ -57,7 +57,9 @@ protected:
 TEST_F(TableSettingsTest, FirstStartCreatesTheFileWithTheDefaults) {
     rules::TableState.StartingCash = 7;
     rules::TableState.SoundEnabled = 0;
-    settings::ReadOrCreateSettings();
+    EXPECT_TRUE(settings::ReadSettingsOrTakeDefaults());
+    EXPECT_FALSE(fs::exists(FilePath())) << "the file is made once the table is shown";
+    settings::WriteSettings();
     EXPECT_EQ(ReadFile(), "[Ruxo!]\nCash=1000\nOdds=2\nMinimum=1\nWorking=0\nSound=1\n");
     EXPECT_EQ(rules::TableState.StartingCash, 1000);
     EXPECT_EQ(rules::TableState.SoundEnabled, 1);
@@ -65,7 +67,7 @@ TEST_F(TableSettingsTest, FirstStartCreatesTheFileWithTheDefaults) {
 
 TEST_F(TableSettingsTest, MissingKeysTakeTheirDefaults) {
     WriteFile("[Ruxo!]\nMinimum=5\n");
-    settings::ReadOrCreateSettings();
+    EXPECT_FALSE(settings::ReadSettingsOrTakeDefaults());
     const rules::TableRecord& table = rules::TableState;
     EXPECT_EQ(table.StartingCash, 100);
     EXPECT_EQ(table.OddsMultiple, 2);

@@ -136,6 +136,41 @@ test('a first start on full storage shows the table, says once that settings can
   );
 });
 
+test('a first start shows the table before its new settings file is kept, and keeps it then', async () => {
+  await withGame(
+    async (game) => {
+      await game.until(() => game.page.evaluate(() => window.ruxoHold.framesAtKeep !== null), 'the keep to begin');
+      assert.ok((await game.page.evaluate(() => window.ruxoHold.framesAtKeep)) > 0, 'the table was shown before the keep');
+      assert.ok(await game.page.evaluate(() => Module.settingsPending()), 'the keep is still held');
+      await game.page.evaluate(() => window.ruxoHold.release());
+      await game.until(() => game.page.evaluate(() => !Module.settingsPending()), 'the keep');
+      await tableStaysActive(game, 'the first start, its file kept');
+      assert.match((await storedRecords(game))[SettingsPath], /^Cash=1000$/m);
+    },
+    {
+      // Every keep's transaction is held open, with requests one after another, until released.
+      beforeLoad: (page) =>
+        page.addInitScript(() => {
+          const hold = { held: true, framesAtKeep: null, release: () => (hold.held = false) };
+          window.ruxoHold = hold;
+          const transaction = IDBDatabase.prototype.transaction;
+          IDBDatabase.prototype.transaction = function (names, mode, ...rest) {
+            const made = transaction.call(this, names, mode, ...rest);
+            if (mode === 'readwrite' && hold.held) {
+              if (hold.framesAtKeep === null) hold.framesAtKeep = window.ruxoProbe.frames.length;
+              const store = made.objectStore(names[0]);
+              const next = () => {
+                if (hold.held) store.count().onsuccess = next;
+              };
+              next();
+            }
+            return made;
+          };
+        }),
+    },
+  );
+});
+
 test('records that cannot be read are skipped and kept as they are; the settings beside them are read', async () => {
   await withGame(async (game) => {
     await tableStaysActive(game, 'the first start');
