@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the layering and format checks, the normal build, the Debian
-# package, the browser edition, the Windows program, the sanitizer build and a short run of the
-# fuzz targets.
+# package, the lab's long edge check, the browser edition, the Windows program, the sanitizer
+# build and a short run of the fuzz targets.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -16,6 +16,12 @@ ctest --test-dir build/debug --output-on-failure --timeout 120 -j"$jobs"
 
 # The release program and its Debian package, checked with the desktop's and Debian's tools.
 JOBS=$jobs scripts/check_package.sh
+
+# The lab's long check: every bet's realised edge against its exact one at ten million rolls a
+# case, which wants an optimised build to take seconds rather than minutes.
+cmake -S . -B build/lab-release -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build/lab-release -j"$jobs" --target lab_tests
+RUXO_LAB_EDGE_ROLLS=10000000 build/lab-release/tests/lab/lab_tests --gtest_filter='EveryBet/ExactEdgeTest.*' --gtest_brief=1
 
 # The browser edition, built with the generators of build/debug and played in headless Chromium.
 scripts/test_web.sh build/debug
