@@ -389,6 +389,24 @@ DrawTarget BitmapSource(BitmapHandle bitmap) {
     return source;
 }
 
+std::optional<std::uint32_t> BitmapPixel(BitmapHandle bitmap, Point p) {
+    const auto found = TheStore().Bitmaps.find(bitmap);
+    if (found == TheStore().Bitmaps.end()) {
+        return std::nullopt;
+    }
+    const PixelImage& image = found->second;
+    if (p.X < 0 || p.Y < 0 || p.X >= image.Width || p.Y >= image.Height) {
+        return std::nullopt;
+    }
+    if (image.Packed) {
+        std::uint32_t pixel = 0;
+        ExpandPacked(*image.Packed, image.Height, p.X, p.Y, 1, &pixel);
+        return pixel;
+    }
+    return image.Pixels[static_cast<std::size_t>(p.Y) * static_cast<std::size_t>(image.Width) +
+                        static_cast<std::size_t>(p.X)];
+}
+
 DrawTarget WindowTarget(WindowHandle window) {
     if (window == 0 || Provider() == nullptr) {
         return {};

@@ -132,21 +132,16 @@ BitmapHandle CopyWindowToBitmap(WindowHandle window, Rect rect) {
 }
 
 Colour GetPixel(SurfaceHandle surface, Point p) {
-    // A memory surface is read as a source, so that reading a packed bitmap leaves it packed.
+    // A memory surface reads its bitmap straight, which leaves a packed one packed.
     const detail::SurfaceState* state = detail::FindSurface(surface);
-    const detail::DrawTarget target = state != nullptr && state->Type == detail::SurfaceState::Kind::Memory
-                                          ? detail::ResolveSource(surface)
-                                          : detail::ResolveTarget(surface);
+    if (state != nullptr && state->Type == detail::SurfaceState::Kind::Memory) {
+        return detail::UnpackColour(detail::BitmapPixel(state->Selected, p).value_or(0));
+    }
+    const detail::DrawTarget target = detail::ResolveTarget(surface);
     const std::int64_t x = std::int64_t{p.X} + target.Origin.X;
     const std::int64_t y = std::int64_t{p.Y} + target.Origin.Y;
     for (const Rect& clip : target.Clips) {
         if (x >= clip.Left && x < clip.Right && y >= clip.Top && y < clip.Bottom) {
-            if (target.Packed != nullptr) {
-                std::uint32_t pixel = 0;
-                detail::ExpandPacked(*target.Packed, target.Bounds.Bottom, static_cast<int>(x),
-                                     static_cast<int>(y), 1, &pixel);
-                return detail::UnpackColour(pixel);
-            }
             return detail::UnpackColour(target.Pixels[y * target.Stride + x]);
         }
     }

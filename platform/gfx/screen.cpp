@@ -8,35 +8,29 @@ namespace {
 
 constexpr Rect WholeScreen{0, 0, ScreenWidth, ScreenHeight};
 
-struct ScreenState {
-    std::array<std::uint32_t, ScreenWidth * ScreenHeight> Pixels{};
-    Rect Changed = WholeScreen; // the first frame must be shown whole
-};
-
-ScreenState& TheScreen() {
-    static ScreenState screen;
-    return screen;
-}
+// Both are set before any code runs. The pixels are kept apart from the rectangle so that their
+// 1.2 MB start as fresh zero pages rather than as zeros in the program file.
+std::array<std::uint32_t, ScreenWidth * ScreenHeight> Pixels;
+Rect Changed = WholeScreen; // the first frame must be shown whole
 
 } // namespace
 
 std::span<std::uint32_t> ScreenPixels() {
-    return TheScreen().Pixels;
+    return Pixels;
 }
 
 void MarkScreenChanged(Rect changed) {
-    TheScreen().Changed = Union(TheScreen().Changed, Intersect(changed, WholeScreen));
+    Changed = Union(Changed, Intersect(changed, WholeScreen));
 }
 
 void ResetScreen() {
-    ScreenState& screen = TheScreen();
-    screen.Pixels.fill(0);
-    screen.Changed = WholeScreen;
+    Pixels.fill(0);
+    Changed = WholeScreen;
 }
 
 Rect TakeScreenChanged() {
-    const Rect changed = TheScreen().Changed;
-    TheScreen().Changed = Rect{};
+    const Rect changed = Changed;
+    Changed = Rect{};
     return changed;
 }
 

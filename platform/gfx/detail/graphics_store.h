@@ -93,6 +93,8 @@ DrawTarget ResolveSource(SurfaceHandle surface);
 DrawTarget BitmapTarget(BitmapHandle bitmap);
 // The bitmap to read from: a packed one stays packed.
 DrawTarget BitmapSource(BitmapHandle bitmap);
+// One pixel of a bitmap; nothing outside it or for an unknown handle.
+std::optional<std::uint32_t> BitmapPixel(BitmapHandle bitmap, Point p);
 // The screen as a window's surface sees it (origin at its client area); no Pixels without a provider.
 DrawTarget WindowTarget(WindowHandle window);
 
