@@ -7,7 +7,9 @@ cd "$(dirname "$0")/.."
 host=${1:-build/debug}
 jobs=${JOBS:-$(nproc)}
 
-scripts/build_web.sh "$host" >/dev/null
+# The build's output is kept out of the log unless the build fails, when it is what tells why.
+mkdir -p build
+scripts/build_web.sh "$host" >build/web_build.log 2>&1 || { cat build/web_build.log; exit 1; }
 rm -rf build/web/site
 cmake --install build/web --prefix build/web/site >/dev/null
 cmake --build "$host" -j"$jobs" --target ruxo_game_first_picture ruxo_runner >/dev/null
