@@ -19,6 +19,7 @@ var RuxoWebLibrary = {
     audio: null,
     silence: 0,
     ended: false,
+    gameFocus: null, // what had the page's focus when F6 took it to the page's buttons
 
     // Wakes the program at once, inside the handler, so that what it does then (a tone, a
     // copy) has the page's user activation.
@@ -134,8 +135,31 @@ var RuxoWebLibrary = {
         e.preventDefault();
         if (e.deltaY !== 0) RuxoWeb.pointer(RuxoWeb.Wheel, e, e.deltaY < 0 ? 1 : -1);
       }, {passive: false});
+      // The game takes every key from the window, Tab too for its dialogs, so F6 moves between it
+      // and the page's own buttons, as it moves between panes elsewhere; Escape also goes back.
+      document.querySelectorAll('.tools').forEach(function (box) {
+        box.addEventListener('keydown', function (e) {
+          if (e.key !== 'F6' && e.key !== 'Escape') return;
+          e.preventDefault();
+          var back = RuxoWeb.gameFocus;
+          RuxoWeb.gameFocus = null;
+          if (back && back !== document.body && document.contains(back)) back.focus();
+          else document.activeElement.blur();
+        });
+      });
       window.addEventListener('keydown', function (e) {
         if (RuxoWeb.ended) return;
+        if (e.key === 'F6') {
+          var first = Array.prototype.find.call(document.querySelectorAll('.tools button'), function (button) {
+            return !button.hidden && button.getClientRects().length > 0;
+          });
+          if (first) {
+            e.preventDefault();
+            RuxoWeb.gameFocus = document.activeElement;
+            first.focus();
+          }
+          return;
+        }
         RuxoWeb.startAudio();
         if (e.key === 'F11') {
           e.preventDefault();
