@@ -35,10 +35,21 @@ std::string Text(const char* format, double value) {
     return text;
 }
 
-// Round steps between low and high: 1, 2 or 5 times a power of ten.
-std::vector<double> Ticks(double low, double high, int wanted = 6) {
+// How an axis labels its ticks, and the finest step those labels tell apart.
+struct Scale {
+    const char* Format;
+    double FinestStep;
+};
+
+constexpr Scale Whole{"%.0f", 1};
+constexpr Scale Dollars{"$%.0f", 1};
+constexpr Scale Hundredths{"%.2f", 0.01};
+
+// Round steps between low and high: 1, 2 or 5 times a power of ten, and never finer than the
+// labels show, so that no two ticks read alike.
+std::vector<double> Ticks(double low, double high, double finestStep, int wanted = 6) {
     const double span = high > low ? high - low : 1;
-    const double rough = span / wanted;
+    const double rough = std::max(span / wanted, finestStep);
     const double power = std::pow(10.0, std::floor(std::log10(rough)));
     const double step =
         rough / power < 1.5
@@ -62,17 +73,17 @@ struct Axes {
 };
 
 void Frame(Canvas& canvas, const Axes& axes, const std::string& title, const std::string& xLabel,
-           const char* xFormat, const char* yFormat, bool yTicks = true) {
+           Scale xScale, const Scale* yScale) {
     DrawText(canvas, Left, axes.Top - 12, title, 15, Ink);
-    for (double t : Ticks(axes.X0, axes.X1)) {
+    for (double t : Ticks(axes.X0, axes.X1, xScale.FinestStep)) {
         DrawLine(canvas, {{axes.X(t), axes.Top}, {axes.X(t), axes.Top + PanelHeight}}, 1, Grid);
-        DrawText(canvas, axes.X(t), axes.Top + PanelHeight + 16, Text(xFormat, t), 11, Ink,
+        DrawText(canvas, axes.X(t), axes.Top + PanelHeight + 16, Text(xScale.Format, t), 11, Ink,
                  TextAnchor::Middle);
     }
-    if (yTicks) {
-        for (double t : Ticks(axes.Y0, axes.Y1, 5)) {
+    if (yScale != nullptr) {
+        for (double t : Ticks(axes.Y0, axes.Y1, yScale->FinestStep, 5)) {
             DrawLine(canvas, {{Left, axes.Y(t)}, {Right, axes.Y(t)}}, 1, Grid);
-            DrawText(canvas, Left - 6, axes.Y(t) + 4, Text(yFormat, t), 11, Ink, TextAnchor::End);
+            DrawText(canvas, Left - 6, axes.Y(t) + 4, Text(yScale->Format, t), 11, Ink, TextAnchor::End);
         }
     }
     DrawLine(canvas, {{Left, axes.Top}, {Left, axes.Top + PanelHeight}, {Right, axes.Top + PanelHeight}}, 1,
@@ -97,8 +108,8 @@ void Bands(Canvas& canvas, const RunRecord& record, double top) {
     }
     axes.Y0 = std::min(axes.Y0, start);
     axes.Y1 = std::max(axes.Y1, start + 1);
-    Frame(canvas, axes, "Bankroll over the rolls: median, 25-75 and 5-95 percent of sessions", "rolls",
-          "%.0f", "$%.0f");
+    Frame(canvas, axes, "Bankroll over the rolls: median, 25-75 and 5-95 percent of sessions", "rolls", Whole,
+          &Dollars);
     for (std::size_t s = 0; s < record.Results.size(); ++s) {
         const Totals& totals = record.Results[s];
         const int checkpoints = static_cast<int>(totals.Bands.size());
@@ -157,7 +168,7 @@ void FinalHistogram(Canvas& canvas, const RunRecord& record, double top) {
     axes.Y1 = axes.Y1 > 0 ? axes.Y1 * 1.05 : 1;
     Frame(canvas, axes,
           "Final bankroll: share of sessions (the 1 percent at either end gathered in the end bars)",
-          "final bankroll, dollars", "$%.0f", "%.2f");
+          "final bankroll, dollars", Dollars, &Hundredths);
     for (std::size_t s = 0; s < shares.size(); ++s) {
         for (int b = 0; b < Bins; ++b) {
             const double x = axes.X(axes.X0 + b * width);
@@ -183,7 +194,7 @@ void Edges(Canvas& canvas, const RunRecord& record, double top) {
     axes.X0 -= pad;
     axes.X1 += pad;
     Frame(canvas, axes, "House edge: realised with its 95 percent interval (bar), exact (diamond)",
-          "part of the action the table keeps, percent", "%.2f", "", false);
+          "part of the action the table keeps, percent", Hundredths, nullptr);
     for (std::size_t s = 0; s < record.Results.size(); ++s) {
         const Summary summary = Summarise(record.Results[s]);
         const double y = axes.Y(static_cast<double>(record.Results.size() - s) - 0.5);
