@@ -12,10 +12,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <sstream>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -78,18 +80,49 @@ struct Outputs {
     bool Quiet = false;
 };
 
-// Writes through a temporary file beside the target, so that a failed run leaves nothing behind.
-bool WriteAtomically(const std::string& path, const std::string& text) {
-    const std::string temporary = path + ".part";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << text;
-        if (!out.flush()) {
-            std::remove(temporary.c_str());
-            return false;
-        }
+// Where an output goes. A device or a pipe (/dev/stdout, a FIFO) is written straight, since a file
+// renamed onto it would take its place; a link to a file is followed, so that it stays a link.
+struct OutputPlace {
+    std::filesystem::path Path;
+    bool Straight = false;
+};
+
+OutputPlace PlaceOf(const std::string& path) {
+    std::error_code fault;
+    const std::filesystem::file_status status = std::filesystem::status(path, fault);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        return {path, true};
     }
-    return std::rename(temporary.c_str(), path.c_str()) == 0;
+    std::filesystem::path target = path;
+    for (int hops = 0;
+         hops < 40 && std::filesystem::is_symlink(std::filesystem::symlink_status(target, fault)); ++hops) {
+        const std::filesystem::path next = std::filesystem::read_symlink(target, fault);
+        if (fault) {
+            break;
+        }
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    return {target, false};
+}
+
+// Writes a file through a temporary one beside it, so that a failed run leaves nothing behind.
+bool WriteOutput(const std::string& path, const std::function<bool(const std::string&)>& write) {
+    const OutputPlace place = PlaceOf(path);
+    if (place.Straight) {
+        return write(place.Path.string());
+    }
+    const std::string temporary = place.Path.string() + ".part";
+    if (!write(temporary) || std::rename(temporary.c_str(), place.Path.c_str()) != 0) {
+        std::remove(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool WriteText(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    return static_cast<bool>(out.flush());
 }
 
 // The outputs must be writable before a long run starts.
@@ -97,31 +130,28 @@ void CheckWritable(const std::string& option, const std::string& path) {
     if (path.empty()) {
         return;
     }
-    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    const OutputPlace place = PlaceOf(path);
+    const std::filesystem::path folder = place.Path.parent_path();
     std::error_code fault;
-    if (std::filesystem::is_directory(path, fault) ||
-        (!folder.empty() && !std::filesystem::is_directory(folder, fault)) ||
-        access(folder.empty() ? "." : folder.c_str(), W_OK) != 0) {
+    const bool writable = place.Straight ? !std::filesystem::is_directory(place.Path, fault) &&
+                                               access(place.Path.c_str(), W_OK) == 0
+                                         : (folder.empty() || std::filesystem::is_directory(folder, fault)) &&
+                                               access(folder.empty() ? "." : folder.c_str(), W_OK) == 0;
+    if (!writable) {
         BadUsage(option + ": cannot write '" + path + "'");
     }
 }
 
 bool WriteOutputs(const lab::RunRecord& record, const Outputs& outputs) {
+    const std::pair<const std::string&, std::function<bool(const std::string&)>> writes[] = {
+        {outputs.Json, [&record](const std::string& path) { return WriteText(path, lab::RunJson(record)); }},
+        {outputs.Svg, [&record](const std::string& path) { return WriteText(path, lab::PlotsSvg(record)); }},
+        {outputs.Png, [&record](const std::string& path) { return lab::WritePlotsPng(record, path); }},
+    };
     bool good = true;
-    if (!outputs.Json.empty() && !WriteAtomically(outputs.Json, lab::RunJson(record))) {
-        std::fprintf(stderr, "ruxo-lab: cannot write %s\n", outputs.Json.c_str());
-        good = false;
-    }
-    if (!outputs.Svg.empty() && !WriteAtomically(outputs.Svg, lab::PlotsSvg(record))) {
-        std::fprintf(stderr, "ruxo-lab: cannot write %s\n", outputs.Svg.c_str());
-        good = false;
-    }
-    if (!outputs.Png.empty()) {
-        const std::string temporary = outputs.Png + ".part";
-        if (!lab::WritePlotsPng(record, temporary) ||
-            std::rename(temporary.c_str(), outputs.Png.c_str()) != 0) {
-            std::remove(temporary.c_str());
-            std::fprintf(stderr, "ruxo-lab: cannot write %s\n", outputs.Png.c_str());
+    for (const auto& [path, write] : writes) {
+        if (!path.empty() && !WriteOutput(path, write)) {
+            std::fprintf(stderr, "ruxo-lab: cannot write %s\n", path.c_str());
             good = false;
         }
     }

@@ -53,6 +53,24 @@ grep -q '^<svg' "$work/out.svg" || fail "the SVG is not one"
 [ "$(head -c 4 "$work/out.png" | tail -c 3)" = PNG ] || fail "the PNG is not one"
 ls "$work" | grep -q '\.part$' && fail "a partial file was left behind"
 
+# An output through a link stays a link, and one into a pipe keeps the pipe (as /dev/stdout would).
+printf 'old\n' >"$work/kept.json"
+ln -s kept.json "$work/link.json"
+"$lab" run pass-odds --sessions 5 --rolls 20 --quiet --json "$work/link.json" || fail "a run into a link failed"
+[ -L "$work/link.json" ] || fail "the link was replaced by a file"
+grep -q '"run_hash"' "$work/kept.json" || fail "the file the link names was not written"
+mkfifo "$work/pipe"
+cat "$work/pipe" >"$work/from_pipe" &
+reader=$!
+"$lab" run pass-odds --sessions 5 --rolls 20 --quiet --svg "$work/pipe" || fail "a run into a pipe failed"
+if [ -p "$work/pipe" ]; then
+    wait "$reader"
+    grep -q '^<svg' "$work/from_pipe" || fail "the pipe's reader got no SVG"
+else
+    fail "the pipe was replaced by a file"
+    kill "$reader"
+fi
+
 # Two shards merged give the whole run's file.
 "$lab" run pass-odds --sessions 40 --rolls 50 --quiet --json "$work/whole.json"
 "$lab" run pass-odds --sessions 15 --rolls 50 --quiet --json "$work/a.json"
