@@ -21,6 +21,7 @@ var RuxoAccessibleLibrary = {
     focusing: false,
     inMenu: false, // the game's menu keyboard had the page's focus in the bar
     lastFocus: null, // the game's focus at the last description
+    alerting: false, // an alert was up at the last description
     // The table's keys (shell/table_keys.cpp), as buttons for a screen reader's browse mode.
     keys: [
       {group: 'Chip rack', name: 'Clear the chip amount', key: 'Delete', code: 'Delete'},
@@ -170,11 +171,11 @@ var RuxoAccessibleLibrary = {
       var make = RuxoAccess.element;
       var kind = f[2];
       var caption = RuxoAccess.plain(f[4]);
+      // Focusable itself, for a dialog that gives none of its controls the focus (the winner's).
       var box = make('div', {role: kind === 'alert' ? 'alertdialog' : 'dialog', 'data-key': 'w' + f[1],
-                             'aria-label': caption || 'RUXO!'});
+                             'aria-label': caption || 'RUXO!', tabindex: '-1'});
       if (f[3] === '1') box.setAttribute('aria-modal', 'true');
       if (kind === 'help') {
-        box.setAttribute('tabindex', '-1');
         box.appendChild(RuxoAccess.buildHelp(controls));
         return box;
       }
@@ -324,12 +325,20 @@ var RuxoAccessibleLibrary = {
       });
       // After a dialog the focus comes back to the table rather than to nowhere.
       if (!modal && hadFocus) RuxoAccess.table.focus();
+      // An alert's words go with it, so that the tree tells no alert the screen no longer shows.
+      var alerting = windows.querySelector('[role="alertdialog"]') !== null;
+      if (RuxoAccess.alerting && !alerting) RuxoAccess.alert.textContent = '';
+      RuxoAccess.alerting = alerting;
       return true;
     },
 
     follow: function (handle) {
-      var node = RuxoAccess.windows.querySelector('[data-key="c' + handle + '"]') ||
-                 RuxoAccess.windows.querySelector('[data-key="w' + handle + '"][tabindex]');
+      var windows = RuxoAccess.windows;
+      var node = windows.querySelector('[data-key="c' + handle + '"]') ||
+                 windows.querySelector('[data-key="w' + handle + '"]');
+      // The game's focus left outside a modal dialog: the page's goes to the dialog, as a reader
+      // expects, rather than to nothing behind it.
+      if (!node && !windows.contains(document.activeElement)) node = windows.querySelector('[aria-modal="true"]');
       if (!node || node.tagName === 'P' || document.activeElement === node) return;
       RuxoAccess.focusing = true;
       node.focus();

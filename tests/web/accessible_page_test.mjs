@@ -202,6 +202,10 @@ test('the table, each dialog and an alert: no axe violation, and each tree as it
       await roll(page, async (box) => {
         if (winner) return;
         winner = box;
+        // No control of it takes the game's focus; the page's still goes to the dialog.
+        await page.waitForFunction(() =>
+          document.activeElement?.getAttribute('aria-label')?.startsWith('A Winner on '),
+        );
         assert.deepEqual(await violations(page), [], 'the winner dialog');
         await matchesGolden(box, 'winner', (tree) =>
           tree.replace(/You Rolled \d+, Bet \$\d+ And Won \$\d+!/g, 'You Rolled #, Bet $# And Won $#!'),
@@ -221,6 +225,8 @@ test('the table, each dialog and an alert: no axe violation, and each tree as it
     );
     await activate(alert.getByRole('button', { name: 'OK' }));
     await gone(page, 'OUT OF CASH', 'alertdialog');
+    // The alert's words leave with it.
+    await page.waitForFunction(() => document.querySelector('[role=alert]').textContent === '');
   });
 });
 
