@@ -89,7 +89,13 @@ bool Tokenize(std::string_view line, std::vector<Token>& tokens, Fault& fault) {
                 }
             }
             if (std::string_view("+-*/()<>=:,!").find(c) == std::string_view::npos || symbol == "!") {
-                fault = {column, std::string("unexpected character '") + c + "'"};
+                // The whole character, with the bytes that follow a UTF-8 lead byte.
+                std::size_t end = i + 1;
+                while (static_cast<unsigned char>(c) >= 0xC0 && end < line.size() &&
+                       (static_cast<unsigned char>(line[end]) & 0xC0) == 0x80) {
+                    ++end;
+                }
+                fault = {column, "unexpected character '" + std::string(line.substr(i, end - i)) + "'"};
                 return false;
             }
             tokens.push_back({TokenKind::Symbol, symbol, 0, column});
@@ -530,9 +536,13 @@ std::string RestOfLine(std::string_view line, std::size_t from) {
 
 } // namespace
 
-bool ParseStrategy(std::string_view text, Strategy& strategy, ParseError& error) {
+bool ParseStrategy(std::string_view file, Strategy& strategy, ParseError& error) {
     strategy = Strategy{};
-    strategy.Text = std::string(text);
+    strategy.Text = std::string(file);
+    // A file saved with a UTF-8 byte-order mark, as Windows editors may, reads as one without.
+    constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+    const std::string_view text =
+        file.substr(0, ByteOrderMark.size()) == ByteOrderMark ? file.substr(ByteOrderMark.size()) : file;
     int lineNumber = 0;
     std::size_t start = 0;
     while (start <= text.size()) {

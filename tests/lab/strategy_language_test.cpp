@@ -34,6 +34,7 @@ TEST(StrategyLanguageTest, GoodFilesParse) {
         {"winner Field: parlay if wins < 2\nwinner any: back\nwinner C and E: same", 0, 3},
         {"stop at win 200\nstop at loss 300\nstop after 50 rolls\nstop after 3 shooters", 0, 0},
         {"on roll if on Don't 6 > 0: bet Don't 6 Odds $7, bet Come 4 Odds $5  # behind the bets", 1, 0},
+        {"\xEF\xBB\xBFon come-out: bet Pass Line $10\r\non roll: bet Field $5\r\n", 2, 0},
     };
     for (const GoodCase& c : cases) {
         Strategy strategy;
@@ -98,6 +99,10 @@ TEST(StrategyLanguageTest, BadFilesSayWhereAndWhat) {
         {"on roll: bet Field 99999999999999999999", 1, 20, "number too large"},
         {"on roll: bet Field 5 ; stop", 1, 22, "unexpected character ';'"},
         {"on roll if point ! 4: stop", 1, 18, "unexpected character '!'"},
+        {"on roll: bet Field \xE2\x82\xAC"
+         "5",
+         1, 20, "unexpected character '\xE2\x82\xAC'"},
+        {"\xEF\xBB\xBFon roll: bet Feild 5", 1, 14, "unknown bet 'feild'"},
     };
     for (const BadCase& c : cases) {
         Strategy strategy;
