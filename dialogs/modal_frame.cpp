@@ -167,6 +167,9 @@ void RunMessageBox(std::string_view heading, std::string_view message) {
     if (platform::BeginMessageBox(heading, message) != 0) {
         platform::RunModalLoop(platform::MessageBoxTurn);
         platform::EndMessageBox();
+        // The box took its keys itself: one let go while it was up went past the table's poll,
+        // whose next press of that key would pass for the held key's repeat and be ignored.
+        table::Poll.HeldKey = platform::Key::None;
     }
     // The box's turns take the table's repaints while it is up, so a mark left by a dialog just
     // before would stand and swallow a later one. As after a dialog, only the repaint the box's

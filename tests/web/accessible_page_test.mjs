@@ -227,6 +227,10 @@ test('the table, each dialog and an alert: no axe violation, and each tree as it
     await gone(page, 'OUT OF CASH', 'alertdialog');
     // The alert's words leave with it.
     await page.waitForFunction(() => document.querySelector('[role=alert]').textContent === '');
+    // The key let go while the alert was up is not taken for a held key: the same bet is refused again.
+    await activate(page.getByRole('button', { name: 'Bet on Pass Line' }));
+    await activate((await dialog(page, 'OUT OF CASH', 'alertdialog')).getByRole('button', { name: 'OK' }));
+    await gone(page, 'OUT OF CASH', 'alertdialog');
   });
 });
 
