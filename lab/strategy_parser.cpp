@@ -119,6 +119,15 @@ constexpr std::string_view Keywords[] = {"on",    "if",   "and",  "or",     "let
                                          "bet",   "take", "stop", "winner", "count", "max",
                                          "units", "unit", "name", "summary"};
 
+bool IsKeyword(std::string_view word) {
+    for (std::string_view keyword : Keywords) {
+        if (word == keyword) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // The parser of one line; the strategy collects what every line adds.
 class LineParser {
 public:
@@ -244,8 +253,15 @@ private:
         if (allowAny && Accept("any")) {
             return AllBets();
         }
-        Fail(start,
-             start.Kind == TokenKind::End ? "expected a bet's name" : "unknown bet '" + start.Text + "'");
+        if (start.Kind == TokenKind::End) {
+            Fail(start, "expected a bet's name");
+        }
+        // The words that were meant as the name: up to a symbol, a number or a word of the language.
+        std::string words = start.Text;
+        for (std::size_t k = 1; Peek(k).Kind == TokenKind::Word && !IsKeyword(Peek(k).Text); ++k) {
+            words += " " + Peek(k).Text;
+        }
+        Fail(start, "unknown bet '" + words + "'");
     }
 
     void ParseLet() {
@@ -253,10 +269,8 @@ private:
         if (name.Kind != TokenKind::Word) {
             Fail(name, "expected a variable's name");
         }
-        for (std::string_view keyword : Keywords) {
-            if (name.Text == keyword) {
-                Fail(name, "'" + name.Text + "' is a word of the language, not a variable's name");
-            }
+        if (IsKeyword(name.Text)) {
+            Fail(name, "'" + name.Text + "' is a word of the language, not a variable's name");
         }
         for (const Builtin& builtin : Builtins) {
             if (name.Text == builtin.Word) {
