@@ -71,8 +71,12 @@ var RuxoAccessibleLibrary = {
       RuxoAccess.bar = make('ul', {role: 'menubar', 'aria-label': 'Menu bar'});
       RuxoAccess.menus = make('div', {id: 'ruxo-menus'});
       var table = make('section', {id: 'ruxo-table', 'aria-label': 'Table', tabindex: '-1'});
-      RuxoAccess.status = make('p', {id: 'ruxo-status', role: 'status'});
-      table.appendChild(RuxoAccess.status);
+      // Plain text, read when the reader comes to it: each change it shows is already said once
+      // in the log, and a live region here would say every bet a second time.
+      var line = make('div', {role: 'group', 'aria-label': 'Status line'});
+      RuxoAccess.status = make('p', {id: 'ruxo-status'});
+      line.appendChild(RuxoAccess.status);
+      table.appendChild(line);
       var groups = {};
       RuxoAccess.keys.forEach(function (key) {
         var shortcut = (key.shift ? 'Shift+' : '') + key.key;

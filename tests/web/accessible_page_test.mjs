@@ -129,6 +129,16 @@ test('the table, each dialog and an alert: no axe violation, and each tree as it
     assert.deepEqual(await violations(page), []);
     await matchesGolden(main, 'table');
     assert.equal(await page.getByRole('log').getAttribute('aria-live'), 'polite');
+    // The status line is text to read, in no live region: what it shows is said once, in the log.
+    const line = main.getByRole('group', { name: 'Status line' });
+    const live = () =>
+      line.evaluate((node) => {
+        for (let at = node.querySelector('p'); at; at = at.parentElement) {
+          if (at.hasAttribute('aria-live') || ['status', 'log', 'alert'].includes(at.getAttribute('role'))) return true;
+        }
+        return false;
+      });
+    assert.equal(await live(), false);
 
     // The game's own menu keyboard takes the page's focus along the bar, and back to the table.
     await page.keyboard.press('Alt+KeyG');
@@ -179,6 +189,7 @@ test('the table, each dialog and an alert: no axe violation, and each tree as it
       }
     }
     assert.ok((await said(page)).includes('$5 on Field. $5 on the table.'));
+    await line.getByText(/total bet \$5$/).waitFor({ state: 'attached' });
 
     // The help as a document: its contents lead to its headings.
     await activate(item(page, 'Help', 'Help'));
