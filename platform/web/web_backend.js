@@ -107,10 +107,68 @@ var RuxoWebLibrary = {
         RuxoWeb.push({kind: RuxoWeb.Resize, x: own[0], y: own[1], detail: 0, shift: false,
                       control: false, alt: false, text: ''});
       }
+      RuxoWeb.placeTools();
       // A change of the pixel ratio (zoom, another monitor) does not always resize the window.
       if (RuxoWeb.ratioQuery) RuxoWeb.ratioQuery.removeEventListener('change', RuxoWeb.fit);
       RuxoWeb.ratioQuery = matchMedia('(resolution: ' + ratio + 'dppx)');
       RuxoWeb.ratioQuery.addEventListener('change', RuxoWeb.fit);
+    },
+    // The page's controls go in the widest strip the table leaves free, beside it in a column or
+    // above or below it in a row, whichever they fit whole; where none is big enough, below the
+    // table, reached by scrolling the page as a window too small for the table is.
+    placeTools: function () {
+      var tray = document.getElementById('tools');
+      if (!tray) return;
+      var box = RuxoWeb.canvas.getBoundingClientRect();
+      var width = document.documentElement.clientWidth;
+      var height = document.documentElement.clientHeight;
+      var gap = 4;
+      var strips = [
+        {column: true, free: width - box.right, room: height, end: 'right'},
+        {column: true, free: box.left, room: height, end: 'left'},
+        {column: false, free: height - box.bottom, room: width, end: 'bottom'},
+        {column: false, free: box.top, room: width, end: 'top'}
+      ];
+      var style = tray.style;
+      function lay(strip) {
+        style.position = 'fixed';
+        style.left = style.right = style.top = style.bottom = '';
+        style.flexDirection = strip.column ? 'column' : 'row';
+        style.maxWidth = Math.max(0, (strip.column ? strip.free : strip.room) - 2 * gap) + 'px';
+        // The controls' own boxes, which stick out of a strip too narrow for them.
+        var size = tray.getBoundingClientRect();
+        var edges = [size.left, size.top, size.right, size.bottom];
+        for (var i = 0; i < tray.children.length; i++) {
+          var part = tray.children[i].getBoundingClientRect();
+          if (part.width === 0 && part.height === 0) continue;
+          edges = [Math.min(edges[0], part.left), Math.min(edges[1], part.top),
+                   Math.max(edges[2], part.right), Math.max(edges[3], part.bottom)];
+        }
+        var wide = Math.ceil(edges[2] - edges[0]);
+        var high = Math.ceil(edges[3] - edges[1]);
+        var across = strip.column ? wide : high;
+        var along = strip.column ? high : wide;
+        if (across > strip.free || along > strip.room - 2 * gap) return false;
+        // Centred across the strip, at the end of it away from the menu bar.
+        var offset = Math.floor((strip.free - across) / 2) + 'px';
+        if (strip.end === 'right') style.right = offset;
+        if (strip.end === 'left') style.left = offset;
+        if (strip.end === 'bottom') style.bottom = offset;
+        if (strip.end === 'top') style.top = offset;
+        if (strip.column) style.bottom = gap + 'px';
+        else style.right = gap + 'px';
+        return true;
+      }
+      strips.sort(function (a, b) { return b.free - a.free; });
+      for (var i = 0; i < strips.length; i++) {
+        if (lay(strips[i])) return;
+      }
+      style.position = 'absolute';
+      style.left = style.right = style.bottom = '';
+      style.flexDirection = 'row';
+      style.maxWidth = Math.max(0, width - 2 * gap) + 'px';
+      style.top = (box.bottom + window.scrollY + gap) + 'px';
+      style.right = Math.max(gap, width - box.right) + 'px';
     },
     listen: function () {
       var canvas = RuxoWeb.canvas;
@@ -204,6 +262,14 @@ var RuxoWebLibrary = {
         RuxoWeb.plain(RuxoWeb.FocusGained, '');
       });
       window.addEventListener('resize', RuxoWeb.fit);
+      // A control shown or hidden, or a note's words, change the room the tray needs.
+      var tray = document.getElementById('tools');
+      if (tray) {
+        var observer = new MutationObserver(RuxoWeb.placeTools);
+        for (var i = 0; i < tray.children.length; i++) {
+          observer.observe(tray.children[i], {attributes: true, childList: true, characterData: true, subtree: true});
+        }
+      }
     },
     showIcon: function (pixels, size) {
       var picture = document.createElement('canvas');

@@ -91,6 +91,61 @@ test('a 1366 x 768 page shows the table at 1.6, sharp, and a click lands on the 
   );
 });
 
+// Each of the page's own controls, its settings buttons alone and then with a refusal's note and
+// the offer of a new version, lies wholly outside the canvas: beside it, or below it where no strip
+// of the window is big enough, and then within the page's scrolling.
+for (const layout of [
+  { viewport: { width: 1400, height: 1000 }, scale: 1 },
+  { viewport: { width: 1400, height: 1000 }, scale: 2 },
+  { viewport: { width: 1366, height: 768 }, scale: 1 },
+  { viewport: { width: 800, height: 600 }, scale: 1 },
+  { viewport: { width: 500, height: 400 }, scale: 1 },
+]) {
+  test(`the page's controls leave the table uncovered, ${layout.viewport.width} x ${layout.viewport.height} at ${layout.scale}`, async () => {
+    await withGame(
+      async (game) => {
+        const page = game.page;
+        const clear = async (what) => {
+          const found = await page.evaluate(() => {
+            const box = (node) => {
+              const r = node.getBoundingClientRect();
+              return { left: r.left + scrollX, top: r.top + scrollY, right: r.right + scrollX, bottom: r.bottom + scrollY };
+            };
+            const canvas = box(document.getElementById('screen'));
+            const page = { right: document.documentElement.scrollWidth, bottom: document.documentElement.scrollHeight };
+            const controls = [...document.querySelectorAll('#tools button, #tools p')].filter(
+              (node) => node.checkVisibility() && node.getBoundingClientRect().width > 0,
+            );
+            return {
+              // The note without a message is a pixel, there only to be heard.
+              count: controls.filter((node) => node.getBoundingClientRect().width > 1).length,
+              faults: controls.flatMap((node) => {
+                const at = box(node);
+                const over = at.left < canvas.right && canvas.left < at.right && at.top < canvas.bottom && canvas.top < at.bottom;
+                const out = at.left < 0 || at.top < 0 || at.right > page.right || at.bottom > page.bottom;
+                return over || out ? [`${node.textContent} at ${JSON.stringify(at)}, the canvas ${JSON.stringify(canvas)}`] : [];
+              }),
+            };
+          });
+          assert.deepEqual(found.faults, [], what);
+          return found.count;
+        };
+        await page.getByRole('button', { name: 'Export settings' }).waitFor();
+        assert.equal(await clear('the settings buttons'), 2);
+        await page.locator('#settings-chooser').setInputFiles({ name: 'notes.txt', mimeType: 'text/plain', buffer: Buffer.from('Cash=500\n') });
+        await page.getByRole('button', { name: 'OK' }).waitFor();
+        // The offer as the page shows it when a new version has been fetched.
+        await page.evaluate(() => {
+          document.getElementById('update').hidden = false;
+        });
+        await page.getByRole('button', { name: 'Reload' }).waitFor();
+        assert.equal(await clear('the note and the offer too'), 7);
+      },
+      { viewport: layout.viewport, deviceScaleFactor: layout.scale },
+    );
+  });
+}
+
 test('a drag of the caption leaves the table where it is', async () => {
   await withGame(async (game) => {
     const whole = [0, 0, 640, 480];
