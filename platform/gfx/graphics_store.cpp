@@ -355,6 +355,18 @@ DrawTarget ResolveTarget(SurfaceHandle surface) {
     return Resolve(surface, false);
 }
 
+std::optional<Drawing> ResolveDrawing(SurfaceHandle surface) {
+    const SurfaceState* state = FindSurface(surface);
+    if (state == nullptr) {
+        return std::nullopt;
+    }
+    DrawTarget target = ResolveTarget(surface);
+    if (target.Pixels == nullptr) {
+        return std::nullopt;
+    }
+    return Drawing{state, std::move(target)};
+}
+
 DrawTarget ResolveSource(SurfaceHandle surface) {
     return Resolve(surface, true);
 }

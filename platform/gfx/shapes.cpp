@@ -17,15 +17,15 @@ Rect InclusiveRect(const detail::DrawTarget& target, std::int64_t x0, std::int64
 } // namespace
 
 void DrawLine(SurfaceHandle surface, Point from, Point to) {
-    const detail::SurfaceState* state = detail::FindSurface(surface);
-    if (state == nullptr) {
+    const std::optional<detail::Drawing> drawing = detail::ResolveDrawing(surface);
+    if (!drawing) {
         return;
     }
-    const auto pen = detail::PenPixel(state->Pen);
-    const detail::DrawTarget target = detail::ResolveTarget(surface);
-    if (!pen || target.Pixels == nullptr) {
+    const auto pen = detail::PenPixel(drawing->State->Pen);
+    if (!pen) {
         return;
     }
+    const detail::DrawTarget& target = drawing->Target;
     // Straight lines are spans, clipped as a whole; only slanted ones go pixel by pixel.
     if (from.X == to.X || from.Y == to.Y) {
         detail::FillTargetRect(target,
@@ -61,14 +61,12 @@ void DrawLine(SurfaceHandle surface, Point from, Point to) {
 }
 
 void DrawRectangle(SurfaceHandle surface, Point corner1, Point corner2) {
-    const detail::SurfaceState* state = detail::FindSurface(surface);
-    if (state == nullptr) {
+    const std::optional<detail::Drawing> drawing = detail::ResolveDrawing(surface);
+    if (!drawing) {
         return;
     }
-    const detail::DrawTarget target = detail::ResolveTarget(surface);
-    if (target.Pixels == nullptr) {
-        return;
-    }
+    const detail::SurfaceState* state = drawing->State;
+    const detail::DrawTarget& target = drawing->Target;
     const std::int64_t left = std::min(corner1.X, corner2.X);
     const std::int64_t right = std::max(corner1.X, corner2.X);
     const std::int64_t top = std::min(corner1.Y, corner2.Y);

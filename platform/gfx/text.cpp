@@ -23,14 +23,12 @@ bool Inked(const detail::Glyph& glyph, int row, int column) {
 } // namespace
 
 void DrawText(SurfaceHandle surface, int x, int y, std::string_view text) {
-    const detail::SurfaceState* state = detail::FindSurface(surface);
-    if (state == nullptr) {
+    const std::optional<detail::Drawing> drawing = detail::ResolveDrawing(surface);
+    if (!drawing) {
         return;
     }
-    const detail::DrawTarget target = detail::ResolveTarget(surface);
-    if (target.Pixels == nullptr) {
-        return;
-    }
+    const detail::SurfaceState* state = drawing->State;
+    const detail::DrawTarget& target = drawing->Target;
     const detail::BitmapFont& font = detail::SystemFont();
     const std::int64_t left = std::int64_t{x} + target.Origin.X;
     const std::int64_t top = std::int64_t{y} + target.Origin.Y;

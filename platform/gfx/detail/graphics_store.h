@@ -88,6 +88,13 @@ struct DrawTarget {
     bool OnScreen = false;
 };
 DrawTarget ResolveTarget(SurfaceHandle surface);
+// A surface's state with where its drawing lands, for the calls that draw in its pen, brush or
+// text colours; nothing for an unknown surface or one that draws nothing.
+struct Drawing {
+    const SurfaceState* State = nullptr;
+    DrawTarget Target;
+};
+std::optional<Drawing> ResolveDrawing(SurfaceHandle surface);
 // As a source every pixel of the storage may be read (for a window: what the screen shows).
 DrawTarget ResolveSource(SurfaceHandle surface);
 DrawTarget BitmapTarget(BitmapHandle bitmap);
