@@ -52,22 +52,18 @@ Point KeyboardStep(Key key) {
     }
 }
 
-class DragTracker final : public InputTracker {
+// A window being moved: by the pointer until a button goes down or the left one is let go, and
+// by the arrow keys until Enter, which keeps the move, or Escape.
+class MoveTracker : public InputTracker {
 public:
-    DragTracker(WindowHandle window, Point pointer)
-        : Window(window), Last(pointer), Outline(WindowOuterRect(window)) {
-        InvertOutline(Outline);
-    }
-
-    void Handle(const InputEvent& event) override {
+    void Handle(const InputEvent& event) final {
         switch (event.Kind) {
         case InputEvent::Type::PointerMove:
-            MoveBy(event.Position.X - Last.X, event.Position.Y - Last.Y);
-            Last = event.Position;
+            Follow(event.Position);
             break;
         case InputEvent::Type::ButtonUp:
             if (event.ChangedButton == Button::Left) {
-                MoveBy(event.Position.X - Last.X, event.Position.Y - Last.Y);
+                Follow(event.Position);
                 Finish(true);
             }
             break;
@@ -75,11 +71,28 @@ public:
             Finish(true);
             break;
         case InputEvent::Type::KeyDown:
-            KeyDown(event.KeyCode);
+            if (event.KeyCode == Key::Enter || event.KeyCode == Key::Escape) {
+                Finish(event.KeyCode == Key::Enter);
+            } else if (const Point step = KeyboardStep(event.KeyCode); step.X != 0 || step.Y != 0) {
+                Step(step);
+            }
             break;
         default:
             break;
         }
+    }
+
+private:
+    virtual void Follow(Point pointer) = 0;
+    virtual void Step(Point step) = 0;
+    virtual void Finish(bool keep) = 0;
+};
+
+class DragTracker final : public MoveTracker {
+public:
+    DragTracker(WindowHandle window, Point pointer)
+        : Window(window), Last(pointer), Outline(WindowOuterRect(window)) {
+        InvertOutline(Outline);
     }
 
     void Cancel() override {
@@ -90,14 +103,12 @@ public:
     }
 
 private:
-    void KeyDown(Key key) {
-        if (key == Key::Enter || key == Key::Escape) {
-            Finish(key == Key::Enter);
-            return;
-        }
-        const Point step = KeyboardStep(key);
-        MoveBy(step.X, step.Y);
+    void Follow(Point pointer) override {
+        MoveBy(pointer.X - Last.X, pointer.Y - Last.Y);
+        Last = pointer;
     }
+
+    void Step(Point step) override { MoveBy(step.X, step.Y); }
 
     void MoveBy(int dx, int dy) {
         if (dx == 0 && dy == 0) {
@@ -108,7 +119,7 @@ private:
         InvertOutline(Outline);
     }
 
-    void Finish(bool move) {
+    void Finish(bool move) override {
         const WindowHandle window = Window;
         const Rect target = Outline;
         EndTracking();
@@ -125,40 +136,18 @@ private:
 
 // The main window is the program's whole screen on the desktop: moving it moves the real
 // window, which follows the pointer and the arrow keys, and the picture inside stays as it is.
-class RealWindowMover final : public InputTracker {
+class RealWindowMover final : public MoveTracker {
 public:
     explicit RealWindowMover(Backend& backend) : Mover(backend) { Mover.StartWindowMove(); }
-
-    void Handle(const InputEvent& event) override {
-        switch (event.Kind) {
-        case InputEvent::Type::PointerMove:
-            Mover.FollowPointer();
-            break;
-        case InputEvent::Type::ButtonUp:
-            if (event.ChangedButton == Button::Left) {
-                Mover.FollowPointer();
-                Finish(true);
-            }
-            break;
-        case InputEvent::Type::ButtonDown:
-            Finish(true);
-            break;
-        case InputEvent::Type::KeyDown:
-            if (event.KeyCode == Key::Enter || event.KeyCode == Key::Escape) {
-                Finish(event.KeyCode == Key::Enter);
-            } else if (const Point step = KeyboardStep(event.KeyCode); step.X != 0 || step.Y != 0) {
-                Mover.StepWindow(step);
-            }
-            break;
-        default:
-            break;
-        }
-    }
 
     // Ended from outside (the focus went): the window stays where it got to.
     void Cancel() override { End(true); }
 
 private:
+    void Follow(Point) override { Mover.FollowPointer(); }
+
+    void Step(Point step) override { Mover.StepWindow(step); }
+
     void End(bool keep) {
         if (Moving) {
             Moving = false;
@@ -166,7 +155,7 @@ private:
         }
     }
 
-    void Finish(bool keep) {
+    void Finish(bool keep) override {
         End(keep);
         EndTracking();
     }
