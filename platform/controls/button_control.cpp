@@ -90,54 +90,57 @@ void DrawLabel(SurfaceHandle surface, WindowHandle button, int x, Size size) {
     }
 }
 
-void PaintCheckBox(WindowHandle button, const ControlState& state) {
+// A check box or radio button: its mark, drawn with its top at the given y down the left side,
+// and its text beside it.
+template <typename DrawMark>
+void PaintMarked(WindowHandle button, int markSize, DrawMark drawMark) {
     const Size size = ClientSize(button);
     Canvas canvas(size);
     const SurfaceHandle surface = canvas.Surface();
     FillRect(surface, {0, 0, size.Width, size.Height}, DialogColour);
-    const int top = (size.Height - CheckBoxSize) / 2;
-    const Rect box{0, top, CheckBoxSize, top + CheckBoxSize};
-    FillRect(surface, box, state.Pressed ? FaceColour : WindowColour);
-    DrawFrame(surface, box, InkColour);
-    if (state.Check != 0) {
-        // The old check box is crossed, not ticked.
-        for (int i = 2; i < CheckBoxSize - 2; ++i) {
-            FillPixel(surface, i, top + i, InkColour);
-            FillPixel(surface, CheckBoxSize - 1 - i, top + i, InkColour);
-        }
-    }
-    DrawLabel(surface, button, CheckBoxSize + TextGap, size);
+    drawMark(surface, (size.Height - markSize) / 2);
+    DrawLabel(surface, button, markSize + TextGap, size);
     canvas.CopyTo(button);
 }
 
+void PaintCheckBox(WindowHandle button, const ControlState& state) {
+    PaintMarked(button, CheckBoxSize, [&](SurfaceHandle surface, int top) {
+        const Rect box{0, top, CheckBoxSize, top + CheckBoxSize};
+        FillRect(surface, box, state.Pressed ? FaceColour : WindowColour);
+        DrawFrame(surface, box, InkColour);
+        if (state.Check != 0) {
+            // The old check box is crossed, not ticked.
+            for (int i = 2; i < CheckBoxSize - 2; ++i) {
+                FillPixel(surface, i, top + i, InkColour);
+                FillPixel(surface, CheckBoxSize - 1 - i, top + i, InkColour);
+            }
+        }
+    });
+}
+
 void PaintRadioButton(WindowHandle button, const ControlState& state) {
-    const Size size = ClientSize(button);
-    Canvas canvas(size);
-    const SurfaceHandle surface = canvas.Surface();
-    FillRect(surface, {0, 0, size.Width, size.Height}, DialogColour);
-    const int top = (size.Height - RadioSize) / 2;
-    DrawArt(surface, 0, top,
-            {
-                "....KKKK....",
-                "..KKWWWWKK..",
-                ".KWWWWWWWWK.",
-                ".KWWWWWWWWK.",
-                "KWWWWWWWWWWK",
-                "KWWWWWWWWWWK",
-                "KWWWWWWWWWWK",
-                "KWWWWWWWWWWK",
-                ".KWWWWWWWWK.",
-                ".KWWWWWWWWK.",
-                "..KKWWWWKK..",
-                "....KKKK....",
-            },
-            {{'K', InkColour}, {'W', state.Pressed ? FaceColour : WindowColour}});
-    if (state.Check != 0) {
-        DrawArt(surface, 3, top + 3, {".KKKK.", "KKKKKK", "KKKKKK", "KKKKKK", "KKKKKK", ".KKKK."},
-                {{'K', InkColour}});
-    }
-    DrawLabel(surface, button, RadioSize + TextGap, size);
-    canvas.CopyTo(button);
+    PaintMarked(button, RadioSize, [&](SurfaceHandle surface, int top) {
+        DrawArt(surface, 0, top,
+                {
+                    "....KKKK....",
+                    "..KKWWWWKK..",
+                    ".KWWWWWWWWK.",
+                    ".KWWWWWWWWK.",
+                    "KWWWWWWWWWWK",
+                    "KWWWWWWWWWWK",
+                    "KWWWWWWWWWWK",
+                    "KWWWWWWWWWWK",
+                    ".KWWWWWWWWK.",
+                    ".KWWWWWWWWK.",
+                    "..KKWWWWKK..",
+                    "....KKKK....",
+                },
+                {{'K', InkColour}, {'W', state.Pressed ? FaceColour : WindowColour}});
+        if (state.Check != 0) {
+            DrawArt(surface, 3, top + 3, {".KKKK.", "KKKKKK", "KKKKKK", "KKKKKK", "KKKKKK", ".KKKK."},
+                    {{'K', InkColour}});
+        }
+    });
 }
 
 // A frame with its caption set into the top line; the inside is left as it is, because the
