@@ -54,6 +54,26 @@ start_game() {
     game_grab "$first"
 }
 
+# Drags the window by the table's caption: the press, the moves given (x y, x y ...), which add up
+# to 30 pixels right and 30 down, and the release, each let through on its own. The window must
+# end there from where it was (x0, y0), its picture as $first was.
+drag_caption() {
+    window_geometry
+    x0=$X y0=$Y
+    xdotool mousemove --window "$game_window" $((300 * game_scale)) $((8 * game_scale)) mousedown 1
+    sleep 0.2
+    while [ $# -gt 0 ]; do
+        xdotool mousemove_relative "$1" "$2"
+        sleep 0.2
+        shift 2
+    done
+    xdotool mouseup 1
+    game_wait_for 5 geometry_is "$((x0 + 30)) $((y0 + 30)) ${WIDTH}x$HEIGHT" ||
+        fail "the drag left the window at $X, $Y instead of $((x0 + 30)), $((y0 + 30))"
+    game_wait_for 5 shows_like grab_window "$first" ||
+        fail "after the drag the picture differs in $(game_differing_pixels "$shot" "$first") pixels"
+}
+
 case $case_name in
 small-desktop)
     game_start_xvfb 600x400
@@ -177,17 +197,7 @@ window-manager)
     game_wait_for 5 caption_active || fail "the window did not get the focus"
     xprop -id "$game_window" _NET_FRAME_EXTENTS | grep -q "= 0, 0, 0, 0" ||
         fail "the manager frames the window: $(xprop -id "$game_window" _NET_FRAME_EXTENTS)"
-    window_geometry
-    x0=$X y0=$Y
-    xdotool mousemove --window "$game_window" $((300 * game_scale)) $((8 * game_scale)) mousedown 1
-    sleep 0.2
-    xdotool mousemove_relative 30 30
-    sleep 0.2
-    xdotool mouseup 1
-    game_wait_for 5 geometry_is "$((x0 + 30)) $((y0 + 30)) ${WIDTH}x$HEIGHT" ||
-        fail "the drag left the window at $X, $Y instead of $((x0 + 30)), $((y0 + 30))"
-    game_wait_for 5 shows_like grab_window "$first" ||
-        fail "after the drag the picture differs in $(game_differing_pixels "$shot" "$first") pixels"
+    drag_caption 30 30
     window_state() { xprop -id "$game_window" WM_STATE | grep -q "window state: $1"; }
     game_click 630 9 # the minimise box
     game_wait_for 5 window_state Iconic || fail "the minimise box did not minimise the window"
@@ -206,20 +216,8 @@ caption-drag)
     game_start_xvfb
     start_game
     first="$game_work/first.png"
-    window_geometry
-    x0=$X y0=$Y
-    # The press on the caption, a move in two steps and the release, each let through on its own.
-    xdotool mousemove --window "$game_window" $((300 * game_scale)) $((8 * game_scale)) mousedown 1
-    sleep 0.2
-    xdotool mousemove_relative 10 20
-    sleep 0.2
-    xdotool mousemove_relative 20 10
-    sleep 0.2
-    xdotool mouseup 1
-    game_wait_for 5 geometry_is "$((x0 + 30)) $((y0 + 30)) ${WIDTH}x$HEIGHT" ||
-        fail "the drag left the window at $X, $Y instead of $((x0 + 30)), $((y0 + 30))"
-    game_wait_for 5 shows_like grab_window "$first" ||
-        fail "after the drag the picture differs in $(game_differing_pixels "$shot" "$first") pixels"
+    # A move in two steps.
+    drag_caption 10 20 20 10
     # Two steps right and one down, of eight of the table's pixels each.
     xdotool key alt+space
     sleep 0.3
