@@ -2,6 +2,7 @@
 #include "dialogs/results_dialog.h"
 
 #include "dialogs/dialog_ids.h"
+#include "dialogs/figure_window.h"
 #include "dialogs/modal_frame.h"
 #include "platform/gfx/graphics.h"
 #include "platform/gui/message.h"
@@ -143,8 +144,7 @@ void ShowResultsDialog() {
     const std::string lost = "Points Lost:  " + std::to_string(table.PointsLost);
     const std::uint32_t text = Window::Visible | Style::StaticLeft;
     const ControlEntry controls[] = {
-        {Control::Ok, ControlClass::Button, "OK",
-         Window::Visible | Window::TabStop | Style::DefaultPushButton, 123, 350, 75, 30},
+        FigureOkButton(Control::Ok, 350),
         {Control::StartingCash, ControlClass::Static, starting, text, 20, 20, 160, 20},
         {Control::CurrentCash, ControlClass::Static, current, text, 20, 40, 160, 20},
         {Control::Result, ControlClass::Static, result, text, 20, 60, 300, 20},
@@ -160,18 +160,10 @@ void ShowResultsDialog() {
             chart += (t == 0 ? ". " : ", ") + std::to_string(t + 2) + ": " +
                      std::to_string(table.RollHistogram[t]);
     }
-    DialogDescription dialog;
-    dialog.Number = Number;
+    DialogDescription dialog = FigureWindow(Number, "RUXO! Results", 420, controls, ClosingControls);
     dialog.Told = chart;
-    dialog.X = 100;
-    dialog.Y = 40;
-    dialog.Width = 320;
-    dialog.Height = 420;
-    dialog.Caption = "RUXO! Results";
-    dialog.Controls = controls;
     dialog.Procedure = ResultsProcedure;
     dialog.Prepare = DrawChartOfTheTable;
-    dialog.ClosingControls = ClosingControls;
     RunDialog(dialog);
 }
 

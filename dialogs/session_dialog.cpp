@@ -2,6 +2,7 @@
 #include "dialogs/session_dialog.h"
 
 #include "dialogs/dialog_ids.h"
+#include "dialogs/figure_window.h"
 #include "dialogs/modal_frame.h"
 #include "rules/table_services.h"
 
@@ -76,26 +77,14 @@ std::vector<std::string> SessionLines(const rules::SessionRecord& figures, std::
 void ShowSessionDialog() {
     const std::vector<std::string> lines = SessionLines(rules::SessionFigures, rules::TicksSinceMidnight());
     const std::uint32_t text = Window::Visible | Style::StaticLeft;
-    std::vector<ControlEntry> controls = {
-        {Control::Ok, ControlClass::Button, "OK",
-         Window::Visible | Window::TabStop | Style::DefaultPushButton, 123, 230, 75, 30},
-    };
+    std::vector<ControlEntry> controls = {FigureOkButton(Control::Ok, 230)};
     for (std::size_t i = 0; i < lines.size(); ++i) {
         // The rows of rolls stand indented under their heading.
         const int x = i >= 7 ? 40 : 20;
         controls.push_back({Control::FirstLine + static_cast<int>(i), ControlClass::Static, lines[i], text, x,
                             20 + 20 * static_cast<int>(i), 300 - x, 20});
     }
-    DialogDescription dialog;
-    dialog.Number = Number;
-    dialog.X = 100;
-    dialog.Y = 40;
-    dialog.Width = 320;
-    dialog.Height = 300;
-    dialog.Caption = "RUXO! Session";
-    dialog.Controls = controls;
-    dialog.ClosingControls = ClosingControls;
-    RunDialog(dialog);
+    RunDialog(FigureWindow(Number, "RUXO! Session", 300, controls, ClosingControls));
 }
 
 } // namespace dialogs
