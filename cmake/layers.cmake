@@ -70,8 +70,9 @@ ruxo_layer(ruxo_platform_demo tools/platform_demo USES ruxo_platform ruxo_platfo
 ruxo_layer(ruxo_game_benchmark tools/perf
            USES ruxo_shell ruxo_table ruxo_rules ruxo_render ruxo_platform_headless ruxo_platform_sdl ruxo_platform
                 SDL2::SDL2)
-ruxo_layer(ruxo_bare_window tools/perf/bare_window.cpp USES SDL2::SDL2)
-ruxo_layer(ruxo_scaled_window tools/perf/scaled_window.cpp USES ruxo_platform SDL2::SDL2)
+ruxo_layer(ruxo_yardstick_window tools/perf/yardstick_window.h USES SDL2::SDL2)
+ruxo_layer(ruxo_bare_window tools/perf/bare_window.cpp USES ruxo_yardstick_window SDL2::SDL2)
+ruxo_layer(ruxo_scaled_window tools/perf/scaled_window.cpp USES ruxo_yardstick_window ruxo_platform SDL2::SDL2)
 
 # The tests, each folder with the libraries it tests and the fixtures it shares. Two folders serve
 # many of them: tests/ids, the named ids of the bets' regions and menu items, a header over the rules

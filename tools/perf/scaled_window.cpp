@@ -1,15 +1,15 @@
 // The second yardstick: a bare SDL window that draws the way the game draws. The felt goes into a
 // 640 x 480 picture of its own, which is scaled into the window's pixels, and only then shown.
 #include "platform/gfx/scaled_copy.h"
+#include "yardstick_window.h"
 
-#include <SDL.h>
 #include <array>
-#include <cstdio>
 
 namespace {
 
-constexpr int Width = 640;
-constexpr int Height = 480;
+using yardstick::Height;
+using yardstick::Width;
+
 std::array<std::uint32_t, Width * Height> Picture;
 
 void Present(SDL_Window* window) {
@@ -27,34 +27,12 @@ void Present(SDL_Window* window) {
 } // namespace
 
 int main() {
-    // SDL is set up as the game sets it up, so that both pay for the same start.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, "ruxo_scaled_window: %s\n", SDL_GetError());
-        return 1;
-    }
-    SDL_Rect usable{0, 0, Width, Height};
-    SDL_GetDisplayUsableBounds(0, &usable);
-    // The game's first scale: the largest whole one that leaves room for a title bar.
-    const int scale = SDL_max(1, SDL_min(usable.w / Width, (usable.h - 48) / Height));
-    SDL_Window* window =
-        SDL_CreateWindow("RUXO! version 1.02", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Width * scale,
-                         Height * scale, SDL_WINDOW_RESIZABLE);
-    if (window == nullptr || SDL_GetWindowSurface(window) == nullptr) {
-        std::fprintf(stderr, "ruxo_scaled_window: %s\n", SDL_GetError());
+    SDL_Window* window = yardstick::OpenWindow("ruxo_scaled_window");
+    if (window == nullptr) {
         return 1;
     }
     Picture.fill(0x008000);
     Present(window);
-    for (SDL_Event event; SDL_WaitEvent(&event) && event.type != SDL_QUIT;) {
-        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) {
-            SDL_UpdateWindowSurface(window);
-        }
-    }
-    SDL_DestroyWindow(window);
-    SDL_Quit();
+    yardstick::WaitUntilEnded(window);
     return 0;
 }
