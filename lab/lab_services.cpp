@@ -5,7 +5,7 @@
 #include "rules/bet_catalogue.h"
 #include "rules/money.h"
 #include "rules/session_figures.h"
-#include "rules/table_services.h"
+#include "rules/silent_services.h"
 #include "rules/table_state.h"
 
 namespace lab {
@@ -51,35 +51,13 @@ std::int32_t LabShowWinner(std::string_view betName, std::int32_t betAmount, std
     return 0;
 }
 
-void Nothing() {
-}
-void NothingFor(int) {
-}
-void NothingForTwo(int, int) {
-}
-
-std::uint32_t NoTicks() {
-    return 0;
-}
-
 } // namespace
 
 void InstallLabServices() {
-    rules::TableServices services;
+    rules::TableServices services = rules::SilentServices();
     services.ShowAlert = LabShowAlert;
     services.ShowWinner = LabShowWinner;
-    services.RedrawRegionChips = NothingFor;
-    services.RestoreRegion = Nothing;
-    services.RestoreRegionById = NothingFor;
-    services.DrawDice = NothingForTwo;
-    services.DrawPuck = NothingFor;
-    services.ErasePuckStrip = Nothing;
-    services.RepaintTable = Nothing;
-    services.RepaintAfterSeven = Nothing;
-    services.DrawStatusLine = Nothing;
     services.NoMenuBar = true;
-    services.TicksSinceMidnight = NoTicks;
-    services.SoundTone = NothingForTwo;
     rules::InstallTableServices(services);
     rules::InstallEdgeLookup(ExactEdge);
 }
