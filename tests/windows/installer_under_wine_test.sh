@@ -8,28 +8,11 @@
 # Usage: installer_under_wine_test.sh CPACK_CONFIG (the build's CPackConfig.cmake, which makes them)
 set -euo pipefail
 config=$(realpath "$1")
-for tool in Xvfb xdotool wine wineserver unzip makensis x86_64-w64-mingw32-objdump; do
-    command -v "$tool" >/dev/null || { echo "FAILED: $tool is not installed"; exit 1; }
-done
-work=$(mktemp -d)
-xvfb_pid=""
-cleanup() {
-    [ -d "$work/wine" ] && wineserver -k 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+# shellcheck source=wine_display.sh
+. "$(dirname "$0")/wine_display.sh" Xvfb xdotool wine wineserver unzip makensis x86_64-w64-mingw32-objdump
 fail() {
     echo "FAILED: $*"
     exit 1
-}
-wait_for() { # seconds command...: polls every 50 ms
-    local deadline=$(($(date +%s) + $1))
-    shift
-    until "$@"; do
-        [ "$(date +%s)" -lt "$deadline" ] || return 1
-        sleep 0.05
-    done
 }
 
 cpack --config "$config" -B "$work/packages" >/dev/null || fail "cpack made no packages"
@@ -38,11 +21,7 @@ package=$(ls "$work"/packages/ruxo-*-win64.zip)
 contents=$(unzip -Z1 "$package" | sort | tr '\n' ' ')
 [ "$contents" = "ruxo-1.02-win64/ruxo!.hlp ruxo-1.02-win64/ruxo.exe " ] || fail "the zip holds $contents"
 
-Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-wait_for 10 test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
-export WINEPREFIX=$work/wine WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml,winemenubuilder.exe=d
+start_wine_display 1024x768x24
 wineboot -i >/dev/null 2>&1
 wineserver -w
 # What a fresh wine folder holds, to tell afterwards what the game left.

@@ -8,18 +8,9 @@ set -euo pipefail
 game=$(realpath "$1")
 runner=$(realpath "$2")
 output=$3
-for tool in Xvfb xdotool xwd convert compare wine wineserver; do
-    command -v "$tool" >/dev/null || { echo "FAILED: $tool is not installed"; exit 1; }
-done
+# shellcheck source=wine_display.sh
+. "$(dirname "$0")/wine_display.sh" Xvfb xdotool xwd convert compare wine wineserver
 mkdir -p "$output"
-work=$(mktemp -d)
-xvfb_pid=""
-cleanup() {
-    [ -d "$work/wine" ] && wineserver -k 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
 shot=$work/shot.png
 fail() {
     echo "FAILED: $*"
@@ -27,21 +18,7 @@ fail() {
     exit 1
 }
 
-wait_for() { # seconds command...: polls every 50 ms
-    local deadline=$(($(date +%s) + $1))
-    shift
-    until "$@"; do
-        [ "$(date +%s)" -lt "$deadline" ] || return 1
-        sleep 0.05
-    done
-}
-
-Xvfb -displayfd 3 -noreset -screen 0 1600x1200x24 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-wait_for 10 test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
-# A wine folder of the test's own, which it may stop as a whole.
-export WINEPREFIX=$work/wine WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml,winemenubuilder.exe=d
+start_wine_display 1600x1200x24
 settings=$(wine cmd /c echo %APPDATA% 2>/dev/null | tr -d '\r')
 settings=$(winepath -u "$settings\\ruxo" 2>/dev/null)
 rm -rf "$settings"
