@@ -222,11 +222,7 @@ void ChooseMenuItem(int command) {
         !IsMenuItemEnabled(record->MenuBar, command)) {
         return;
     }
-    Message chosen;
-    chosen.Window = main;
-    chosen.Kind = MessageKind::Command;
-    chosen.CommandId = command;
-    PostMessage(chosen);
+    PostCommand(main, command);
 }
 
 std::optional<Point> ControlClickPoint(WindowHandle control) {

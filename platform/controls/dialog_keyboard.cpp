@@ -15,14 +15,6 @@ namespace {
 constexpr int DefaultCommandId = 1;
 constexpr int CancelCommandId = 2;
 
-void PostDialogCommand(WindowHandle dialog, int id) {
-    Message command;
-    command.Window = dialog;
-    command.Kind = MessageKind::Command;
-    command.CommandId = id;
-    PostMessage(command);
-}
-
 std::vector<WindowHandle> Controls(WindowHandle dialog) {
     std::vector<WindowHandle> controls;
     for (WindowHandle child = FirstChild(dialog); child != 0; child = NextSibling(child)) {
@@ -146,11 +138,11 @@ bool HandleKey(WindowHandle dialog, const Message& message) {
         if (kind == detail::ControlKind::PushButton) {
             detail::ClickButton(focus);
         } else {
-            PostDialogCommand(dialog, DefaultCommandId);
+            PostCommand(dialog, DefaultCommandId);
         }
         return true;
     case Key::Escape:
-        PostDialogCommand(dialog, CancelCommandId);
+        PostCommand(dialog, CancelCommandId);
         return true;
     case Key::Space:
         if (!IsButton(kind)) {

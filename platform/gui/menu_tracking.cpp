@@ -284,11 +284,7 @@ void MenuTracker::Choose() {
         ChooseSystemCommand(window, item.Command);
         return;
     }
-    Message message;
-    message.Window = window;
-    message.Kind = MessageKind::Command;
-    message.CommandId = item.Command;
-    PostMessage(message);
+    PostCommand(window, item.Command);
 }
 
 bool IsLeft(const InputEvent& event) {

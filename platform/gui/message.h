@@ -67,6 +67,8 @@ inline constexpr std::chrono::milliseconds UntilInput = std::chrono::millisecond
 // queue as it stands.
 void PumpInput(std::chrono::milliseconds maxWait);
 void PostMessage(const Message& message);
+// Posts the command, as a menu item or a dialog's default or cancel key raises it, to the window.
+void PostCommand(WindowHandle window, int commandId);
 // True while a Paint for the window waits in the queue.
 bool IsPaintPending(WindowHandle window);
 // True while a press of the button waits in the queue, as input or as its message: the live

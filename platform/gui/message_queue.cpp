@@ -188,6 +188,14 @@ void PostMessage(const Message& message) {
     posted.push_back({message, q.NextOrder++, q.Routing});
 }
 
+void PostCommand(WindowHandle window, int commandId) {
+    Message command;
+    command.Window = window;
+    command.Kind = MessageKind::Command;
+    command.CommandId = commandId;
+    PostMessage(command);
+}
+
 bool IsPaintPending(WindowHandle window) {
     const auto& list = detail::Queue().NeedPaint;
     return std::any_of(list.begin(), list.end(),
