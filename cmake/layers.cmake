@@ -25,7 +25,8 @@ ruxo_layer(ruxo_platform platform WHOLE
            USES ruxo_platform_help ruxo_platform_controls ruxo_platform_gui ruxo_platform_gfx
                 ruxo_platform_config ruxo_platform_core)
 ruxo_layer(ruxo_platform_headless platform/headless USES ruxo_platform_gui ruxo_platform_gfx ruxo_platform_core)
-ruxo_layer(ruxo_platform_sdl platform/sdl USES ruxo_platform_gui ruxo_platform_gfx ruxo_platform_core SDL2::SDL2)
+ruxo_layer(ruxo_platform_sdl platform/sdl USES ruxo_platform_gui ruxo_platform_gfx ruxo_platform_core ruxo_platform_windows
+           SDL2::SDL2)
 ruxo_layer(ruxo_platform_web platform/web EMSCRIPTEN
            USES ruxo_platform_access ruxo_platform_gui ruxo_platform_gfx ruxo_platform_core)
 
@@ -88,7 +89,7 @@ ruxo_layer(tests_rules tests/rules USES ruxo_rules tests_ids)
 ruxo_layer(tests_lab tests/lab USES ruxo_lab house_edge ruxo_rules)
 ruxo_layer(tests_layout tests/layout USES ruxo_layout ruxo_rules tests_ids)
 ruxo_layer(tests_resources tests/resources USES ruxo_resources ruxo_layout ruxo_platform_gfx ruxo_platform_core)
-ruxo_layer(tests_settings tests/settings USES ruxo_settings ruxo_rules ruxo_platform_config)
+ruxo_layer(tests_settings tests/settings USES ruxo_settings ruxo_rules ruxo_platform_config ruxo_platform_windows)
 ruxo_layer(tests_render tests/render
            USES ruxo_render ruxo_layout ruxo_table ruxo_rules ruxo_resources ruxo_platform tests_resources tests_ids)
 ruxo_layer(tests_shell tests/shell

@@ -2,8 +2,7 @@
 #include "platform/sdl/sdl_backend.h"
 
 #ifdef _WIN32
-#include <cstdio>
-#include <windows.h>
+#include "platform/windows/console.h"
 #endif
 
 namespace platform::sdl {
@@ -12,29 +11,8 @@ namespace platform::sdl {
 
 const std::string_view SettingsPlaceText = "The settings are kept in %APPDATA%\\ruxo\\Ruxo!.ini.\n";
 
-namespace {
-
-bool HasStream(DWORD which) {
-    const HANDLE handle = GetStdHandle(which);
-    return handle != nullptr && handle != INVALID_HANDLE_VALUE;
-}
-
-} // namespace
-
 void UseStartingConsole() {
-    // Windows starts a window program without the standard streams of the console it was started
-    // from; those that were not handed over (redirected to a file, say) go to that console.
-    const bool output = HasStream(STD_OUTPUT_HANDLE);
-    const bool errors = HasStream(STD_ERROR_HANDLE);
-    if ((output && errors) || AttachConsole(ATTACH_PARENT_PROCESS) == 0) {
-        return;
-    }
-    if (!output) {
-        std::freopen("CONOUT$", "w", stdout);
-    }
-    if (!errors) {
-        std::freopen("CONOUT$", "w", stderr);
-    }
+    platform::windows::AttachStartingConsole();
 }
 
 #else

@@ -17,7 +17,7 @@
 #include <unistd.h>
 #include <vector>
 #ifdef _WIN32
-#include <windows.h>
+#include "platform/windows/program_copy.h"
 #else
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -177,32 +177,20 @@ TEST(TableSettingsSaver, SavesUntilKilled) {
 // milliseconds, so the kills come up to a quarter of a second after it.
 class Saver {
 public:
-    explicit Saver(const fs::path& folder) {
-        wchar_t self[MAX_PATH];
-        GetModuleFileNameW(nullptr, self, MAX_PATH);
-        _putenv_s(SaverFolder, folder.string().c_str());
-        std::wstring command =
-            L"\"" + std::wstring(self) + L"\" --gtest_filter=TableSettingsSaver.SavesUntilKilled";
-        STARTUPINFOW startup{};
-        startup.cb = sizeof startup;
-        Started = CreateProcessW(self, command.data(), nullptr, nullptr, FALSE, DETACHED_PROCESS, nullptr,
-                                 nullptr, &startup, &Process) != 0;
-        _putenv_s(SaverFolder, "");
-    }
-    void Kill() {
-        TerminateProcess(Process.hProcess, 1);
-        WaitForSingleObject(Process.hProcess, INFINITE);
-        CloseHandle(Process.hThread);
-        CloseHandle(Process.hProcess);
-    }
+    explicit Saver(const fs::path& folder)
+        : Copy(L"--gtest_filter=TableSettingsSaver.SavesUntilKilled", SaverFolder, folder.string()),
+          Started(Copy.Started()) {}
+    void Kill() { Copy.Kill(); }
     static std::chrono::microseconds KillAfter(std::mt19937& random) {
         return std::chrono::microseconds(50000 + random() % 200000);
     }
     static constexpr int Rounds = 40;
-    bool Started = false;
 
 private:
-    PROCESS_INFORMATION Process{};
+    platform::windows::ProgramCopy Copy;
+
+public:
+    bool Started = false;
 };
 #else
 // A forked saver, killed with SIGKILL.
