@@ -72,6 +72,7 @@ cases=(
     "a source of another row built in|sed -i 's#^add_library(ruxo_low INTERFACE)#add_library(ruxo_low STATIC low/low.cpp high/high.cpp)#' CMakeLists.txt|builds high/high.cpp"
     "a backend folder with no row|mkdir -p platform/wayland && printf '\n' >platform/wayland/wayland.cpp|platform/wayland/ has no row"
     "the core including a backend|printf '#include \"platform/sdl/sdl.h\"\n' >>platform/core/core.h|ruxo_core may not use ruxo_sdl"
+    "the Windows API outside its folder|printf '#include <windows.h>\n' >>low/low.cpp|only platform/windows/ calls the Windows API"
     "an upward include|printf '#include \"high/high.h\"\n' >>low/low.cpp|ruxo_low may not use ruxo_high"
     "a table that goes round|sed -i 's/^ruxo_layer(ruxo_low low)/ruxo_layer(ruxo_low low USES ruxo_high)/' cmake/layers.cmake|use each other in a circle"
 )
