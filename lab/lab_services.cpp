@@ -21,11 +21,6 @@ int IndexOfWinner(std::string_view name) {
             return static_cast<int>(i);
         }
     }
-    for (std::size_t i = 0; i < rules::BetCatalogue.size(); ++i) {
-        if (rules::BetCatalogue[i].WinnerName == name) {
-            return static_cast<int>(i);
-        }
-    }
     return -1;
 }
 
