@@ -136,7 +136,7 @@ std::string GroupedText(const std::vector<std::pair<int, std::string>>& figures,
 std::string MadeOnAPointLines() {
     std::string text;
     for (const rules::BetEntry& bet : rules::BetCatalogue) {
-        if (Moved(bet) || !house_edge::MadeAt(bet.Slot, {0, 0}))
+        if (!house_edge::MadeAt(bet.Slot, {0, 0}))
             continue;
         std::string byWorking[2];
         bool differs = false;
