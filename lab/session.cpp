@@ -259,14 +259,6 @@ bool SessionOver() {
            (plan.MostShooters != 0 && Play.Shooters > plan.MostShooters);
 }
 
-std::int64_t SumOf(const rules::BetLedger& bets) {
-    std::int64_t sum = 0;
-    for (const BetEntry& bet : BetCatalogue) {
-        sum += bets.*bet.Slot;
-    }
-    return sum;
-}
-
 // What the roll did to the money, from the rules' own count of it.
 void CountRoll() {
     SessionResult& result = *Play.Result;
@@ -359,7 +351,7 @@ void PlaySession(const Strategy& strategy, const TableSettings& settings, const 
         if (Play.Stopped) {
             break;
         }
-        if (result.Ruined && SumOf(TableState.Bets) == 0) {
+        if (result.Ruined && rules::StandingBets(TableState.Bets) == 0) {
             break;
         }
         const int pointBefore = TableState.Point;
