@@ -24,19 +24,19 @@ var RuxoAccessibleLibrary = {
     alerting: false, // an alert was up at the last description
     // The table's keys (shell/table_keys.cpp), as buttons for a screen reader's browse mode.
     keys: [
-      {group: 'Chip rack', name: 'Clear the chip amount', key: 'Delete', code: 'Delete'},
-      {group: 'Chip rack', name: 'Add a $1 chip', key: 'Home', code: 'Home'},
-      {group: 'Chip rack', name: 'Add a $5 chip', key: 'End', code: 'End'},
-      {group: 'Chip rack', name: 'Add a $25 chip', key: 'PageUp', code: 'PageUp'},
-      {group: 'Chip rack', name: 'Add a $100 chip', key: 'PageDown', code: 'PageDown'},
-      {group: 'Bets', name: 'Bet on Pass Line', key: 'F2', code: 'F2'},
-      {group: 'Bets', name: "Bet on Don't Pass", key: 'F2', code: 'F2', shift: true},
-      {group: 'Bets', name: 'Bet on Come', key: 'F3', code: 'F3'},
-      {group: 'Bets', name: "Bet on Don't Come", key: 'F3', code: 'F3', shift: true},
-      {group: 'Bets', name: 'Bet on Field', key: 'F4', code: 'F4'},
-      {group: 'Bets', name: 'Bet on Big Six', key: 'F8', code: 'F8'},
-      {group: 'Bets', name: 'Bet on Big Eight', key: 'F8', code: 'F8', shift: true},
-      {group: null, name: 'Roll the dice', key: 'F9', code: 'F9'},
+      {group: 'Chip rack', name: 'Clear the chip amount', key: 'Delete'},
+      {group: 'Chip rack', name: 'Add a $1 chip', key: 'Home'},
+      {group: 'Chip rack', name: 'Add a $5 chip', key: 'End'},
+      {group: 'Chip rack', name: 'Add a $25 chip', key: 'PageUp'},
+      {group: 'Chip rack', name: 'Add a $100 chip', key: 'PageDown'},
+      {group: 'Bets', name: 'Bet on Pass Line', key: 'F2'},
+      {group: 'Bets', name: "Bet on Don't Pass", key: 'F2', shift: true},
+      {group: 'Bets', name: 'Bet on Come', key: 'F3'},
+      {group: 'Bets', name: "Bet on Don't Come", key: 'F3', shift: true},
+      {group: 'Bets', name: 'Bet on Field', key: 'F4'},
+      {group: 'Bets', name: 'Bet on Big Six', key: 'F8'},
+      {group: 'Bets', name: 'Bet on Big Eight', key: 'F8', shift: true},
+      {group: null, name: 'Roll the dice', key: 'F9'},
     ],
 
     element: function (tag, attributes, text) {
@@ -81,7 +81,10 @@ var RuxoAccessibleLibrary = {
       RuxoAccess.keys.forEach(function (key) {
         var shortcut = (key.shift ? 'Shift+' : '') + key.key;
         var button = make('button', {type: 'button', 'aria-keyshortcuts': shortcut}, key.name);
-        button.addEventListener('click', function () { RuxoAccess.pressKey(key); });
+        // A named key's DOM code is its key value.
+        button.addEventListener('click', function () {
+          RuxoAccess.pressKey({key: key.key, code: key.key, shift: key.shift});
+        });
         var into = table;
         if (key.group) {
           if (!groups[key.group]) {
