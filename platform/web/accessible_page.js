@@ -339,6 +339,13 @@ var RuxoAccessibleLibrary = {
       return true;
     },
 
+    // The page's focus moved to where the game's is, without telling the game of it again.
+    focusQuietly: function (node) {
+      RuxoAccess.focusing = true;
+      node.focus();
+      RuxoAccess.focusing = false;
+    },
+
     follow: function (handle) {
       var windows = RuxoAccess.windows;
       var node = windows.querySelector('[data-key="c' + handle + '"]') ||
@@ -347,9 +354,7 @@ var RuxoAccessibleLibrary = {
       // expects, rather than to nothing behind it.
       if (!node && !windows.contains(document.activeElement)) node = windows.querySelector('[aria-modal="true"]');
       if (!node || node.tagName === 'P' || document.activeElement === node) return;
-      RuxoAccess.focusing = true;
-      node.focus();
-      RuxoAccess.focusing = false;
+      RuxoAccess.focusQuietly(node);
     }
   },
 
@@ -372,9 +377,7 @@ var RuxoAccessibleLibrary = {
       var f = menu.split('\t');
       var node = document.querySelector(f[2] !== '0' ? '[data-key="i' + f[2] + '"]' : '[data-key="t' + f[1] + '"]');
       if (node && document.activeElement !== node) {
-        RuxoAccess.focusing = true;
-        node.focus();
-        RuxoAccess.focusing = false;
+        RuxoAccess.focusQuietly(node);
       }
       RuxoAccess.inMenu = true;
       return;
