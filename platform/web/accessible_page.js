@@ -50,8 +50,9 @@ var RuxoAccessibleLibrary = {
       return text.replace(/&(&?)/g, '$1').replace(/\s+/g, ' ').trim();
     },
     mnemonic: function (text) {
-      var at = text.replace(/&&/g, '').indexOf('&');
-      return at >= 0 ? text.replace(/&&/g, '').charAt(at + 1).toUpperCase() : '';
+      var bare = text.replace(/&&/g, '');
+      var at = bare.indexOf('&');
+      return at >= 0 ? bare.charAt(at + 1).toUpperCase() : '';
     },
     send: function (kind, detail) {
       RuxoWeb.push({kind: kind, x: 0, y: 0, detail: detail, shift: false, control: false, alt: false,
