@@ -14,6 +14,7 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <optional>
@@ -30,6 +31,14 @@ constexpr Size VirtualScreen{ScreenWidth, ScreenHeight};
 constexpr std::chrono::seconds DisplayAnswerLimit{5};
 // Screen rows scaled and sent at a time: at 2x a band of 330 KB.
 constexpr int BandRows = 32;
+
+// The window's parts above, below, left and right of the picture, some of them empty.
+std::array<Rect, 4> BarsAround(Size window, Rect picture) {
+    return {{{0, 0, window.Width, picture.Top},
+             {0, picture.Bottom, window.Width, window.Height},
+             {0, picture.Top, picture.Left, picture.Bottom},
+             {picture.Right, picture.Top, window.Width, picture.Bottom}}};
+}
 
 // A display that is named but cannot be reached is another fault than none named at all.
 std::string NoDisplayMessage(const char* display) {
@@ -394,11 +403,7 @@ private:
             SDL_GetWindowSize(SdlWindow, &width, &height);
             const ViewGeometry view = FitScreen({width, height}, VirtualScreen);
             if (PaintsInBands(view)) {
-                const Rect picture = view.Target;
-                for (const Rect& bar :
-                     {Rect{0, 0, width, picture.Top}, Rect{0, picture.Bottom, width, height},
-                      Rect{0, picture.Top, picture.Left, picture.Bottom},
-                      Rect{picture.Right, picture.Top, width, picture.Bottom}}) {
+                for (const Rect& bar : BarsAround({width, height}, view.Target)) {
                     Painter->FillBlack(bar);
                 }
                 PaintBlock(view, Rect{0, 0, VirtualScreen.Width, VirtualScreen.Height});
@@ -413,15 +418,10 @@ private:
         // Black only in the bars around the picture: each pixel of the window is written once.
         const Rect picture = FitScreen({surface->w, surface->h}, VirtualScreen).Target;
         const Uint32 black = SDL_MapRGB(surface->format, 0, 0, 0);
-        const SDL_Rect bars[] = {
-            {0, 0, surface->w, picture.Top},
-            {0, picture.Bottom, surface->w, surface->h - picture.Bottom},
-            {0, picture.Top, picture.Left, picture.Height()},
-            {picture.Right, picture.Top, surface->w - picture.Right, picture.Height()},
-        };
-        for (const SDL_Rect& bar : bars) {
-            if (bar.w > 0 && bar.h > 0) {
-                SDL_FillRect(surface, &bar, black);
+        for (const Rect& bar : BarsAround({surface->w, surface->h}, picture)) {
+            if (!bar.Empty()) {
+                const SDL_Rect filled{bar.Left, bar.Top, bar.Width(), bar.Height()};
+                SDL_FillRect(surface, &filled, black);
             }
         }
         DrawBlock(surface, Rect{0, 0, VirtualScreen.Width, VirtualScreen.Height});
